@@ -1,0 +1,42 @@
+# One test program per module: tests/game/actors is `test-game-actors`, linked with its layer and those below.
+
+vostrel_precompile(precompiled-tests tests/support/game_test.h)
+file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test-support OBJECT ${support_sources})
+target_include_directories(test-support PUBLIC tests)
+target_include_directories(precompiled-tests PRIVATE tests)
+target_link_libraries(test-support PUBLIC GTest::gmock_main)
+target_link_libraries(precompiled-tests PRIVATE GTest::gmock_main)
+target_precompile_headers(test-support REUSE_FROM precompiled-tests)
+add_custom_target(unit-tests)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "^tests/(support|fuzz)/")
+foreach(source IN LISTS test_sources)
+  vostrel_module_of(${source} module)
+  string(REGEX MATCH "^[^-]+" layer ${module})
+  if(NOT TARGET test-${module})
+    add_executable(test-${module})
+    target_link_libraries(test-${module} PRIVATE layer-${layer} test-support)
+    target_precompile_headers(test-${module} REUSE_FROM precompiled-tests)
+    add_dependencies(test-${module} baked-content)
+    add_dependencies(unit-tests test-${module})
+    add_test(NAME ${module} COMMAND test-${module} --gtest_brief=1)
+    set_tests_properties(${module} PROPERTIES LABELS unit TIMEOUT 600)
+  endif()
+  target_sources(test-${module} PRIVATE ${source})
+endforeach()
+
+if(TARGET vostrel-content-check)
+  add_test(NAME content COMMAND vostrel-content-check)
+  set_tests_properties(content PROPERTIES LABELS game)
+endif()
+
+# Screenshots that scenarios take land in the build's `screenshots` folder.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/scenarios/*.scenario)
+foreach(scenario IN LISTS scenarios)
+  add_test(NAME ${scenario} COMMAND vostrel-drive ${CMAKE_SOURCE_DIR}/tests/${scenario}
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+  set_tests_properties(${scenario} PROPERTIES LABELS game TIMEOUT 600)
+endforeach()
