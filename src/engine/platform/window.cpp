@@ -1,0 +1,152 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+
+namespace Engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto FrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::FramesPerSecond;
+/// A machine that cannot keep up draws fewer pictures; further behind than this, the game slows down instead.
+constexpr int MostStepsPerPicture = 5;
+/// A signal doesn't always interrupt a wait for events, so a hidden window still looks up this often.
+constexpr int HiddenWaitMilliseconds = 250;
+constexpr std::pair<std::int64_t, std::int64_t> Mouse{SDL_MOUSE_TOUCHID, 0};
+
+Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Service<Screen>().Size(); }
+
+}  // namespace
+
+Window::Window(const char* title, Vec2Int size) : _context(GlContext::CreateWindowed(title, size.x, size.y)) {
+  SDL_SetWindowMinimumSize(_context->Window(), 320, 240);
+  SDL_GL_SetSwapInterval(1);
+}
+
+Vec2Int Window::PixelSize() const {
+  Vec2Int size;
+  SDL_GL_GetDrawableSize(_context->Window(), &size.x, &size.y);
+  return size;
+}
+
+void Window::Run(const std::function<void()>& draw) {
+  Runtime& runtime = Runtime::Current();
+  auto due = SteadyClock::now();
+  while (!runtime.IsQuitting()) {
+    UpdateTextEntry();
+    if (runtime.IsPaused()) SDL_WaitEventTimeout(nullptr, HiddenWaitMilliseconds);
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (runtime.IsPaused()) {
+      due = SteadyClock::now();
+      continue;
+    }
+
+    Service<Screen>().SetSize(PixelSize());
+    // A frame is run again only when a whole one behind, so a 60 Hz display's jitter never doubles or skips one.
+    const auto now = SteadyClock::now();
+    due = std::max(due, now - (MostStepsPerPicture - 1) * FrameLength);
+    for (bool first = true; !runtime.IsQuitting() && (first || due <= now); first = false) {
+      runtime.Step();
+      due += FrameLength;
+    }
+    draw();
+    SDL_GL_SwapWindow(_context->Window());
+    std::this_thread::sleep_until(due);
+  }
+  runtime.SetPaused(true);
+}
+
+void Window::UpdateTextEntry() {
+  const bool wanted = Service<Input>().IsTextEntryActive();
+  if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::Handle(const SDL_Event& event) {
+  const SDL_TouchFingerEvent& finger = event.tfinger;
+  switch (event.type) {
+    case SDL_QUIT:  // Also SIGINT and SIGTERM.
+    case SDL_APP_TERMINATING: return Runtime::Current().Quit();
+    case SDL_APP_WILLENTERBACKGROUND: return SetHidden(true);
+    case SDL_APP_DIDENTERFOREGROUND: return SetHidden(false);
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+    case SDL_KEYDOWN: return HandleKey(event.key.keysym.sym, event.key.repeat != 0);
+    case SDL_TEXTINPUT: return Service<Input>().Type(event.text.text);
+    case SDL_FINGERDOWN: return Press({finger.touchId, finger.fingerId}, {finger.x, finger.y});
+    case SDL_FINGERMOTION: return Move({finger.touchId, finger.fingerId}, {finger.x, finger.y});
+    case SDL_FINGERUP: return Release({finger.touchId, finger.fingerId}, {finger.x, finger.y});
+    case SDL_MOUSEMOTION: return Move(Mouse, MousePosition(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      const Vec2 position = MousePosition(event.button.x, event.button.y);
+      return event.type == SDL_MOUSEBUTTONDOWN ? Press(Mouse, position) : Release(Mouse, position);
+    }
+  }
+}
+
+void Window::HandleWindowEvent(int kind) {
+  Runtime& runtime = Runtime::Current();
+  switch (kind) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: return SetHidden(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: return SetHidden(false);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return runtime.SetFocused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      if (!runtime.IsPaused()) runtime.SetFocused(true);
+  }
+}
+
+void Window::HandleKey(int key, bool repeated) {
+  Input& input = Service<Input>();
+  if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !repeated) input.PressBack();
+  if (!input.IsTextEntryActive()) return;
+  if (key == SDLK_BACKSPACE) input.Type("\b");
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) input.Type("\n");
+}
+
+void Window::SetHidden(bool hidden) {
+  if (hidden == Runtime::Current().IsPaused()) return;
+  if (hidden) {
+    _fingers.clear();
+    Service<Input>().CancelTouches();
+  }
+  Runtime::Current().SetPaused(hidden);
+}
+
+void Window::Press(Pointer pointer, Vec2 position) {
+  if (std::ranges::count(_fingers, std::optional(pointer)) > 0) return Move(pointer, position);
+  auto free = std::ranges::find(_fingers, std::optional<Pointer>());
+  if (free == _fingers.end()) free = _fingers.emplace(free);
+  *free = pointer;
+  Service<Input>().Press(free - _fingers.begin(), ToScreen(position));
+}
+
+void Window::Move(Pointer pointer, Vec2 position) {
+  const auto finger = std::ranges::find(_fingers, std::optional(pointer));
+  if (finger != _fingers.end()) Service<Input>().Move(finger - _fingers.begin(), ToScreen(position));
+}
+
+void Window::Release(Pointer pointer, Vec2 position) {
+  const auto finger = std::ranges::find(_fingers, std::optional(pointer));
+  if (finger == _fingers.end()) return;
+  Move(pointer, position);
+  Service<Input>().Release(finger - _fingers.begin());
+  finger->reset();
+}
+
+/// The mouse counts in the window's points, of which a dense display has fewer than pixels.
+Vec2 Window::MousePosition(int x, int y) const {
+  Vec2Int size;
+  SDL_GetWindowSize(_context->Window(), &size.x, &size.y);
+  return Vec2(x, y) / Vec2(size);
+}
+
+}  // namespace Engine

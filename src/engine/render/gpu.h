@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "engine/render/draw_list.h"
+
+namespace Engine {
+
+/// Carries out draw lists with OpenGL ES 3.
+class Gpu {
+ public:
+  /// Needs a current context, and leaves its GL objects to end with that.
+  Gpu();
+
+  /// Passes without a target of their own go to `screen`, or to the window, of `windowSize` pixels, if that is null.
+  void Draw(const DrawList& list, Texture* screen, Vec2 windowSize = {});
+  Bitmap Read(Texture& texture);
+
+  /// Frees the atlas pages that the last frame did not show. They come back when next drawn.
+  void ReleaseIdlePages();
+  size_t TextureBytes() const;
+
+ private:
+  struct Resident {
+    unsigned name = 0;
+    unsigned framebuffer = 0;
+    unsigned stencil = 0;
+    size_t bytes = 0;
+    uint64_t lastFrame = 0;
+  };
+
+  struct Program {
+    unsigned name = 0;
+    int worldToClip = 0;
+    int alphaCutoff = 0;
+  };
+
+  Resident& Upload(Texture& texture);
+  void UploadPage(const Texture& page, Resident& resident);
+  void BindTarget(Texture& texture);
+  const Program& ProgramFor(const DrawList::Batch& batch);
+  void DrawPass(const DrawList::Pass& pass, Texture* target, Vec2 windowSize);
+  void Release(bool idlePages);
+
+  std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> _residents;
+  /// By number of samplers and whether it is for masks.
+  std::map<std::pair<size_t, bool>, Program> _programs;
+  uint64_t _frame = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#include "engine/render/texture.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path) {
+  const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
+  if (!decoded) return std::nullopt;
+  const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) return std::nullopt;
+  Bitmap bitmap(rgba->w, rgba->h);
+  uint8_t* out = bitmap.bytes.data();
+  for (int y = 0; y < rgba->h; ++y) {
+    const uint8_t* in = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x, in += 4) {
+      for (int channel = 0; channel < 3; ++channel) *out++ = (in[channel] * in[3] + 127) / 255;
+      *out++ = in[3];
+    }
+  }
+  return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& path) const {
+  std::vector<uint8_t> straight = bytes;
+  for (size_t pixel = 0; pixel < straight.size(); pixel += 4) {
+    const int alpha = straight[pixel + 3];
+    if (alpha == 0 || alpha == 255) continue;
+    for (size_t i = pixel; i < pixel + 3; ++i) straight[i] = std::min(255, straight[i] * 255 / alpha);
+  }
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("Cannot write {}: {}", path.string(), IMG_GetError()));
+  }
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height) {
+  if (width <= 0 || height <= 0) throw std::invalid_argument(fmt::format("A texture cannot be {}x{}", width, height));
+  return std::shared_ptr<Texture>(new Texture(width, height));
+}
+
+std::shared_ptr<Texture> Texture::Create(Bitmap pixels) {
+  auto texture = Create(pixels.width, pixels.height);
+  texture->_pixels = std::move(pixels);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreatePage(int width, int height, std::filesystem::path file) {
+  auto texture = Create(width, height);
+  texture->_pageFile = std::move(file);
+  return texture;
+}
+
+void Texture::Write(int x, int y, const Bitmap& pixels) {
+  if (x < 0 || y < 0 || x + pixels.width > _width || y + pixels.height > _height) {
+    throw std::out_of_range("The pixels do not fit the texture");
+  }
+  if (_pixels.bytes.empty()) _pixels = Bitmap(_width, _height);
+  const size_t rowBytes = size_t{4} * pixels.width;
+  for (int row = 0; row < pixels.height; ++row) {
+    std::copy_n(pixels.bytes.data() + row * rowBytes, rowBytes,
+                _pixels.bytes.data() + (static_cast<size_t>(y + row) * _width + x) * 4);
+  }
+  _staleTop = _staleTop == _staleBottom ? y : std::min(_staleTop, y);
+  _staleBottom = std::max(_staleBottom, y + pixels.height);
+}
+
+void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const uint8_t> coverage) {
+  Bitmap pixels(width, height);
+  for (size_t i = 0; i < pixels.bytes.size(); ++i) pixels.bytes[i] = coverage[i / 4];
+  Write(x, y, pixels);
+}
+
+}  // namespace Engine
