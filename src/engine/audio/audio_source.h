@@ -71,8 +71,8 @@ class AudioSource : public Behaviour {
   void OnEnable() override;
   void OnDisable() override { Stop(); }
 
-  /// The last of its sounds has played to the end.
-  virtual void OnFinished() {}
+  /// Neither playing nor paused in the middle of a sound.
+  bool IsIdle() const { return _playbacks.empty(); }
 
  private:
   friend class AudioSystem;
@@ -81,8 +81,8 @@ class AudioSource : public Behaviour {
     Ref<AudioClip> clip;
     float volume = 1;
     bool oneShot = false;
-    /// Negative during a delay.
     double time = 0;
+    float delay = 0;
     /// Of the audio output; 0 for none yet.
     std::uint64_t voice = 0;
   };

@@ -6,14 +6,10 @@ namespace Engine {
 
 /// One play of a sound group. It destroys itself when it ends or is stopped, so test the handle before using it.
 class SoundController : public AudioSource {
- public:
-  void Stop();
-
  private:
   friend class SoundGroup;
 
   void OnLateFrame() override;
-  void OnFinished() override { Stop(); }
 
   Ref<Transform> _followed;
   bool _follows = false;

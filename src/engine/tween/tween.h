@@ -65,7 +65,7 @@ class Tween {
   Tween OnComplete(Handler... handler) const {
     return Listen(Find(Moment::Complete), std::move(handler)...);
   }
-  /// For paths: gets the index of each given point as it is reached.
+  /// For paths: gets the index of each given point as it is reached on the way out.
   template <class... Handler>
   Tween OnWaypoint(Handler... handler) const {
     return Listen(WaypointEvent(), std::move(handler)...);
@@ -88,7 +88,7 @@ class Tween {
   void Complete() const;
   void Kill(bool complete = false) const;
 
-  bool IsAlive() const { return _run != nullptr; }
+  bool IsAlive() const;
   explicit operator bool() const { return IsAlive(); }
   /// Also during the delay.
   bool IsPlaying() const;
@@ -119,7 +119,8 @@ class Tween {
   }
 };
 
-/// Plays other tweens on one time line. It takes them over, so they must be new, and they may not loop for ever.
+/// Plays other tweens on one time line. It takes them over: they must be new, may not loop for ever, and from then on
+/// can only be killed.
 class Sequence : public Tween {
  public:
   Sequence() = default;

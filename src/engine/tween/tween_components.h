@@ -14,7 +14,7 @@ class TweenComponent : public Behaviour {
   void Pause();
   void Restart();
   void Rewind() { _tween.Rewind(); }
-  void Kill() { _tween.Kill(); }
+  void Kill();
   void Seek(float seconds) { GetTween().Seek(seconds); }
   bool IsPlaying() const { return _tween.IsPlaying(); }
 
@@ -74,7 +74,7 @@ class TweenAnimation : public TweenComponent {
   int _vibrato = 10;
   float _elasticity = 1;
   float _randomness = 90;
-  /// This object unless set. `Tint` and `Fade` use its first component with a `color` property.
+  /// This object unless set. `Tint` and `Fade` use its first component with a `color` field.
   Ref<GameObject> _target;
 };
 
