@@ -33,6 +33,7 @@ class Clock {
   std::optional<DateTime> _virtualStart;
   std::optional<TimeSpan> _fixedOffset;
   std::atomic<int64_t> _skippedTicks = 0;
+  std::atomic<int64_t> _frames = 0;
 };
 
 /// Measures the time since it was made or restarted, on the clock's monotonic time.

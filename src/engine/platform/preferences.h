@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Small values kept between runs, in "preferences.json" in the data folder. A key holds one value of one type; asking
+/// for another type gives the fallback. Changes reach the disk on `Flush`, after the game pauses and when it stops.
+/// Main thread only.
+namespace Engine::Preferences {
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0.0f);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Writes pending changes. On failure it logs a warning, returns false and keeps them for the next attempt.
+bool Flush();
+
+}  // namespace Engine::Preferences

@@ -1,0 +1,32 @@
+#include "framework/utility/values/savable_value.h"
+
+#include "framework/utility/state/service_container.h"
+#include "framework/utility/values/scriptable_values_system.h"
+
+namespace Framework {
+
+template <class T>
+void SavableScriptable<T>::Describe(Engine::TypeBuilder<SavableScriptable>& type) {
+  type.template Base<Utility::ScriptableValue<T>>().Field("_jsonKey", &SavableScriptable::_jsonKey);
+}
+
+template <class T>
+void SavableScriptable<T>::SaveValue() {
+  if (auto* system = ServiceContainer::Instance().GetService<ScriptableValuesSystem>()) {
+    system->Save();
+  } else {
+    Engine::Log::Warning("{} Could not find ScriptableValuesSystem to save!", this->GetType().ShortName());
+  }
+}
+
+template class SavableScriptable<int>;
+template class SavableScriptable<bool>;
+template class SavableScriptable<float>;
+template class SavableScriptable<int64_t>;
+
+REGISTER_TYPE(SavableIntValue, "SavableIntValue");
+REGISTER_TYPE(SavableBoolValue, "SavableBoolValue");
+REGISTER_TYPE(SavableFloatValue, "SavableFloatValue");
+REGISTER_TYPE(SavableLongValue, "SavableLongValue");
+
+}  // namespace Framework

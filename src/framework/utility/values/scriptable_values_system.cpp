@@ -1,0 +1,156 @@
+#include "framework/utility/values/scriptable_values_system.h"
+
+#include "engine/reflect/json.h"
+
+namespace Framework {
+namespace {
+
+template <class Savable>
+using Definitions = std::vector<Engine::Ref<Savable>>;
+
+/// A list that the text lacks stays absent, which tells a record of another form from one with nothing in it.
+template <class T>
+using List = std::optional<std::deque<T>>;
+using Keys = List<std::optional<std::string>>;
+
+struct StateData {
+  static void Describe(Engine::TypeBuilder<StateData>& type) {
+    type.Field("IntKeys", &StateData::IntKeys)
+        .Field("IntValues", &StateData::IntValues)
+        .Field("BoolKeys", &StateData::BoolKeys)
+        .Field("BoolValues", &StateData::BoolValues)
+        .Field("FloatKeys", &StateData::FloatKeys)
+        .Field("FloatValues", &StateData::FloatValues)
+        .Field("LongKeys", &StateData::LongKeys)
+        .Field("LongValues", &StateData::LongValues);
+  }
+
+  Keys IntKeys, BoolKeys, FloatKeys, LongKeys;
+  List<int> IntValues;
+  List<bool> BoolValues;
+  List<float> FloatValues;
+  List<int64_t> LongValues;
+};
+
+template <class Savable>
+bool Find(const Definitions<Savable>& definitions, std::string_view key, Engine::Ref<Savable>& found) {
+  const auto match = std::find_if(definitions.begin(), definitions.end(),
+                                  [key](const auto& definition) { return definition && definition->JsonKey() == key; });
+  found = match != definitions.end() ? *match : nullptr;
+  return found != nullptr;
+}
+
+template <class Savable, class T>
+void Collect(const Definitions<Savable>& definitions, Keys& keys, List<T>& values) {
+  keys.emplace();
+  values.emplace();
+  for (const auto& definition : definitions) {
+    if (!definition) continue;
+    keys->push_back(definition->JsonKey());
+    values->push_back(definition->Value());
+  }
+}
+
+template <class T>
+bool IsWhole(const Keys& keys, const List<T>& values) {
+  return keys ? values && values->size() >= keys->size() : !values;
+}
+
+template <class Savable, class T>
+void Restore(const Definitions<Savable>& definitions, const Keys& keys, const List<T>& values, std::string_view kind) {
+  for (size_t i = 0; keys && i < keys->size(); ++i) {
+    const std::optional<std::string>& key = (*keys)[i];
+    if (!key) {
+      Engine::Log::Warning("ScriptableValuesSystem Null {} key on #{}", kind, i);
+    } else if (Engine::Ref<Savable> definition; Find(definitions, *key, definition)) {
+      definition->SetValueWithoutNotifyChange((*values)[i]);
+    }
+  }
+}
+
+template <class Savable>
+void CheckKeys(const Definitions<Savable>& definitions, Engine::Findings& findings) {
+  for (const auto& definition : definitions) {
+    if (Engine::Ref<Savable> first;
+        definition && Find(definitions, definition->JsonKey(), first) && first != definition) {
+      findings.Report(
+          fmt::format("{} and {} are both saved as \"{}\"", first->Name(), definition->Name(), first->JsonKey()));
+    }
+  }
+}
+
+}  // namespace
+
+REGISTER_TYPE(ScriptableValuesSystem, "ScriptableValuesSystem");
+
+void ScriptableValuesSystem::Describe(Engine::TypeBuilder<ScriptableValuesSystem>& type) {
+  type.Base<Engine::Asset>()
+      .Field("_intDefinitions", &ScriptableValuesSystem::_intDefinitions)
+      .Field("_boolDefinitions", &ScriptableValuesSystem::_boolDefinitions)
+      .Field("_floatDefinitions", &ScriptableValuesSystem::_floatDefinitions)
+      .Field("_longDefinitions", &ScriptableValuesSystem::_longDefinitions)
+      .Method("Save", &ScriptableValuesSystem::Save);
+}
+
+Engine::Ref<ScriptableValuesSystem> ScriptableValuesSystem::Load() {
+  return Engine::Assets::Find<ScriptableValuesSystem>("ScriptableValuesSystem");
+}
+
+void ScriptableValuesSystem::LoadFromSaveSystem() {
+  if (_saveSystem) _saveSystem->LoadState(*this);
+}
+
+void ScriptableValuesSystem::Save() {
+  if (!_saveSystem) throw Engine::NullReference();
+  _saveSystem->SaveState(*this);
+}
+
+bool ScriptableValuesSystem::TryGet(std::string_view key, Engine::Ref<SavableIntValue>& savableValue) const {
+  return Find(_intDefinitions, key, savableValue);
+}
+bool ScriptableValuesSystem::TryGet(std::string_view key, Engine::Ref<SavableBoolValue>& savableValue) const {
+  return Find(_boolDefinitions, key, savableValue);
+}
+bool ScriptableValuesSystem::TryGet(std::string_view key, Engine::Ref<SavableFloatValue>& savableValue) const {
+  return Find(_floatDefinitions, key, savableValue);
+}
+bool ScriptableValuesSystem::TryGet(std::string_view key, Engine::Ref<SavableLongValue>& savableValue) const {
+  return Find(_longDefinitions, key, savableValue);
+}
+
+std::string ScriptableValuesSystem::GetState() const {
+  StateData data;
+  Collect(_intDefinitions, data.IntKeys, data.IntValues);
+  Collect(_boolDefinitions, data.BoolKeys, data.BoolValues);
+  Collect(_floatDefinitions, data.FloatKeys, data.FloatValues);
+  Collect(_longDefinitions, data.LongKeys, data.LongValues);
+  return Engine::Json::Write(data);
+}
+
+void ScriptableValuesSystem::LoadState(const std::string& state) {
+  StateData data;
+  try {
+    Engine::Json::ReadInto(state, data);
+  } catch (const Engine::JsonError& error) {
+    throw DamagedStateError(error.what());
+  }
+  if (!data.IntKeys && !data.BoolKeys && !data.FloatKeys && !data.LongKeys) throw DamagedStateError("it has no keys");
+  if (!IsWhole(data.IntKeys, data.IntValues) || !IsWhole(data.BoolKeys, data.BoolValues) ||
+      !IsWhole(data.FloatKeys, data.FloatValues) || !IsWhole(data.LongKeys, data.LongValues)) {
+    throw DamagedStateError("its keys and values don't match");
+  }
+
+  Restore(_intDefinitions, data.IntKeys, data.IntValues, "int");
+  Restore(_boolDefinitions, data.BoolKeys, data.BoolValues, "bool");
+  Restore(_floatDefinitions, data.FloatKeys, data.FloatValues, "float");
+  Restore(_longDefinitions, data.LongKeys, data.LongValues, "long key");
+}
+
+void ScriptableValuesSystem::Check(Engine::Findings& findings) const {
+  CheckKeys(_intDefinitions, findings);
+  CheckKeys(_boolDefinitions, findings);
+  CheckKeys(_floatDefinitions, findings);
+  CheckKeys(_longDefinitions, findings);
+}
+
+}  // namespace Framework
