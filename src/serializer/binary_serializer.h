@@ -126,6 +126,13 @@ class BinarySerializer {
   std::unordered_map<const Engine::Type*, std::shared_ptr<DataSerializer>> _methods;
 };
 
+template <class... Providers>
+ProviderList MakeProviders() {
+  ProviderList providers;
+  (providers.push_back(std::make_unique<Providers>()), ...);
+  return providers;
+}
+
 /// Hand-written serializers, enumerations, lists, classes, structs.
 ProviderList GetDefaultProviders();
 

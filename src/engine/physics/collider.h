@@ -91,8 +91,10 @@ class Collider : public Behaviour {
   virtual bool IsFitted() const { return false; }
   /// The local rectangle of the object's UI element or picture, or a unit square.
   Rect Fit() const;
-  /// Call before changing the shape.
-  void Reshape();
+  /// Has the shape built again.
+  void Reshape() const;
+  /// Before it is given a size: it stays centred where it is.
+  void StopFitting();
 
  private:
   friend class Detail::Presence;
@@ -101,6 +103,8 @@ class Collider : public Behaviour {
   void OnDisable() override;
   void OnParentChanged() override;
   void OnLayerChanged() override;
+  /// A UI rectangle can change size while its transform stays as it is.
+  void FollowUi() const;
 
   std::optional<Vec2> _offset;
   std::optional<PhysicsMaterial> _material;
@@ -113,6 +117,7 @@ class Collider : public Behaviour {
   /// The version of the transform that `_shape` was built for.
   mutable std::optional<std::uint32_t> _shapeVersion;
   mutable std::optional<Rect> _fit;
+  mutable bool _followsUi = false;
 };
 
 /// Without a size it fits its object's UI rectangle, or the picture that the object first shows.

@@ -48,12 +48,14 @@ class Joint : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void PrepareStep();
+  void Connect();
 
   Ref<Rigidbody> _connectedBody;
   std::optional<Vec2> _connectedAnchor;
   std::optional<Vec2> _foundAnchor;
   /// Whether the two bodies still collide.
   bool _enableCollision = false;
+  bool _hadConnectedBody = false;
   std::unique_ptr<Detail::JointLink> _link;
 };
 

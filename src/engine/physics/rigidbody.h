@@ -72,9 +72,14 @@ class Rigidbody : public Behaviour {
 
  private:
   friend class Detail::Body;
+  friend class Detail::Presence;
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
+  /// Enters or leaves the solver, and has the colliders below follow.
+  void TakePart(bool takePart);
+  void Stop();
   bool TakesForces() const { return _bodyType == BodyType::Dynamic && _simulated; }
   void ForgetPushes();
 
@@ -99,6 +104,7 @@ class Rigidbody : public Behaviour {
   std::optional<Vec2> _destination;
   /// Null while it is not simulated.
   Detail::Body* _body = nullptr;
+  bool _destroyed = false;
 };
 
 }  // namespace Engine
