@@ -25,6 +25,8 @@ class Strand : public std::enable_shared_from_this<Strand> {
   /// Ends it where it waits; a running one ends at its next wait.
   void Stop();
   void RequestStop() { _stopRequested = true; }
+  /// Destroys the frame at once.
+  void Abandon();
   void Fail(std::exception_ptr error);
   /// Publishes the outcome and resumes whoever waits for it.
   void Finish();
@@ -50,8 +52,6 @@ class Strand : public std::enable_shared_from_this<Strand> {
     std::shared_ptr<Strand> strand;
     bool onMain;
   };
-
-  void Abandon();
 
   std::coroutine_handle<> _frame;
   Ref<const Tracked> _owner;

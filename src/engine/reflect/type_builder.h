@@ -244,7 +244,7 @@ void BuildContainer(TypeBuilderBase& type) {
   if constexpr (kind == Reference) {
     using Target = std::remove_pointer_t<decltype(T().Get())>;
     type.SetElement(TypeOf<std::remove_const_t<Target>>());
-    ops.target = [](const void* ref) { return static_cast<Engine::Object*>(static_cast<const T*>(ref)->Identity()); };
+    ops.target = [](const void* ref) { return dynamic_cast<Engine::Object*>(static_cast<const T*>(ref)->Identity()); };
     ops.point = [](void* ref, Engine::Object* to) { *static_cast<T*>(ref) = dynamic_cast<Target*>(to); };
   } else if constexpr (kind == List) {
     static_assert(!std::is_same_v<T, std::vector<bool>>, "use std::deque<bool>, whose elements have addresses");

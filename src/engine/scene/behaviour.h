@@ -98,7 +98,7 @@ class Behaviour : public Component {
   void Schedule(std::string_view name, float delay, float interval, std::function<void()> action);
 
   bool _enabled = true;
-  bool _live = false, _created = false, _started = false, _dying = false;
+  bool _live = false, _created = false, _creating = false, _started = false, _dying = false;
   /// The hook lists that hold it.
   std::uint8_t _listed = 0;
   /// Priority, then age.

@@ -12,6 +12,15 @@ namespace Engine {
 
 class Scene;
 
+namespace Detail {
+
+/// Lets the content check tell which components code creates, without running that code.
+bool NoteMadeInCode(const std::type_info& type);
+template <class T>
+inline const bool MadeInCode = NoteMadeInCode(typeid(T));
+
+}  // namespace Detail
+
 /// A named place in a scene's hierarchy that holds components.
 class GameObject final : public Object, public Detail::Searches<GameObject> {
  public:
@@ -51,6 +60,7 @@ class GameObject final : public Object, public Detail::Searches<GameObject> {
   /// On an active object, `OnCreate` and `OnEnable` run inside this call.
   template <class T>
   Ref<T> AddComponent() {
+    static_cast<void>(Detail::MadeInCode<T>);
     TypeOf<T>();  // So that GetType() finds a class that isn't registered.
     return static_cast<T&>(AddComponent(std::unique_ptr<Behaviour>(new T())));
   }

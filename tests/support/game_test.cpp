@@ -1,0 +1,97 @@
+#include "support/game_test.h"
+
+#include <cstdlib>
+
+#include "engine/core/clock.h"
+
+namespace Testing {
+namespace {
+
+/// Noon on 1 June 2026.
+constexpr std::int64_t StartTicks = 639'159'120'000'000'000;
+
+std::filesystem::path MakeTemporaryFolder() {
+  std::string path = std::filesystem::temp_directory_path() / "vostrel-test-XXXXXX";
+  if (!mkdtemp(path.data())) throw std::runtime_error("can't make a temporary folder");
+  return path;
+}
+
+}  // namespace
+
+GameTest::GameTest()
+    : options{.dataDir = MakeTemporaryFolder(),
+              .seed = 1,
+              .virtualClockStart = StartTicks,
+              .language = "English",
+              .checkContent = true},
+      _listener([this](Engine::Log::Level level, std::string_view message) {
+        const std::scoped_lock lock(_logMutex);
+        _messages.emplace_back(message);
+        if (level == Engine::Log::Level::Error) _errors.emplace_back(message);
+      }) {
+  Engine::Log::SetPrintLevel(Engine::Log::Level::Error);
+  _runtime.emplace(options);
+}
+
+GameTest::~GameTest() {
+  _runtime.reset();
+  for (const std::string& error : _errors) ADD_FAILURE() << "unexpected error in the log: " << error;
+  std::error_code ignored;
+  std::filesystem::remove_all(options.dataDir, ignored);
+}
+
+Engine::Ref<Engine::Scene> GameTest::Load(std::string_view objects, std::string_view name) {
+  AddFile(fmt::format("scenes/{}.yaml", name), objects);
+  return Engine::Scenes::Load(name);
+}
+
+void GameTest::AddSettings(std::string_view assets) {
+  AddFile(fmt::format("settings/test{}.yaml", _files.size()), assets);
+}
+
+void GameTest::AddFile(std::string path, std::string_view text) {
+  _files.emplace_back(path, text);
+  Engine::Content::AddFile(std::move(path), std::string(text));
+}
+
+void GameTest::Step(int frames) {
+  for (int i = 0; i < frames; ++i) _runtime->Step();
+}
+
+void GameTest::Wait(float seconds) { Step(Engine::CeilToInt(seconds * Engine::Time::FramesPerSecond - 0.001f)); }
+
+bool GameTest::StepUntil(const std::function<bool()>& condition, float seconds) {
+  for (int frames = Engine::ToInt(seconds * Engine::Time::FramesPerSecond); !condition(); --frames) {
+    if (frames == 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void GameTest::Restart() {
+  const std::int64_t start = *_runtime->Options().virtualClockStart;
+  // Time goes on, unless the test chose another start.
+  if (options.virtualClockStart == start) options.virtualClockStart = Engine::Service<Engine::Clock>().UtcNow().Ticks();
+  _runtime->SetPaused(true);
+  _runtime.reset();
+  _runtime.emplace(options);
+  for (const auto& [path, text] : _files) Engine::Content::AddFile(path, text);
+}
+
+Engine::GameObject& GameTest::Find(std::string_view path) {
+  Engine::GameObject* object = Engine::Scenes::FindObject(path, Engine::Inactive::Include);
+  if (!object) throw std::runtime_error(fmt::format("there is no object '{}'", path));
+  return *object;
+}
+
+bool GameTest::TakeError(std::string_view text) {
+  const std::scoped_lock lock(_logMutex);
+  return std::erase_if(_errors, [&](const std::string& error) { return error.find(text) != error.npos; }) > 0;
+}
+
+int GameTest::CountLogged(std::string_view text) {
+  const std::scoped_lock lock(_logMutex);
+  return static_cast<int>(std::ranges::count_if(_messages, [&](const auto& m) { return m.find(text) != m.npos; }));
+}
+
+}  // namespace Testing
