@@ -71,7 +71,8 @@ class TypeRegistry {
 
  private:
   void CompleteAll() {
-    for (Type* type : _incomplete) Complete(*type);
+    // Completing one may add another.
+    for (std::size_t i = 0; i < _incomplete.size(); ++i) Complete(*_incomplete[i]);
     for (Type* type : _incomplete) {
       std::set<const Type*> seen;
       type->_hasLinks = ReachesLink(*type, seen);
