@@ -58,4 +58,4 @@ def tune(name, bars):
     abc = (TUNES / f"{name}.abc").read_text()
     metre = Fraction(re.search(r"^M:(.+)", abc, re.M)[1])
     tempo = int(re.search(r"^Q:1/4=(\d+)", abc, re.M)[1])
-    return Sound(_render(abc)).loop(float(bars * metre * 4 * 60 / tempo))
+    return Sound(_render(abc)).room(1.2, 0.13).loop(float(bars * metre * 4 * 60 / tempo))

@@ -112,8 +112,11 @@ class Sound:
         return self._with(signal.resample_poly(self.samples, 200, round(200 * 2 ** (semitones / 12)), axis=-1))
 
     def room(self, seconds=0.4, wet=0.2):
-        response = noise(seconds).low(5000).decay(0.01).samples
-        return self + Sound(signal.fftconvolve(self.samples, response / np.linalg.norm(response))) * wet
+        def echo(channel):
+            response = noise(seconds).low(5000).decay(0.01).samples
+            return signal.fftconvolve(channel, response / np.linalg.norm(response))
+
+        return self + Sound(np.apply_along_axis(echo, -1, self.samples)) * wet
 
     def loop(self, seconds):
         """Whatever rings on past `seconds` is laid over the start, so the end runs into the beginning."""

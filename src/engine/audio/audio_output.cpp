@@ -64,7 +64,7 @@ class Voice {
   ~Voice() { alDeleteSources(1, &_source); }
 
   void Control(const AudioOutput::Controls& controls) {
-    // A centred mono sound is shared between two speakers; this makes it as loud as a stereo one.
+    // A centred mono sound is shared between two speakers; this makes it about as loud as a stereo one.
     alSourcef(_source, AL_GAIN, controls.gain * (_mono ? std::numbers::sqrt2_v<float> : 1));
     alSourcef(_source, AL_PITCH, controls.pitch);
     const float angle = controls.pan * std::numbers::pi_v<float> / 6;

@@ -153,7 +153,8 @@ TEST_F(LoopbackTest, PitchChangesTheFrequency) {
 TEST_F(LoopbackTest, MixerMasterPauseAndStopAreHeard) {
   AudioSource& car = Speaker("clip: toy/car_loop, loop: true");
   const float full = Listen(60).left;
-  EXPECT_NEAR(20 * std::log10(full), -24, 2);
+  constexpr float FileDecibels = -25.4f;
+  EXPECT_NEAR(20 * std::log10(full), FileDecibels, 2);
 
   const auto mixer = Assets::Load<AudioMixer>("Mixer");
   mixer->SetFloat("SoundsVolume", -20);
