@@ -27,6 +27,9 @@ foreach(source IN LISTS test_sources)
   target_sources(test-${module} PRIVATE ${source})
 endforeach()
 
+# The window's test stands in for a window manager.
+target_link_libraries(test-engine-platform PRIVATE X11)
+
 if(TARGET vostrel-content-check)
   add_test(NAME content COMMAND vostrel-content-check)
   set_tests_properties(content PROPERTIES LABELS game)

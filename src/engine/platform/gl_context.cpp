@@ -6,11 +6,32 @@
 #include <stdexcept>
 #include <string_view>
 
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
+
+/// SDL leaves a buffer of the desktop bus behind where there is no bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace Engine {
 namespace {
 
 [[noreturn]] void Fail(std::string_view need, std::string_view reason = SDL_GetError()) {
   throw std::runtime_error(fmt::format("Vostrel needs {} ({}).", need, reason));
+}
+
+/// What a graphics driver keeps in its globals would look leaked once it is unloaded.
+void KeepDriversForLeakCheck() {
+#if __has_feature(address_sanitizer)
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
 }
 
 }  // namespace
@@ -59,6 +80,7 @@ void GlContext::Open(const char* title, int width, int height, unsigned flags) {
 }
 
 GlContext::~GlContext() {
+  KeepDriversForLeakCheck();
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

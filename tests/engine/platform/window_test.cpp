@@ -1,0 +1,103 @@
+#include "engine/platform/window.h"
+
+#include <fmt/format.h>
+
+#include <csignal>
+
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
+#include "support/game_test.h"
+#include "x_server.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct RealWindow {
+  Testing::XServer server;
+  Window window{"Test", {1280, 720}};
+};
+
+class WindowTest : private RealWindow, public Testing::GameTest {
+ protected:
+  /// What is done to the window, and the entry of `seen` that it should lead to.
+  struct Action {
+    std::function<void()> act;
+    std::string outcome;
+  };
+
+  static std::function<void()> Xdotool(std::string arguments) {
+    return [=] { EXPECT_EQ(std::system(("xdotool " + arguments).c_str()), 0); };
+  }
+
+  void SetUp() override {
+    options.headless = false;
+    Restart();
+    Load("[{name: Camera, Camera: {}}]");
+    GetRuntime().PauseChanged.Subscribe([this](bool paused) { seen.push_back(paused ? "pause" : "resume"); });
+    Service<Screen>().Resized.Subscribe([this] { seen.push_back(fmt::format("width {}", Service<Screen>().Width())); });
+    GetRuntime().On(Phase::BeforeFrame).Subscribe([this] { NoteInput(Service<Input>()); });
+  }
+
+  /// Does each action once the one before has had its outcome.
+  void Play(std::deque<Action> actions) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::string awaited;
+    window.Run([&] {
+      Service<Graphics>().DrawToWindow();
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "never saw " << awaited;
+        GetRuntime().Quit();
+      }
+      if (actions.empty() || (!awaited.empty() && std::ranges::count(seen, awaited) == 0)) return;
+      actions.front().act();
+      awaited = actions.front().outcome;
+      actions.pop_front();
+    });
+  }
+
+  std::vector<std::string> seen;
+
+ private:
+  void NoteInput(const Input& input) {
+    for (const Touch& touch : input.Touches()) {
+      if (touch.phase != Touch::Phase::Began && !touch.IsOver()) continue;
+      seen.push_back(
+          fmt::format("{} {:.0f} {:.0f}", touch.IsOver() ? "up" : "down", touch.position.x, touch.position.y));
+    }
+    if (input.BackPressed()) seen.push_back("back");
+    if (!input.TypedText().empty()) seen.push_back("typed " + input.TypedText());
+  }
+};
+
+TEST_F(WindowTest, TakesClicksKeysAndResizesThenPausesWhenClosed) {
+  Service<Input>().SetTextEntryActive(true);
+  Play({{Xdotool("search --name Test mousemove --window %1 100 20 click 1"), "up 100 700"},
+        {Xdotool("search --name Test windowfocus --sync %1 sleep 0.3 keydown --window 0 q keyup --window 0 q"),
+         "typed q"},
+        {Xdotool("key Escape"), "back"},
+        {Xdotool("search --name Test windowsize %1 800 600"), "width 800"},
+        {&Testing::XServer::CloseWindows, "pause"}});
+  EXPECT_THAT(seen, ElementsAre("down 100 700", "up 100 700", "typed q", "back", "width 800", "pause"));
+}
+
+TEST_F(WindowTest, PausesWhileHiddenAndWhenTerminated) {
+  Play({{Xdotool("search --name Test windowunmap --sync %1 sleep 1 windowmap %1 &"), "resume"},
+        {[] { std::raise(SIGTERM); }, "pause"}});
+  EXPECT_THAT(seen, ElementsAre("pause", "resume", "pause"));
+}
+
+TEST(NoDisplayTest, IsOneClearMessage) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  EXPECT_THAT(
+      [] {
+        Window("Test", {640, 480});
+      },
+      testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("needs a display")));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,122 @@
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "render_test.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+/// Art goes through the real baker.
+class BakedArtTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    options.bakedDir = DataDir() / "baked";
+    RenderTest::SetUp();
+    Write("palette.css", ".red{fill:#f00}");
+    Write("shapes.svg", Svg("", R"(<defs><rect id="block" width="100" height="100"/></defs>)"));
+    Write("toys/set.svg", Svg(R"(data-sheet="" data-density="0.1")", R"(
+      <g id="post"><use href="#block" x="-50" y="-300" class="red"/></g>
+      <g id="tile" data-box="0 -200 200 200"><path d="M0-200h100V0H0Z" fill="#0f0"/><path d="M100-200h100V0H100Z" fill="#00f"/></g>)"));
+    Write("ui/panel.svg",
+          Svg(R"(viewBox="-150 -150 300 300" data-slice="100 100 100 100")",
+              R"(<path d="M-150-150h300v300h-300Z" fill="#fff"/><use href="#block" x="-50" y="-50" class="red"/>)"));
+    ASSERT_EQ(Bake(), "");
+  }
+
+  static std::string Svg(std::string_view attributes, std::string_view body) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body);
+  }
+
+  void Write(const fs::path& name, std::string_view text) {
+    fs::create_directories((Art() / name).parent_path());
+    std::ofstream(Art() / name) << text;
+  }
+
+  /// What the baker said if it failed.
+  std::string Bake() {
+    const fs::path baker = fs::read_symlink("/proc/self/exe").replace_filename("vostrel-bake"), log = DataDir() / "log";
+    const auto command =
+        fmt::format("'{}' '{}' '{}' 2>'{}'", baker.c_str(), Art().c_str(), options.bakedDir.c_str(), log.c_str());
+    if (std::system(command.c_str()) == 0) return "";
+    std::ifstream said(log);
+    return "failed: " + std::string(std::istreambuf_iterator(said), {});
+  }
+
+  fs::path Art() const { return DataDir() / "art"; }
+};
+
+TEST_F(BakedArtTest, ACroppedPictureKeepsItsPivotAndFlipsAboutIt) {
+  Show("[{name: Post, Sprite: {picture: toys/set/post}}]");
+  Sprite& post = Get<Sprite>("Post");
+  EXPECT_THAT(ColorsAt({{0, 2.5}, {0, 1.8}, {0.7, 2.5}, {0, -2.5}}), ElementsAre(Red, Black, Black, Black));
+  EXPECT_NEAR(post.WorldBounds().size.y, 1.2f, 1e-4);  // With a clear pixel on either side.
+  post.SetFlipY(true);
+  EXPECT_THAT(ColorsAt({{0, 2.5}, {0, -2.5}}), ElementsAre(Black, Red));
+  EXPECT_NEAR(post.WorldBounds().center.y, -2.5f, 1e-4);
+}
+
+TEST_F(BakedArtTest, TilesRepeatWithoutSeamsAndSlicesKeepTheirBorders) {
+  Show(R"(
+- {name: Wall, position: [-3.97, 2], Sprite: {picture: toys/set/tile, mode: Tiled, size: [5, 2]}}
+- {name: Panel, position: [0, -2], Sprite: {picture: ui/panel, mode: Sliced, size: [8, 4]}})");
+  EXPECT_THAT(ColorsAt({{-3.5, 3}, {-2.05, 3}, {-1.95, 3}, {0.5, 3}, {1.5, 3}}),
+              ElementsAre(Green, Blue, Green, Green, Black));
+  EXPECT_THAT(ColorsAt({{-3.2, -2}, {-2.7, -2}, {2.7, -1.3}, {2.7, -0.8}}), ElementsAre(White, Red, Red, White));
+}
+
+TEST_F(BakedArtTest, OnlyWhatChangedIsBakedAgain) {
+  const auto written = [&](const char* folder) { return fs::last_write_time(options.bakedDir / folder / "page0"); };
+  const auto toys = written("toys"), ui = written("ui");
+  Write("ui/dot.svg", Svg(R"(viewBox="0 0 10 10")", "<circle r='9'/>"));
+  ASSERT_EQ(Bake(), "");
+  EXPECT_EQ(written("toys"), toys);
+  EXPECT_NE(written("ui"), ui);
+
+  Write("palette.css", ".red{fill:#00f}");
+  fs::remove_all(Art() / "ui");
+  ASSERT_EQ(Bake(), "");
+  EXPECT_EQ(Assets::Find<Picture>("ui/panel"), nullptr);
+  Show("[{name: Post, Sprite: {picture: toys/set/post}}]");
+  EXPECT_THAT(ColorsAt({{0, 2.5}}), ElementsAre(Blue));
+}
+
+TEST_F(BakedArtTest, AFaultyDrawingFailsByName) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"<svg><g></svg>", "line 1"},
+      {Svg("", "<g/>"), "viewBox"},
+      {Svg("data-sheet=''", "<g id='a'><use href='#blok'/></g>"), "#blok"},
+      {Svg("data-sheet=''", "<g id='a'/><g id='a'/>"), "a second a"},
+      {Svg("data-sheet=''", "<g id='a' data-box='0 0 5'/>"), "data-box"},
+  };
+  for (const auto& [svg, problem] : cases) {
+    Write("toys/bad.svg", svg);
+    EXPECT_THAT(Bake(), testing::AllOf(testing::HasSubstr("toys/bad.svg"), testing::HasSubstr(problem)));
+  }
+}
+
+TEST_F(BakedArtTest, PagesLoadWhenSeenAndADamagedOneIsReportedWhileTheFrameGoesOn) {
+  Show(
+      "[{name: Post, position: [20, 0], Sprite: {picture: toys/set/post}}, {name: Panel, Sprite: {picture: "
+      "ui/panel}}]");
+  fs::resize_file(options.bakedDir / "toys/page0", 10);
+  ColorsAt({});
+  EXPECT_FALSE(TakeError("page0"));
+  Find("Post").GetTransform().SetPosition(Vec2(0, 0));
+  EXPECT_THAT(ColorsAt({{0, 0}, {0, 2.5}}), ElementsAre(Red, Black));
+  EXPECT_TRUE(TakeError("toys/page0"));
+
+  const std::size_t before = Service<Graphics>().TextureBytes();
+  Find("Panel").SetActive(false);
+  ColorsAt({});
+  Assets::ReleaseUnused();
+  EXPECT_LT(Service<Graphics>().TextureBytes(), before / 2);
+  Find("Panel").SetActive(true);
+  EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre(Red));
+}
+
+}  // namespace
+}  // namespace Engine
