@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Camera;
+
 /// Something that is drawn while it is active and enabled.
 class Renderer : public Sortable {
  public:
@@ -18,6 +20,8 @@ class Renderer : public Sortable {
   virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
   /// An overlay is drawn once, over all cameras, in screen pixels.
   virtual bool IsOverlay() const { return false; }
+  /// If there is one, it draws this whatever its culling mask says, and no other camera does.
+  virtual const Camera* SoleCamera() const { return nullptr; }
 
   /// Without local bounds, the object's position.
   Bounds WorldBounds() const;

@@ -11,7 +11,7 @@ class Stage::View {
  public:
   View() = default;
   explicit View(const Camera& camera)
-      : _isOverlay(false), _layers(camera.CullingMask()), _forward(camera.GetTransform().Forward()) {
+      : _camera(&camera), _isOverlay(false), _layers(camera.CullingMask()), _forward(camera.GetTransform().Forward()) {
     const Vec3 middle(0.5f, 0.5f, camera.NearClipPlane());
     Bounds volume{camera.ViewportToWorld(middle)};
     for (float depth : {camera.NearClipPlane(), camera.FarClipPlane()}) {
@@ -25,6 +25,7 @@ class Stage::View {
   bool Sees(const Renderer& renderer) const {
     if (renderer.IsOverlay() || _isOverlay) return renderer.IsOverlay() == _isOverlay;
     const std::optional<Rect> bounds = renderer.LocalBounds();
+    if (const Camera* sole = bounds ? nullptr : renderer.SoleCamera()) return sole == _camera;
     return bounds ? Sees(renderer, *bounds) : _layers.Contains(renderer.GetGameObject().Layer());
   }
 
@@ -38,6 +39,7 @@ class Stage::View {
   float Distance(const Component& component) const { return glm::dot(component.GetTransform().Position(), _forward); }
 
  private:
+  const Camera* _camera = nullptr;
   bool _isOverlay = true;
   LayerMask _layers;
   Vec3 _forward;

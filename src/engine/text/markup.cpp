@@ -4,33 +4,13 @@
 
 #include <charconv>
 
+#include "engine/core/utf.h"
+
 namespace Engine {
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
 constexpr std::string_view OpeningTag = "<color=";
 constexpr std::string_view ClosingTag = "</color>";
-
-/// Takes one character off the front of a text that is not empty.
-char32_t TakeCharacter(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  if (lead < 0x80) return lead;
-  if (lead < 0xC2 || lead > 0xF4) return Replacement;
-
-  const std::size_t following = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  if (text.size() < following) return Replacement;
-  char32_t character = lead & (0x3F >> following);
-  for (const unsigned char byte : text.substr(0, following)) {
-    if ((byte & 0xC0) != 0x80) return Replacement;
-    character = character << 6 | (byte & 0x3F);
-  }
-  constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
-  const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-  if (character < Smallest[following] || character > 0x10FFFF || surrogate) return Replacement;
-  text.remove_prefix(following);
-  return character;
-}
 
 TagColor ParseColor(std::string_view value) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
@@ -71,36 +51,21 @@ bool TakeTag(std::string_view& text, std::vector<TagColor>& open) {
 
 }  // namespace
 
-std::u32string DecodeUtf8(std::string_view text) {
-  std::u32string characters;
-  while (!text.empty()) characters += TakeCharacter(text);
-  return characters;
-}
-
-std::string EncodeUtf8(std::u32string_view text) {
-  std::string bytes;
-  for (const char32_t character : text) {
-    const int following = character < 0x80 ? 0 : character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
-    constexpr char32_t Lead[] = {0x00, 0xC0, 0xE0, 0xF0};
-    bytes += static_cast<char>(Lead[following] | character >> 6 * following);
-    for (int i = following - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
-  }
-  return bytes;
-}
-
 StyledText ParseMarkup(std::string_view text) {
   StyledText styled;
   std::vector<TagColor> open;
   while (!text.empty()) {
     if (TakeTag(text, open)) continue;
-    styled.characters += TakeCharacter(text);
-    styled.colors.push_back(open.empty() ? TagColor() : open.back());
+    const std::string_view span = text.substr(0, text.find('<', 1));
+    styled.characters += Utf::ToUtf32(span);
+    styled.colors.resize(styled.characters.size(), open.empty() ? TagColor() : open.back());
+    text.remove_prefix(span.size());
   }
   return styled;
 }
 
 StyledText WithoutMarkup(std::string_view text) {
-  StyledText styled{DecodeUtf8(text)};
+  StyledText styled{Utf::ToUtf32(text)};
   styled.colors.resize(styled.characters.size());
   return styled;
 }
@@ -110,7 +75,7 @@ std::string WriteMarkup(const StyledText& text) {
   for (std::size_t begin = 0, end = 0; begin < text.characters.size(); begin = end) {
     const TagColor color = text.colors[begin];
     while (end < text.characters.size() && text.colors[end] == color) ++end;
-    const std::string span = EncodeUtf8(std::u32string_view(text.characters).substr(begin, end - begin));
+    const std::string span = Utf::ToUtf8(std::u32string_view(text.characters).substr(begin, end - begin));
     markup += color ? fmt::format("{}#{:08x}>{}{}", OpeningTag, *color, span, ClosingTag) : span;
   }
   return markup;

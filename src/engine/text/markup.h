@@ -8,10 +8,6 @@
 
 namespace Engine {
 
-/// Each byte that is not part of a well-formed sequence becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-std::string EncodeUtf8(std::u32string_view text);
-
 /// The colour a `<color>` tag gives, as 0xRRGGBBAA; empty outside any tag.
 using TagColor = std::optional<std::uint32_t>;
 

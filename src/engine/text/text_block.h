@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Painter;
+class Texture;
 
 /// A text and its look: what the texts of a canvas and of the world share. Sizes are in the units of the interface,
 /// a hundred to a world unit. It is shaped, laid out and meshed again only when what each depends on changes.
@@ -30,13 +31,20 @@ class TextBlock {
 
   /// The room it takes at full size when wrapped to `width`.
   Vec2 PreferredSize(float width = ShapedText::Unbounded) const;
+  /// A box without a size is a point to align the text at.
   const TextLayout& LayoutIn(Vec2 box) const;
 
  protected:
   ~TextBlock() = default;
 
-  /// `leastPixels` to a unit keeps a text that is growing from nothing from being rasterised at every size on the way.
-  void PaintText(Painter& painter, const Mat4& toWorld, const Rect& box, Color color, Color fade, float leastPixels);
+  /// Lets content give just the text in place of the fields.
+  template <class T>
+  static void Parse(T& component, const Node& node, ContentReader& reader) {
+    node.IsScalar() ? void(component._text = node.Text()) : reader.ReadFields(node, component);
+  }
+
+  /// Outlines and tags take only the opacity of `color`.
+  void PaintText(Painter& painter, const Mat4& toWorld, const Rect& box, Color color);
   virtual void OnTextChanged() {}
 
  private:
@@ -44,13 +52,14 @@ class TextBlock {
   struct Layer {
     enum class Kind { Outline, Plain, Tagged };
     Kind kind;
-    std::shared_ptr<class Texture> page;
+    std::shared_ptr<Texture> page;
     Mesh mesh;
   };
 
   TextFormat Format() const;
   const ShapedText& Shaped() const;
   void BuildLayers(const TextLayout& layout, int pixelSize);
+  void AddGlyph(Layer::Kind kind, const PlacedGlyph& glyph, float outline, float unitsPerPixel);
 
   std::string _text;
   float _fontSize = 36;

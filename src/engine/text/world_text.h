@@ -17,11 +17,11 @@ class WorldText : public Renderer, public TextBlock {
   std::optional<Rect> LocalBounds() const override;
 
  private:
-  Vec2 BoxSize() const;
+  Rect Box() const;
 
   Color _color = Ink;
-  /// In world units. Without one the box is as large as the text.
-  std::optional<Vec2> _size;
+  /// In world units. Without one the text neither wraps nor shrinks.
+  Vec2 _size;
 };
 
 }  // namespace Engine

@@ -24,7 +24,7 @@ class Canvas final : public Renderer, public IRaycaster {
 
   Mode GetMode() const { return Root()._mode; }
   void SetMode(Mode mode);
-  /// The one it was given, or else the main camera. Null for an overlay.
+  /// The one it was given, or else the one that draws to the screen last. Null for an overlay.
   Ref<Camera> GetCamera() const;
   void SetCamera(Ref<Camera> camera);
   float PlaneDistance() const { return Root()._planeDistance; }
@@ -43,7 +43,7 @@ class Canvas final : public Renderer, public IRaycaster {
   void FitToScreen();
 
   void Draw(Painter& painter) override;
-  std::optional<Rect> LocalBounds() const override;
+  const Camera* SoleCamera() const override { return GetMode() == Mode::Camera ? GetCamera().Get() : nullptr; }
   bool IsOverlay() const override { return !GetCamera(); }
   void Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) override;
 
@@ -52,8 +52,6 @@ class Canvas final : public Renderer, public IRaycaster {
   void OnCreate() override { FitToScreen(); }
   void OnEnable() override;
   void OnDisable() override;
-
-  bool StandsAlone() const;
 
   Mode _mode = Mode::Camera;
   Ref<Camera> _camera;

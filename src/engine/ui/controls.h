@@ -18,7 +18,7 @@ class Control : public Widget, public IPointerDownHandler, public IPointerUpHand
   void SetInteractable(bool interactable) { _interactable = interactable; }
   /// Also considers the groups, views and popups above it.
   bool IsInteractable() const;
-  bool IsPressed() const { return _fingers > 0; }
+  bool IsPressed() const { return !_fingers.empty(); }
   /// The object's own image, if it has one.
   Ref<Image> GetImage() const { return GetComponent<Image>(); }
 
@@ -26,24 +26,26 @@ class Control : public Widget, public IPointerDownHandler, public IPointerUpHand
   void OnPointerUp(PointerEvent& event) override;
 
  protected:
-  explicit Control(float squash = 0.1f) : _squash(squash) {}
+  Control() = default;
+  /// For controls that neither squash nor grey.
+  struct Plain {};
+  explicit Control(Plain) : _squash(0), _disabledTint() {}
 
   void OnDisable() override;
 
  private:
   void Adjust(Appearance& appearance) const override;
   bool CatchesTouches() const override { return true; }
-  void SetFingers(int fingers);
+  /// How far it is pushed in, from 0 to 1, and a little beyond as it springs back.
   float Depth() const;
 
   bool _interactable = true;
-  float _squash;
+  float _squash = 0.1f;
   Color _disabledTint{0.8f, 0.8f, 0.8f, 0.7f};
 
-  int _fingers = 0;
-  /// When the last press or release came, and how far the control was pushed in then, from 0 to 1.
+  std::set<int> _fingers;
+  /// When the last press or release came.
   double _changedAt = -1;
-  float _depthThen = 0;
 };
 
 class Button : public Control, public IPointerClickHandler {
@@ -85,7 +87,7 @@ class Slider : public Control, public IDragHandler {
 
   static void Describe(TypeBuilder<Slider>& type);
 
-  Slider() : Control(0) {}
+  Slider() : Control(Plain{}) {}
 
   /// For a change by touch or from code.
   WiredEvent<float> onValueChanged;

@@ -52,6 +52,7 @@ class Mask final : public Widget {
   static void Describe(TypeBuilder<Mask>& type);
 
   bool ShowsGraphic() const { return _showGraphic; }
+  void Check(Findings& findings) const override;
 
  private:
   void BeginChildren(Painter& painter, const Appearance& appearance) override;

@@ -9,6 +9,9 @@ class Layouts : public Tracked {
  public:
   Layouts();
 
+  /// Before each update, for canvases to follow the screen.
+  Event<> Updating;
+
   /// Notes that the rectangle's size, wishes or children changed. Costs little where no layout depends on it.
   void Invalidate(RectTransform& rect);
   /// Lays out the rectangle and all below it now.
@@ -36,6 +39,8 @@ class LayoutElement final : public Widget {
   void SetMin(Axis axis, float size) { SetForLayout(_min[axis], size); }
   void SetPreferred(Axis axis, float size) { SetForLayout(_preferred[axis], size); }
   void SetFlexible(Axis axis, float share) { SetForLayout(_flexible[axis], share); }
+  /// `size` with the wishes of the element on that object, if it has one.
+  static LayoutSize Overrule(const RectTransform& rect, Axis axis, LayoutSize size);
   bool IgnoresLayout() const { return _ignore; }
   void SetIgnoresLayout(bool ignore) { SetForLayout(_ignore, ignore); }
 
@@ -133,7 +138,10 @@ class GridLayout : public LayoutGroup {
   virtual bool AlignsLastLine() const { return _alignLastLine; }
 
  private:
+  Axis FillAxis() const { return _startAxis == StartAxis::Horizontal ? AxisX : AxisY; }
+  /// Columns and rows.
   Vec2Int CellCounts() const;
+  void PlaceCells(Axis axis);
   float Length(Axis axis, int cells) const;
 
   Vec2 _cellSize{100, 100};

@@ -96,6 +96,9 @@ class Pointers : public Tracked {
     }
   }
 
+  /// For a mouse wheel.
+  void Scroll(Vec2 screenPoint, Vec2 notches);
+
   /// While disabled no event is sent, and fingers that are down are let go without a click.
   void SetEnabled(bool enabled) { _enabled = enabled; }
   bool Enabled() const { return _enabled; }

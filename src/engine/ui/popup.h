@@ -76,7 +76,8 @@ class Popups : public Tracked {
   Ref<Popup> FindLive(std::string_view name) const;
   /// False if no such popup is live.
   bool Hide(std::string_view name, bool instant = false);
-  bool AnyVisible() const;
+  /// The one shown last of those that are visible, or null.
+  Ref<Popup> TopVisible() const;
 
   /// Back hides the newest visible popup, if that hides on back, unless it has been disabled more often than enabled.
   void DisableBack() { ++_backDisabled; }

@@ -13,7 +13,7 @@ class Canvas;
 class RectTransform final : public Behaviour {
  public:
   static void Describe(TypeBuilder<RectTransform>& type);
-  /// The object's rectangle, which is added if it has none.
+  /// The object's rectangle, which is added if it has none: as large as its picture, or else covering its parent.
   static RectTransform& Of(GameObject& object);
 
   /// Shares of the parent's rectangle. Where they differ, this one stretches with it.
@@ -40,11 +40,11 @@ class RectTransform final : public Behaviour {
   Vec2 Size() const { return ParentRect().Size() * (_anchorMax - _anchorMin) + _size; }
   /// Keeps the anchors.
   void SetSize(Axis axis, float size);
-  void SetSize(Vec2 size) { SetSizeDelta(_size + size - Size()); }
+  void SetSize(Vec2 size);
   /// Anchors one axis to the parent's top left corner, `inset` from it, as layouts do.
   void SetSpan(Axis axis, float inset, float size);
   /// True if content left the size open, so that a layout may choose it.
-  bool HasOpenSize() const { return _openSize; }
+  bool HasOpenSize(Axis axis) const { return _openSize[axis] != 0; }
 
   /// In the object's own space, where the pivot is the origin.
   Rect GetRect() const;
@@ -64,6 +64,7 @@ class RectTransform final : public Behaviour {
  private:
   static void Parse(RectTransform& rect, const Node& node, ContentReader& reader);
 
+  void ReadAnchor(const Node& node, ContentReader& reader);
   void OnLoad() override;
   void OnCreate() override { Attach(); }
   void OnEnable() override;
@@ -74,7 +75,7 @@ class RectTransform final : public Behaviour {
   Rect ParentRect() const;
   Vec2 AnchorPoint() const;
   void Attach();
-  void Change(Vec2& part, Vec2 value);
+  Ref<RectTransform> FindParent() const;
   void Place();
   void PlaceBelow(Transform& transform);
 
@@ -82,7 +83,7 @@ class RectTransform final : public Behaviour {
   Alignment _pivot;
   Vec2 _position;
   Vec2 _size;
-  bool _openSize = false;
+  Vec2Int _openSize;
   /// The local position that `_position` stands for; the transform has been moved by others if it has another.
   Vec2 _placedAt;
 
@@ -92,9 +93,11 @@ class RectTransform final : public Behaviour {
 
   /// What content wrote, until it is loaded.
   struct Written {
-    bool anchor = false, position = false, size = false;
+    bool anchor = false, position = false;
+    std::array<std::optional<float>, 2> size;
     Edges margin;
-  } _written;
+  };
+  std::optional<Written> _written = Written{false};
 };
 
 }  // namespace Engine

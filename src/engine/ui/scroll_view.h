@@ -21,7 +21,7 @@ class ScrollView : public Widget,
   /// With the normalised position, at the end of each frame in which the content moved.
   WiredEvent<Vec2> onValueChanged;
 
-  /// The first child, unless content names another.
+  /// A child of the viewport: the first, unless another is named.
   RectTransform& Content() const;
   RectTransform& Viewport() const;
   bool Horizontal() const { return _horizontal; }
@@ -57,13 +57,17 @@ class ScrollView : public Widget,
     int pointerId;
   };
 
+  void Check(Findings& findings) const override;
   bool CatchesTouches() const override { return true; }
   bool ClipsTouches() const override { return !_viewport; }
   void BeginChildren(Painter& painter, const Appearance& appearance) override;
   void EndChildren(Painter& painter) override;
 
   Vec2 Axes() const { return {_horizontal, _vertical}; }
+  Ref<Scrollbar> Bar(Axis axis) const { return axis == AxisX ? _horizontalScrollbar : _verticalScrollbar; }
+  /// In the viewport, and no smaller than it.
   Rect ContentBounds() const;
+  /// How far beyond its ends the content would be if it moved by `shift`.
   Vec2 Overshoot(Vec2 shift = {}) const;
   void Glide();
 

@@ -10,7 +10,7 @@ class TextField final : public Control, public IPointerClickHandler {
  public:
   static void Describe(TypeBuilder<TextField>& type);
 
-  TextField() : Control(0) {}
+  TextField() : Control(Plain{}) {}
 
   WiredEvent<std::string> onValueChanged, onEndEdit;
 

@@ -64,6 +64,8 @@ class Widget : public Behaviour {
   void OnEnable() override { InvalidateLayout(); }
   void OnDisable() override { InvalidateLayout(); }
 
+  /// Until `painter.PopClip()`, draws only inside the upright box around the rectangle.
+  void PushClip(Painter& painter, const Appearance& appearance) const;
   void InvalidateLayout() const;
   /// Sets a member that the layout depends on.
   template <class T>
