@@ -38,7 +38,8 @@ void TextBlock::Describe(TypeBuilder<TextBlock>& type) {
       .Field("rich", &TextBlock::_rich)
       .Field("outline", &TextBlock::_outline)
       .Field("outlineColor", &TextBlock::_outlineColor)
-      .Method("set_text", +[](TextBlock& block, std::string text) { block.SetText(text); });
+      .Method(
+          "set_text", +[](TextBlock& block, std::string text) { block.SetText(text); });
 }
 
 void TextBlock::SetText(std::string_view text) {

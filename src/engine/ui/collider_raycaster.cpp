@@ -21,7 +21,9 @@ void ColliderRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits)
     if (!(_layers & _camera->CullingMask()).Contains(object.Layer())) continue;
     Ref<Sortable> look = object.GetComponentInParent<SortingGroup>();
     if (!look) look = object.GetComponentInChildren<Sortable>();
-    hits.push_back({object, _camera, ToVec3(point, object.GetTransform().Position().z),
+    hits.push_back({object,
+                    _camera,
+                    ToVec3(point, object.GetTransform().Position().z),
                     {_camera->Depth(), look ? look->GetSortingLayer().value : 0, look ? look->SortingOrder() : 0}});
   }
 }

@@ -1,6 +1,6 @@
 #include "engine/ui/widget.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/painter.h"
 #include "engine/ui/layout.h"
 
 namespace Engine {

@@ -9,12 +9,9 @@ namespace {
 
 TEST(Markup, MalformedInputStaysReadable) {
   const std::pair<std::string, std::u32string> cases[] = {
-      {"a\xFFz", U"a\uFFFDz"},
-      {"é€😀", U"é€😀"},
-      {"1 < 2 </color>", U"1 < 2 "},
-      {"<color=red", U"<color=red"},
-      {"<color=#12>x", U"<color=#12>x"},
-      {"<color=red>open", U"open"},
+      {"a\xFFz", U"a\uFFFDz"},           {"é€😀", U"é€😀"},
+      {"1 < 2 </color>", U"1 < 2 "},     {"<color=red", U"<color=red"},
+      {"<color=#12>x", U"<color=#12>x"}, {"<color=red>open", U"open"},
   };
   for (const auto& [text, characters] : cases) EXPECT_EQ(ParseMarkup(text).characters, characters) << text;
 }
