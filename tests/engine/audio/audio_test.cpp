@@ -37,6 +37,17 @@ TEST_F(AudioTest, PlaybackFollowsGameTimeWithoutADevice) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioTest, TheRealGameRunsWithOrWithoutADevice) {
+  options.headless = false;
+  Restart();
+  Audio::SetMasterVolume(0);
+  const auto sound = Assets::Load<SoundGroup>("ui/tap")->Play();
+  Step();
+  EXPECT_TRUE(sound->IsPlaying());
+  Wait(0.2f);
+  EXPECT_FALSE(sound);
+}
+
 TEST_F(AudioTest, AnUndecodableSoundIsNamedOnceAndNothingPlays) {
   AddFile("sounds/broken.ogg", "not a sound");
   const auto group = Assets::Load<SoundGroup>("broken");
