@@ -103,7 +103,7 @@ Gpu::Gpu() {
 
 void Gpu::Draw(const DrawList& list, Texture* screen, Vec2 windowSize) {
   ++_frame;
-  Release(false);
+  Release(PageIdleFrames);
   glBufferData(GL_ARRAY_BUFFER, std::span(list.points).size_bytes(), list.points.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(), GL_STREAM_DRAW);
   for (const DrawList::Pass& pass : list.passes) DrawPass(pass, pass.target ? pass.target.get() : screen, windowSize);
@@ -251,13 +251,13 @@ const Gpu::Program& Gpu::ProgramFor(const DrawList::Batch& batch) {
   return _programs[key] = {name, glGetUniformLocation(name, "worldToClip"), glGetUniformLocation(name, "alphaCutoff")};
 }
 
-void Gpu::ReleaseIdlePages() { Release(true); }
+void Gpu::ReleaseIdlePages() { Release(0); }
 
-void Gpu::Release(bool idlePages) {
+void Gpu::Release(uint64_t idleFrames) {
   std::erase_if(_residents, [&](const auto& entry) {
     const auto& [handle, resident] = entry;
     const auto texture = handle.lock();
-    if (texture && !(idlePages && !texture->_pageFile.empty() && resident.lastFrame != _frame)) return false;
+    if (texture && (texture->_pageFile.empty() || _frame - resident.lastFrame <= idleFrames)) return false;
     glDeleteFramebuffers(1, &resident.framebuffer);
     glDeleteRenderbuffers(1, &resident.stencil);
     glDeleteTextures(1, &resident.name);

@@ -11,6 +11,9 @@ namespace Engine {
 /// Carries out draw lists with OpenGL ES 3.
 class Gpu {
  public:
+  /// A page that has not been drawn for this many frames gives its memory back until it is next drawn.
+  static constexpr int PageIdleFrames = 10 * Time::FramesPerSecond;
+
   /// Needs a current context, and leaves its GL objects to end with that.
   Gpu();
 
@@ -42,7 +45,8 @@ class Gpu {
   void BindTarget(Texture& texture);
   const Program& ProgramFor(const DrawList::Batch& batch);
   void DrawPass(const DrawList::Pass& pass, Texture* target, Vec2 windowSize);
-  void Release(bool idlePages);
+  /// Frees what destroyed textures left, and pages that have not been drawn for more than `idleFrames`.
+  void Release(uint64_t idleFrames);
 
   std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> _residents;
   /// By number of samplers and whether it is for masks.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/render/gpu.h"
 #include "render_test.h"
 
 namespace Engine {
@@ -108,14 +109,23 @@ TEST_F(BakedArtTest, PagesLoadWhenSeenAndADamagedOneIsReportedWhileTheFrameGoesO
   Find("Post").GetTransform().SetPosition(Vec2(0, 0));
   EXPECT_THAT(ColorsAt({{0, 0}, {0, 2.5}}), ElementsAre(Red, Black));
   EXPECT_TRUE(TakeError("toys/page0"));
+}
 
-  const std::size_t before = Service<Graphics>().TextureBytes();
-  Find("Panel").SetActive(false);
-  ColorsAt({});
-  Assets::ReleaseUnused();
-  EXPECT_LT(Service<Graphics>().TextureBytes(), before / 2);
-  Find("Panel").SetActive(true);
-  EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre(Red));
+TEST_F(BakedArtTest, AnIdlePageIsFreedOnRequestOrAfterAWhileAndComesBack) {
+  Show("[{name: Panel, Sprite: {picture: ui/panel}}]");
+  const std::function<void()> ways[] = {&Assets::ReleaseUnused, [&] {
+                                          for (int i = 0; i < Gpu::PageIdleFrames; ++i) ColorsAt({});
+                                        }};
+  for (const auto& release : ways) {
+    Find("Panel").SetActive(true);
+    EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre(Red));
+    const std::size_t before = Service<Graphics>().TextureBytes();
+    Find("Panel").SetActive(false);
+    ColorsAt({});
+    EXPECT_EQ(Service<Graphics>().TextureBytes(), before);
+    release();
+    EXPECT_LT(Service<Graphics>().TextureBytes(), before / 2);
+  }
 }
 
 }  // namespace
