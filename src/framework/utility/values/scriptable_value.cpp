@@ -1,5 +1,7 @@
 #include "framework/utility/values/scriptable_value.h"
 
+#include "framework/utility/values/scriptable_curve_value.h"
+
 namespace Framework::Utility {
 
 template class ScriptableValue<bool>;
@@ -13,6 +15,7 @@ REGISTER_TYPE(ScriptableBoolValue, "Framework.Utility.ScriptableBoolValue");
 REGISTER_TYPE(ScriptableIntValue, "Framework.Utility.ScriptableIntValue");
 REGISTER_TYPE(ScriptableFloatValue, "Framework.Utility.ScriptableFloatValue");
 REGISTER_TYPE(ScriptableStringValue, "Framework.Utility.ScriptableStringValue");
+REGISTER_TYPE(ScriptableCurveValue, "Framework.Utility.ScriptableCurveValue");
 REGISTER_TYPE(ScriptableSpanValue, "Framework.Utility.ScriptableSpanValue");
 REGISTER_TYPE(ScriptableVector2Value, "Framework.Utility.ScriptableVector2Value");
 REGISTER_TYPE(ScriptableVector3Value, "Framework.Utility.ScriptableVector3Value");

@@ -1,0 +1,57 @@
+#include "framework/utility/scene/sorting_group_extensions.h"
+
+#include "framework/utility/scene/component_query.h"
+
+namespace Framework {
+
+using Engine::SortingGroup;
+
+namespace {
+
+/// Greater is nearer the viewer.
+std::partial_ordering CompareNearness(const SortingGroup& a, const SortingGroup& b) {
+  if (a.SortingOrder() != b.SortingOrder()) return a.SortingOrder() <=> b.SortingOrder();
+  return b.GetTransform().Position().z <=> a.GetTransform().Position().z;
+}
+
+}  // namespace
+
+void SortingGroupExtensions::SortByYPosition(SortingGroup& group, const Engine::Transform& transform, float yOffset) {
+  group.SetSortingOrder(Engine::ToInt((transform.Position().y + yOffset) * -1000));
+}
+
+bool SortingGroupExtensions::IsInFront(const SortingGroup* a, const SortingGroup* b) {
+  if (!a || !b || IsChildOf(*b, *a)) return false;
+  if (IsChildOf(*a, *b)) return true;
+
+  const auto chainA = ComponentsInParentQuery<SortingGroup>(*a);
+  const auto chainB = ComponentsInParentQuery<SortingGroup>(*b);
+  // The outermost group is last.
+  int i = chainA.GetCount() - 1, j = chainB.GetCount() - 1;
+  for (; i >= 0 && j >= 0; --i, --j) {
+    const std::partial_ordering nearness = CompareNearness(*chainA[i], *chainB[j]);
+    if (nearness > 0 || nearness < 0) return nearness > 0;
+  }
+  if (i >= 0) return CompareNearness(*chainA[i], *b) >= 0;
+  return CompareNearness(*a, j >= 0 ? *chainB[j] : *b) > 0;
+}
+
+REGISTER_TYPE(AutoSortByYPosition, "AutoSortByYPosition");
+
+void AutoSortByYPosition::Describe(Engine::TypeBuilder<AutoSortByYPosition>& type) {
+  type.Base<Engine::Behaviour>()
+      .Field("_sortingGroup", &AutoSortByYPosition::_sortingGroup, Engine::FromSelf)
+      .Field("_sortOnStart", &AutoSortByYPosition::_sortOnStart)
+      .Field("_yOffset", &AutoSortByYPosition::_yOffset)
+      .Method("Sort", &AutoSortByYPosition::Sort);
+}
+
+void AutoSortByYPosition::OnFirstFrame() {
+  if (_sortOnStart) Sort(_yOffset);
+}
+
+void AutoSortByYPosition::Sort(float yOffset) {
+  if (_sortingGroup) SortingGroupExtensions::SortByYPosition(*_sortingGroup, yOffset);
+}
+
+}  // namespace Framework
