@@ -44,6 +44,18 @@ SkeletonClipPtr RequireClip(const SkeletonData& data, const std::string& name) {
   return clip;
 }
 
+/// Such a variant silently shows the default picture, so a misspelt one is easy to miss.
+void WarnOfVariantsNoSkinHas(const SkeletonData& data, const SkeletonClip& clip) {
+  for (const auto& change : clip.attachments) {
+    const std::string& slot = data.GetRig().slots[change.slot].name;
+    for (const auto& key : change.keys) {
+      const auto has = [&](const Skin& skin) { return skin.Find(change.slot, key.value) != nullptr; };
+      if (key.value.empty() || key.value == slot || std::ranges::any_of(data.Skins(), has)) continue;
+      Log::Warning("{}: no skin has the variant '{}' of '{}'", clip.name, key.value, slot);
+    }
+  }
+}
+
 SkeletonSprite& MakeFigure(SkeletonData& data, const Cell& cell, Transform& page) {
   SkeletonSprite& figure = *GameObject::Create("Figure", &page)->AddComponent<SkeletonSprite>();
   figure.SetData(data);
@@ -127,6 +139,7 @@ void ShootStrips(const Arguments& arguments) {
 
   std::vector<Cell> cells;
   for (const SkeletonClipPtr& clip : clips) {
+    WarnOfVariantsNoSkinHas(data, *clip);
     for (const auto& look : looks) {
       for (int frame = 0; frame < arguments.frames; ++frame) {
         const float fraction = static_cast<float>(frame) / static_cast<float>(std::max(arguments.frames - 1, 1));

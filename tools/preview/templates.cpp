@@ -34,7 +34,10 @@ void ShootTemplate(const Arguments& arguments) {
     parent = &GameObject::Create("Canvas")->AddComponent<Canvas>()->GetTransform();
   const Ref<GameObject> object = Instantiate(*original, parent);
   object->SetActive(true);
-  if (const auto effect = object->GetComponent<ParticleSystem>()) effect->Play();
+  const Ref<ParticleSystem> effect = object->GetComponent<ParticleSystem>();
+  if (effect) effect->Play();
+  // Particles have no bounds to frame.
+  const float smallest = effect ? GameViewHeight : SmallestView;
   Bounds bounds{object->GetTransform().Position()};
   Wait(arguments.wait);
 
@@ -42,7 +45,7 @@ void ShootTemplate(const Arguments& arguments) {
     for (const Renderer* renderer : Scenes::FindComponents<Renderer>()) {
       if (renderer->Enabled()) bounds.Encapsulate(renderer->WorldBounds());
     }
-    const Vec2 reach = glm::max(Vec2(bounds.size) * 1.1f, SmallestView) / 2.0f;
+    const Vec2 reach = glm::max(Vec2(bounds.size) * 1.1f, smallest) / 2.0f;
     Aim(Rect::FromMinMax(Vec2(bounds.center) - reach, Vec2(bounds.center) + reach), PixelsOf(arguments));
   }
   Shoot(arguments.output);
