@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton_sprite.h"
+#include "engine/render/picture.h"
 #include "engine/text/world_text.h"
 #include "studio.h"
 #include "subjects.h"
@@ -74,6 +75,7 @@ void AddLabel(const std::string& text, Vec2 centre, Transform& page) {
   WorldText& label = *GameObject::Create("Label", &page)->AddComponent<WorldText>();
   label.SetText(text);
   label.SetFontSize(17);
+  label.GetTransform().SetLocalScale(Vec2(Picture::DefaultPixelsPerUnit));
   label.GetTransform().SetPosition(centre);
 }
 
