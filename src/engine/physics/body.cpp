@@ -134,9 +134,12 @@ void Body::PrepareStep() {
   _solid->SetGravityScale(steered ? 0 : Sane(_owner._gravityScale));
   _solid->SetLinearDamping(steered ? 0 : Sane(_owner._drag, 0));
   _solid->SetAngularDamping(Sane(_owner._angularDrag, 0));
-  _solid->SetLinearVelocity(
-      Sane(steered ? (*_owner._destination - _previous.position) / Time::FixedDelta : _owner._velocity));
-  _solid->SetAngularVelocity(_owner._freezeRotation ? 0 : Sane(_owner._angularVelocity * DegreesToRadians));
+  // Setting a velocity, even the same one, starts the wait for sleep anew.
+  const Vec2 velocity = steered ? (*_owner._destination - _previous.position) / Time::FixedDelta : _owner._velocity;
+  if (velocity != Fixtures::FromBox2D(_solid->GetLinearVelocity())) _solid->SetLinearVelocity(Sane(velocity));
+  const float spin = _owner._freezeRotation ? 0 : _owner._angularVelocity;
+  if (spin != _solid->GetAngularVelocity() * RadiansToDegrees)
+    _solid->SetAngularVelocity(Sane(spin * DegreesToRadians));
   if (_owner._force != Vec2()) _solid->ApplyForceToCenter(Sane(_owner._force), true);
   if (_owner._angularImpulse != 0) _solid->ApplyAngularImpulse(Sane(_owner._angularImpulse), true);
 }
