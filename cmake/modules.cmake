@@ -57,6 +57,8 @@ endfunction()
 # What the build makes of the content; everything that runs the game depends on it.
 add_custom_target(baked-content)
 
+add_custom_target(programs)
+
 # A program that holds the whole game.
 function(vostrel_program name pattern)
   cmake_parse_arguments(arg "" "" "LIBRARIES" ${ARGN})
@@ -68,4 +70,5 @@ function(vostrel_program name pattern)
   target_link_libraries(${name} PRIVATE layer-app ${arg_LIBRARIES})
   target_precompile_headers(${name} REUSE_FROM precompiled)
   add_dependencies(${name} baked-content)
+  add_dependencies(programs ${name})
 endfunction()

@@ -1,0 +1,103 @@
+#include "sight.h"
+
+#include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Drive {
+
+using namespace Engine;
+
+namespace {
+
+bool IsNamed(const Transform& transform, std::string_view name) {
+  std::string_view own = transform.Name();
+  while (own != name && own.ends_with("(Clone)")) own.remove_suffix(std::string_view("(Clone)").size());
+  return own == name;
+}
+
+bool Matches(const Transform& transform, std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (!IsNamed(transform, path.substr(slash + 1))) return false;
+  if (slash == path.npos) return true;
+  for (const Transform* above = transform.Parent(); above; above = above->Parent()) {
+    if (Matches(*above, path.substr(0, slash))) return true;
+  }
+  return false;
+}
+
+/// The frontmost camera that shows this layer.
+Ref<Camera> CameraFor(int layer) {
+  Ref<Camera> front;
+  for (const Ref<Camera>& camera : Scenes::FindComponents<Camera>()) {
+    if (!camera->IsActiveAndEnabled() || camera->TargetTexture() || !camera->CullingMask().Contains(layer)) continue;
+    if (!front || camera->Depth() >= front->Depth()) front = camera;
+  }
+  return front;
+}
+
+Bounds WorldArea(const GameObject& object) {
+  for (const Collider* collider : object.GetComponentsInChildren<Collider>()) {
+    if (collider->Enabled()) return collider->GetBounds();
+  }
+  const Ref<Renderer> renderer = object.GetComponentInChildren<Renderer>();
+  return renderer ? renderer->WorldBounds() : Bounds{object.GetTransform().Position(), {}};
+}
+
+bool AreRelated(const GameObject& a, const GameObject& b) {
+  return a.GetTransform().IsChildOf(b.GetTransform()) || b.GetTransform().IsChildOf(a.GetTransform());
+}
+
+}  // namespace
+
+std::vector<Ref<GameObject>> FindObjects(std::string_view path) {
+  std::vector<Ref<GameObject>> found;
+  for (const Transform* transform : Scenes::FindComponents<Transform>(Inactive::Include)) {
+    if (Matches(*transform, path)) found.emplace_back(transform->GetGameObject());
+  }
+  std::ranges::stable_partition(found, [](const GameObject* object) { return object->ActiveInHierarchy(); });
+  return found;
+}
+
+Rect ScreenArea(const GameObject& object) {
+  if (const auto rect = object.GetComponent<RectTransform>(); rect && rect->GetCanvas()) return rect->ScreenRect();
+  const Ref<Camera> camera = CameraFor(object.Layer());
+  if (!camera) return {-1, -1, 0, 0};
+  const Bounds area = WorldArea(object);
+  return Rect::FromMinMax(camera->WorldToScreen(area.Min()), camera->WorldToScreen(area.Max()));
+}
+
+bool IsOnScreen(Vec2 point) { return Rect::FromMinMax({0, 0}, Service<Screen>().Size()).Contains(point); }
+
+Ref<GameObject> Receiver(Vec2 point) { return Service<Pointers>().ObjectAt(point); }
+
+std::optional<Vec2> TouchPoint(const GameObject& object) {
+  if (!object.ActiveInHierarchy()) return std::nullopt;
+  const Rect area = ScreenArea(object);
+  constexpr float Shares[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+  for (const float y : Shares) {
+    for (const float x : Shares) {
+      const Vec2 point = area.Min() + area.Size() * Vec2(x, y);
+      const Ref<GameObject> receiver = IsOnScreen(point) ? Receiver(point) : nullptr;
+      if (receiver ? AreRelated(*receiver, object) : IsOnScreen(point) && !object.GetComponent<RectTransform>())
+        return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<Ref<GameObject>> Touchables() {
+  std::vector<Ref<GameObject>> objects;
+  for (Behaviour* behaviour : Scenes::FindComponents<Behaviour>()) {
+    const bool answers = dynamic_cast<IPointerDownHandler*>(behaviour) ||
+                         dynamic_cast<IPointerClickHandler*>(behaviour) || dynamic_cast<IDragHandler*>(behaviour) ||
+                         dynamic_cast<IPressListener*>(behaviour);
+    if (answers && behaviour->IsActiveAndEnabled()) objects.emplace_back(behaviour->GetGameObject());
+  }
+  return objects;
+}
+
+}  // namespace Drive

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// What a player can see of the game, and where a finger has to go.
+namespace Drive {
+
+/// The objects that a path names, active ones first. Its names must occur in this order on the way down to the
+/// object, but others may lie between them; "(Clone)" is ignored.
+std::vector<Engine::Ref<Engine::GameObject>> FindObjects(std::string_view path);
+
+/// Where the object is, in pixels: its UI rectangle, or else its colliders, its pictures or its position.
+Engine::Rect ScreenArea(const Engine::GameObject& object);
+bool IsOnScreen(Engine::Vec2 point);
+/// What would get a touch there; null for the background.
+Engine::Ref<Engine::GameObject> Receiver(Engine::Vec2 point);
+/// A point at which a touch reaches the object, if any does.
+std::optional<Engine::Vec2> TouchPoint(const Engine::GameObject& object);
+/// Every active object that answers touches, on the screen or not.
+std::vector<Engine::Ref<Engine::GameObject>> Touchables();
+
+}  // namespace Drive
