@@ -13,9 +13,10 @@ class CanvasTest : public Testing::GameTest {
  protected:
   /// `children` is the inside of a YAML flow list.
   void LoadCanvas(std::string_view children, std::string_view canvas = "{}") {
-    Load(fmt::format("[{{name: Camera, position: [3, 3.84, -10], Camera: {{}}}},"
-                     " {{name: Canvas, Canvas: {}, children: [{}]}}]",
-                     canvas, children));
+    Load(
+        fmt::format("[{{name: Camera, position: [3, 3.84, -10], Camera: {{}}}},"
+                    " {{name: Canvas, Canvas: {}, children: [{}]}}]",
+                    canvas, children));
     Step();
   }
 

@@ -75,7 +75,8 @@ TEST_F(CanvasDrawingTest, EveryScriptIsDrawnInsideItsBox) {
   for (std::size_t i = 0; i < std::size(greetings); ++i) {
     cells += fmt::format("{{name: Cell{}, Text: {{fontSize: 56, color: '#ffffff', outline: {}}}}},", i, i % 2 * 5);
   }
-  LoadCanvas(fmt::format("{{name: Grid, GridLayout: {{cellSize: [600, 150], spacing: [30, 20]}}, children: [{}]}}", cells));
+  LoadCanvas(
+      fmt::format("{{name: Grid, GridLayout: {{cellSize: [600, 150], spacing: [30, 20]}}, children: [{}]}}", cells));
   Get<Camera>("Camera").SetBackgroundColor({0.2f, 0.6f, 0.6f, 1});
   const auto texts = Find("Grid").GetComponentsInChildren<Text>();
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->SetText(ShapeRightToLeft(greetings[i]));

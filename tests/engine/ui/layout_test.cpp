@@ -64,10 +64,8 @@ TEST_F(LayoutTest, ARowSharesOutItsRoomAndClosesGaps) {
       {name: B, LayoutElement: {min: [10, -1], preferred: [40, 20], flexible: [1, 1]}},
       {name: Loose, RectTransform: [8, 8], LayoutElement: {ignore: true}},
       {name: C, LayoutElement: {min: [10, -1], preferred: [60, 20], flexible: [3, -1]}}]})");
-  ExpectRects({{"A", {20, 50, 100, 40}},
-               {"B", {130, 10, 100, 80}},
-               {"C", {240, 70, 240, 20}},
-               {"Loose", {246, 46, 8, 8}}});
+  ExpectRects(
+      {{"A", {20, 50, 100, 40}}, {"B", {130, 10, 100, 80}}, {"C", {240, 70, 240, 20}}, {"Loose", {246, 46, 8, 8}}});
 
   Get<RectTransform>("Row").SetOffsets({0, 0}, {220, 100});  // half way from the least to the preferred
   Step();
