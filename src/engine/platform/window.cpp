@@ -35,6 +35,17 @@ Vec2Int Window::PixelSize() const {
 }
 
 void Window::Run(const std::function<void()>& draw) {
+  // Pausing is what saves the game, so it happens even if drawing fails.
+  try {
+    Loop(draw);
+  } catch (...) {
+    Runtime::Current().SetPaused(true);
+    throw;
+  }
+  Runtime::Current().SetPaused(true);
+}
+
+void Window::Loop(const std::function<void()>& draw) {
   Runtime& runtime = Runtime::Current();
   auto due = SteadyClock::now();
   while (!runtime.IsQuitting()) {
@@ -58,7 +69,6 @@ void Window::Run(const std::function<void()>& draw) {
     SDL_GL_SwapWindow(_context->Window());
     std::this_thread::sleep_until(due);
   }
-  runtime.SetPaused(true);
 }
 
 void Window::UpdateTextEntry() {

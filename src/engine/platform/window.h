@@ -23,6 +23,7 @@ class Window {
   /// A touch device and one of its fingers.
   using Pointer = std::pair<std::int64_t, std::int64_t>;
 
+  void Loop(const std::function<void()>& draw);
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   void HandleKey(int key, bool repeated);
