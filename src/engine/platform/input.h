@@ -20,6 +20,9 @@ class Input : public Tracked {
  public:
   Input();
 
+  /// A mouse wheel turned, between two frames: at which screen point, and by how many notches.
+  Event<Vec2, Vec2> WheelTurned;
+
   /// Oldest first. A touch is seen to begin in one frame and to end in a later one, however short it was.
   std::span<const Touch> Touches() const { return _touches; }
   /// Null if that finger is not on the screen.

@@ -91,6 +91,9 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_FINGERMOTION: return Move({finger.touchId, finger.fingerId}, {finger.x, finger.y});
     case SDL_FINGERUP: return Release({finger.touchId, finger.fingerId}, {finger.x, finger.y});
     case SDL_MOUSEMOTION: return Move(Mouse, MousePosition(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+      return Service<Input>().WheelTurned.RaiseGuarded(ToScreen(MousePosition(event.wheel.mouseX, event.wheel.mouseY)),
+                                                       {event.wheel.preciseX, event.wheel.preciseY});
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.button != SDL_BUTTON_LEFT) return;

@@ -20,7 +20,7 @@ Ref<GameObject> FindHandler(Ref<GameObject> object) {
 }  // namespace
 
 Pointers::Pointers() {
-  Service<Input>();
+  Service<Input>().WheelTurned.Subscribe(this, &Pointers::Scroll);
   Runtime::Current().On(Phase::Pointers).Subscribe(this, &Pointers::Process);
 }
 

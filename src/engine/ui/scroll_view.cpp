@@ -121,7 +121,7 @@ void ScrollView::OnDrag(PointerEvent& event) {
 void ScrollView::OnEndDrag(PointerEvent&) { _drag.reset(); }
 
 void ScrollView::OnScroll(PointerEvent& event) {
-  const Vec2 notches = _vertical ? Vec2(event.scrollDelta.x, -event.scrollDelta.y) : Vec2(event.scrollDelta.y, 0);
+  const Vec2 notches = _vertical ? -event.scrollDelta : Vec2(event.scrollDelta.y - event.scrollDelta.x, 0);
   const Vec2 shift = notches * UnitsPerNotch * Axes();
   Content().SetAnchoredPosition(Content().AnchoredPosition() + shift - Overshoot(shift));
 }

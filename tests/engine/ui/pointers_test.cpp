@@ -154,6 +154,11 @@ TEST_F(ScrollViewTest, TheBarAndTheContentMoveEachOther) {
   EXPECT_NEAR(Scrolled(), 600, 0.1);
 }
 
+TEST_F(ScrollViewTest, TheWheelScrollsNoFurtherThanTheEnd) {
+  Service<Input>().WheelTurned.Raise({640, 360}, {0, -100});
+  EXPECT_NEAR(Scrolled(), 1200, 0.1);
+}
+
 TEST_F(PointersTest, TogglesAndSlidersReportChangesFromTouchAndCode) {
   LoadCanvas(R"(
     {name: Music, RectTransform: [80, 80], Toggle: {mark: Tick}, children: [{name: Tick}]},
