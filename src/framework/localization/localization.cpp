@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/reflect/json.h"
+#include "engine/text/fonts.h"
 #include "engine/text/right_to_left.h"
 #include "framework/localization/localization_importer.h"
 #include "framework/utility/types/enum_helpers.h"
@@ -12,6 +13,16 @@ namespace {
 const std::string* EntryOf(const std::vector<std::string>& texts, Language language) {
   const auto position = static_cast<size_t>(language);
   return position < texts.size() ? &texts[position] : nullptr;
+}
+
+/// These languages share characters but write some of them differently. The fonts start as simplified Chinese.
+std::string FontLanguage(Language language) {
+  switch (language) {
+    case Language::Japanese: return "ja";
+    case Language::Korean: return "ko";
+    case Language::TraditionalChinese: return "zh-Hant";
+    default: return "";
+  }
 }
 
 }  // namespace
@@ -94,6 +105,7 @@ void Localization::SelectLanguage(Language selected) {
   if (!supported.empty() && std::find(supported.begin(), supported.end(), selected) == supported.end()) {
     Engine::Log::Warning("{} is not a supported language.", Engine::EnumName(selected));
   } else if (std::exchange(_selectedLanguage, selected) != selected) {
+    Engine::Service<Engine::Fonts>().SetLanguage(FontLanguage(selected));
     InvokeOnLocalize();
   }
 }

@@ -55,6 +55,12 @@ TEST_F(TextLayoutTest, FallbackFontsOpenOnDemandAndCoverEveryLanguage) {
   }
 }
 
+TEST_F(TextLayoutTest, TheLanguageChoosesTheFormOfASharedIdeograph) {
+  const GlyphId chinese = fonts.Shape(U"骨").front().id;
+  fonts.SetLanguage("ja");
+  EXPECT_NE(fonts.Shape(U"骨").front().id.index, chinese.index);
+}
+
 TEST_F(TextLayoutTest, WrapsAtWordsAndBetweenIdeographs) {
   const std::tuple<std::string, float, int> cases[] = {
       {"", 100, 0},
