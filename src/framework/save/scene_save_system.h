@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/save/serialization_policy.h"
+
+namespace Framework::Core::Managers::SaveSystem {
+
+/// Turns a scene's savable objects into the bytes of the scene save file, and restores a fresh scene from them.
+/// Restoring makes no objects: it matches them by id, re-parents them and fills their state.
+class SceneSaveSystem {
+ public:
+  std::string Save(const Engine::Scene& scene);
+  /// Throws `SerializationError` for damaged bytes, and `ContentError` if the scene repeats an id. Whatever was
+  /// restored before a failure stays.
+  void Load(std::string_view bytes, Engine::Scene& scene);
+
+ private:
+  void Restore(BinarySerialization::SerializerInput& input, const Engine::Scene& scene);
+
+  BinarySerialization::BinarySerializer _binarySerializer = CreateSceneSerializer();
+};
+
+}  // namespace Framework::Core::Managers::SaveSystem
