@@ -2,7 +2,9 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/content/asset_store.h"
+#include "engine/core/clock.h"
 #include "engine/core/frame_clock.h"
+#include "engine/platform/device.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -14,6 +16,9 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
   if (_options.bakedDir.empty()) _options.bakedDir = installed / "baked";
   _current = this;
   Service<FrameClock>();
+  // Other threads read these, and only this one may make them.
+  Service<Clock>();
+  Service<Device>();
   Service<Scheduler>();
   Service<World>();
   Service<AssetStore>();

@@ -1,0 +1,233 @@
+#include "engine/core/clock.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "framework/utility/state/service_container.h"
+#include "framework/utility/state/timed_challenge.h"
+#include "framework/utility/values/scriptable_curve_value.h"
+#include "framework/utility/values/scriptable_values_system.h"
+#include "framework/utility/values/value_behaviours.h"
+#include "support/game_test.h"
+
+namespace Framework {
+namespace {
+
+namespace Files = Engine::Files;
+using namespace Utility;
+
+class ValuesTest : public Testing::GameTest {
+ protected:
+  ValuesTest() {
+    AddSettings(R"(
+      Apples: {SavableIntValue: {_jsonKey: a, _value: 1}}
+      Baked: {SavableBoolValue: {_jsonKey: b}}
+      Sugar: {SavableFloatValue: {_value: 9, _defaultValue: 0.5, _setToDefaultWhenDeserialized: true}}
+      Since: {SavableLongValue: {}}
+      Baskets: {ScriptableIntValue: {_value: 4}}
+      Baking: {ScriptableSpanValue: {_value: 93784}}
+      Rise: {ScriptableCurveValue: {_value: [0, 2]}}
+      ScriptableValuesSystem:
+        ScriptableValuesSystem:
+          {_intDefinitions: Apples, _boolDefinitions: Baked, _floatDefinitions: Sugar, _longDefinitions: Since}
+    )");
+  }
+
+  void Install() {
+    const auto system = ScriptableValuesSystem::Load();
+    system->SetSaveSystem(std::make_shared<PersistentDataSaveManager>());
+    system->LoadFromSaveSystem();
+    ServiceContainer::Instance().AddService<ScriptableValuesSystem>(system);
+  }
+
+  void Relaunch() {
+    Restart();
+    Install();
+  }
+
+  template <class T>
+  static ScriptableValue<T>& Named(std::string_view name) {
+    return *Engine::Assets::Load<ScriptableValue<T>>(name);
+  }
+
+  std::filesystem::path StateFile() const { return DataDir() / "U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json"; }
+};
+
+TEST_F(ValuesTest, OnlyRealChangesAreAnnounced) {
+  ObservableValue<float> plain;
+  const auto asset = Engine::Assets::Create<ScriptableFloatValue>();
+  for (IObservableValue<float>* value : std::array<IObservableValue<float>*, 2>{&plain, asset}) {
+    std::string heard;
+    value->ValueChanged.Subscribe([&](IObservableValue<float>& changed) { heard += fmt::format("{} ", changed.Value()); });
+    for (const float next : {0.0f, 2.0f, 2.0f, NAN, NAN}) value->SetValue(next);
+    EXPECT_EQ(heard, "2 nan ");
+  }
+  EXPECT_EQ(Engine::Assets::Load<ScriptableCurveValue>("Rise")->Value()->Evaluate(1), 2);
+}
+
+TEST_F(ValuesTest, AChangeIsOnDiskBeforeSubscribersHearAndSurvivesARestart) {
+  Install();
+  Named<int>("Apples").SetValue(1);
+  Named<int>("Apples").ForceNotifyValueChanged();
+  EXPECT_FALSE(Files::Read(StateFile()));
+
+  std::optional<std::string> seen;
+  Named<bool>("Baked").ValueChanged.Subscribe([&] { seen = Files::Read(StateFile()); });
+  Named<int>("Apples").SetValue(3);
+  Named<int64_t>("Since").SetValue(9007199254740993);
+  Named<bool>("Baked").SetValue(true);
+  EXPECT_EQ(seen, R"({"IntKeys":["a"],"IntValues":[3],"BoolKeys":["b"],"BoolValues":[true],)"
+                  R"("FloatKeys":["Sugar"],"FloatValues":[0.5],"LongKeys":["Since"],"LongValues":[9007199254740993]})");
+
+  Named<float>("Sugar").SetValue(0.1f);
+  Relaunch();
+  EXPECT_EQ(Named<int>("Apples").Value(), 3);
+  EXPECT_TRUE(Named<bool>("Baked").Value());
+  EXPECT_EQ(Named<float>("Sugar").Value(), 0.1f);
+  EXPECT_EQ(Named<int64_t>("Since").Value(), 9007199254740993);
+}
+
+TEST_F(ValuesTest, AFailedWriteLosesNothingThatWasSaved) {
+  Install();
+  Named<int>("Apples").SetValue(3);
+  Files::SimulateWriteFailure(true);
+  EXPECT_THROW(Named<int>("Apples").SetValue(4), Engine::IoError);
+  Relaunch();
+  EXPECT_EQ(Named<int>("Apples").Value(), 3);
+}
+
+TEST_F(ValuesTest, RestoringSkipsNullAndUnknownKeys) {
+  Files::Write(StateFile(), "\xEF\xBB\xBF" R"({"IntKeys":[null,"old","a"],"IntValues":[5,6,7],"LongKeys":[null],"LongValues":[1]})");
+  Install();
+  EXPECT_EQ(Named<int>("Apples").Value(), 7);
+  EXPECT_EQ(CountLogged("ScriptableValuesSystem Null int key on #0"), 1);
+  EXPECT_EQ(CountLogged("ScriptableValuesSystem Null long key key on #0"), 1);
+}
+
+TEST_F(ValuesTest, ADamagedFileIsKeptAsideAndRestoresNothing) {
+  const std::string aside = StateFile().string() + ".damaged";
+  for (const char* damaged : {"", "{}", R"({"IntKeys":["a"],"IntValues":[7)", R"({"IntKeys":["a"]})",
+                              R"({"IntKeys":["a"],"IntValues":[7],"BoolKeys":["b"],"BoolValues":[]})"}) {
+    Files::Write(StateFile(), damaged);
+    Relaunch();
+    EXPECT_EQ(Named<int>("Apples").Value(), 1) << damaged;
+    EXPECT_EQ(Files::Read(aside), damaged);
+    std::filesystem::remove(aside);
+  }
+  EXPECT_EQ(CountLogged("kept aside"), 5);
+}
+
+TEST_F(ValuesTest, WithoutASystemAChangeIsOnlyWarnedAbout) {
+  Named<int>("Apples").SetValue(2);
+  EXPECT_EQ(Named<int>("Apples").Value(), 2);
+  EXPECT_EQ(CountLogged("SavableIntValue Could not find ScriptableValuesSystem to save!"), 1);
+}
+
+TEST_F(ValuesTest, TheCheckFindsValuesSavedUnderOneKey) {
+  AddSettings(R"(
+    Avocados: {SavableIntValue: {_jsonKey: a}}
+    Clashing: {ScriptableValuesSystem: {_intDefinitions: all}}
+  )");
+  Engine::Assets::Load<ScriptableValuesSystem>("Clashing");
+  EXPECT_TRUE(TakeError("Apples and Avocados are both saved as \"a\""));
+}
+
+TEST_F(ValuesTest, ServicesAreFoundByTheTypeTheyWereAddedAs) {
+  ServiceContainer& services = ServiceContainer::Instance();
+  const auto first = std::make_shared<PlayerPrefsSaveManager>(), second = std::make_shared<PlayerPrefsSaveManager>();
+  services.AddService<ISaveSystem>(first);
+  services.AddService<ISaveSystem>(second);
+  services.RemoveService<ISaveSystem>(first.get());
+  EXPECT_EQ(services.GetService<ISaveSystem>(), second.get());
+  EXPECT_FALSE(services.GetService<PlayerPrefsSaveManager>());
+
+  const auto asset = Engine::Assets::Create<ScriptableValuesSystem>();
+  services.AddService<ScriptableValuesSystem>(asset);
+  Engine::DestroyNow(asset);
+  EXPECT_FALSE(services.GetService<ScriptableValuesSystem>());
+  services.RemoveService<ISaveSystem>(second.get());
+  EXPECT_TRUE(services.GetServices().empty());
+}
+
+TEST_F(ValuesTest, AChallengeCoolsDownAcrossASaveInThePreferences) {
+  const auto challenge = std::make_shared<TimedChallenge>("Chest");
+  const auto store = std::make_shared<PlayerPrefsSaveManager>();
+  bool isDefault = false;
+  store->LoadState(*challenge, isDefault);
+  EXPECT_TRUE(isDefault);
+  EXPECT_LT(challenge->RemainingTime().Days(), 0);
+
+  challenge->CompleteChallenge();
+  ServiceContainer::Instance().AddService<ISaveSystem>(store);
+  ServiceContainer::Instance().AddService<TimedChallenge>(challenge);
+  SaveSystemExtensions::SaveAll(ServiceContainer::Instance());
+  EXPECT_EQ(Engine::Preferences::GetString("Chest"), Engine::DateTime::Now().ToString());
+
+  Engine::Service<Engine::Clock>().Skip({20, 0, 0});
+  TimedChallenge restored("Chest");
+  store->LoadState(restored, isDefault);
+  EXPECT_FALSE(isDefault);
+  EXPECT_EQ(restored.RemainingTime().TotalHours(), 4);
+}
+
+TEST_F(ValuesTest, DisplaysFollowTheirValuesWhileEnabled) {
+  Load(R"(
+    - {name: Count, Text: {}, DisplaySavableIntValue: {ValueToDisplay: Apples, VisualAdd: 1}}
+    - {name: Timer, Text: {}, DisplayScriptableSpanValue: {ValueToDisplay: Baking}}
+    - {name: Clock, Text: {}, DisplayScriptableSpanValue: {ValueToDisplay: Baking, _textFormat: ~}}
+    - {name: Bar, Image: {}, ScriptableIntsValueFillImage: {A: Apples, B: Baskets}}
+  )");
+  EXPECT_EQ(Get<Engine::Text>("Timer").GetText(), "1:2:3:4");
+  EXPECT_EQ(Get<Engine::Text>("Clock").GetText(), "1.02:03:04");
+  Named<int>("Apples").SetValue(3);
+  EXPECT_EQ(Get<Engine::Image>("Bar").FillAmount(), 0.75f);
+  Named<int>("Baskets").SetValue(0);
+  EXPECT_EQ(Get<Engine::Image>("Bar").FillAmount(), 1);
+
+  Find("Count").SetActive(false);
+  Named<int>("Apples").SetValue(8);
+  EXPECT_EQ(Get<Engine::Text>("Count").GetText(), "4");
+  Find("Count").SetActive(true);
+  EXPECT_EQ(Get<Engine::Text>("Count").GetText(), "9");
+}
+
+TEST_F(ValuesTest, AToggleAndItsFlagMoveTogetherWithoutEcho) {
+  Load("- {name: Switch, Toggle: {}, ScriptableBoolToggle: {_scriptableBool: Baked}}");
+  Step();
+  auto& toggle = Get<Engine::Toggle>("Switch");
+  EXPECT_FALSE(toggle.IsOn());
+  int changes = 0;
+  Named<bool>("Baked").ValueChanged.Subscribe([&] { ++changes; });
+  toggle.SetIsOn(true);
+  EXPECT_TRUE(Named<bool>("Baked").Value());
+  Named<bool>("Baked").SetValue(false);
+  EXPECT_FALSE(toggle.IsOn());
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ValuesTest, ContentCanListenTestAndModify) {
+  Load(R"(
+    - name: Rules
+      ScriptableValueIntModifyBehaviour: {_value: Baskets}
+      ScriptableValueIntTestBehaviour:
+        _value: Baskets
+        _smallerEvent: .AddValue(10)
+        _biggerEvent: .SetValue(true)
+      ScriptableValueBoolModifyBehaviour: {_value: Baked}
+      SavableIntValueListenChange:
+        _value: Apples
+        _valueChanged: .:ScriptableValueIntTestBehaviour.Test($0)
+      ScriptableValueBoolsTestBehaviour:
+        _values: Baked
+        _testAtAwake: true
+        _awakeValue: true
+        _allEqualsEvent: .AddValue(1)
+  )");
+  EXPECT_TRUE(Named<bool>("Baked").Value());
+  EXPECT_EQ(Named<int>("Baskets").Value(), 5);
+  Named<int>("Apples").SetValue(6);
+  EXPECT_EQ(Named<int>("Baskets").Value(), 15);
+}
+
+}  // namespace
+}  // namespace Framework
