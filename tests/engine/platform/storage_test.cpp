@@ -69,8 +69,11 @@ TEST_F(StorageTest, EachDamagedPreferencesFileIsKeptAside) {
 
 TEST_F(DeviceTest, TheLanguageComesFromTheLocaleOrTheOptions) {
   using enum SystemLanguage;
-  for (const auto& [locale, language] : std::map<std::string, SystemLanguage>{
-           {"pt_BR.UTF-8", Portuguese}, {"zh_TW", ChineseTraditional}, {"zh", Chinese}, {"C", Unknown}, {"fil_PH", Unknown}}) {
+  for (const auto& [locale, language] : std::map<std::string, SystemLanguage>{{"pt_BR.UTF-8", Portuguese},
+                                                                              {"zh_TW", ChineseTraditional},
+                                                                              {"zh", Chinese},
+                                                                              {"C", Unknown},
+                                                                              {"fil_PH", Unknown}}) {
     EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
   }
   options.language = "Hebrew";

@@ -35,14 +35,20 @@ struct Pet {
 };
 
 TEST(Json, WritesCompactlyInDescribedOrderAndReadsBackExactly) {
-  const Pet pet{.name = "\"é\"\n", .born = INT64_MIN + 1, .id = UINT64_MAX, .weight = 0.1f, .mood = Pet::Mood::Happy, .hat = "cap"};
+  const Pet pet{.name = "\"é\"\n",
+                .born = INT64_MIN + 1,
+                .id = UINT64_MAX,
+                .weight = 0.1f,
+                .mood = Pet::Mood::Happy,
+                .hat = "cap"};
   const std::string text = Json::Write(pet);
   EXPECT_EQ(text, R"({"name":"\"é\"\n","born":-9223372036854775807,"id":18446744073709551615,"level":1,)"
                   R"("weight":0.1,"mood":7,"hat":"cap","young":[]})");
   EXPECT_EQ(Json::Write(Json::Read<Pet>(text)), text);
 
   for (const float number : {1.0f / 3, 16777216.0f, -0.0f, 1e-45f, FLT_MAX, 7.038531e-26f, -INFINITY, NAN}) {
-    EXPECT_EQ(std::bit_cast<uint32_t>(Json::Read<float>(Json::Write(number))), std::bit_cast<uint32_t>(number)) << number;
+    EXPECT_EQ(std::bit_cast<uint32_t>(Json::Read<float>(Json::Write(number))), std::bit_cast<uint32_t>(number))
+        << number;
   }
 }
 
@@ -63,9 +69,10 @@ TEST(Json, RefusesWhatDoesNotFitAndSaysWhere) {
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += R"({"young":[)";
   for (int i = 0; i < 5000; ++i) deep += "]}";
-  for (const std::string text : {"", "null", "[]", "{", "{}x", R"({"name":1})", R"({"level":1.5})", R"({"level":"1"})",
-                                 R"({"level":2147483648})", R"({"level":-2147483649})", R"({"id":-1})", R"({"mood":256})",
-                                 R"({"born":1e30})", R"({"weight":1e999})", R"({"young":{}})", deep.c_str()}) {
+  for (const std::string text :
+       {"", "null", "[]", "{", "{}x", R"({"name":1})", R"({"level":1.5})", R"({"level":"1"})",
+        R"({"level":2147483648})", R"({"level":-2147483649})", R"({"id":-1})", R"({"mood":256})", R"({"born":1e30})",
+        R"({"weight":1e999})", R"({"young":{}})", deep.c_str()}) {
     EXPECT_THROW(Json::Read<Pet>(text), JsonError) << text.substr(0, 40);
   }
   EXPECT_THAT([] { Json::Read<Pet>(R"({"young":[{},{"level":true}]})"); },

@@ -27,7 +27,8 @@ class LocalizationTest : public Testing::GameTest {
   }
 
   void SetFile(const std::string& language, std::string_view entries) {
-    AddFile(fmt::format("trial/{}.json", language), fmt::format(R"({{"languageName":"{}","entries":[{}]}})", language, entries));
+    AddFile(fmt::format("trial/{}.json", language),
+            fmt::format(R"({{"languageName":"{}","entries":[{}]}})", language, entries));
   }
 
   static void Select(Language language) { Localization::Instance()->SelectLanguage(language); }
@@ -36,10 +37,11 @@ class LocalizationTest : public Testing::GameTest {
 };
 
 TEST_F(LocalizationTest, TheDeviceChoosesTheLanguage) {
-  for (const auto& [device, language] : std::map<std::string, Language>{{"Spanish", Language::Spanish},
-                                                                       {"ChineseTraditional", Language::TraditionalChinese},
-                                                                       {"Chinese", Language::English},
-                                                                       {"Polish", Language::English}}) {
+  for (const auto& [device, language] :
+       std::map<std::string, Language>{{"Spanish", Language::Spanish},
+                                       {"ChineseTraditional", Language::TraditionalChinese},
+                                       {"Chinese", Language::English},
+                                       {"Polish", Language::English}}) {
     options.language = device;
     Restart();
     EXPECT_EQ(Localization::Instance()->SelectedLanguage(), language) << device;
@@ -79,7 +81,8 @@ TEST_F(LocalizationTest, AnUnsupportedLanguageIsIgnored) {
   const auto settings = Engine::Assets::Load<Localization>("Few");
   int changes = 0;
   settings->Localize.Subscribe([&] { ++changes; });
-  for (const Language language : {Language::Spanish, Language::Spanish, Language::French}) settings->SelectLanguage(language);
+  for (const Language language : {Language::Spanish, Language::Spanish, Language::French})
+    settings->SelectLanguage(language);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(settings->SelectedLanguage(), Language::Spanish);
   EXPECT_EQ(CountLogged("French is not a supported language."), 1);
@@ -101,8 +104,9 @@ TEST_F(LocalizationTest, TheCheckFindsMissingAndRepeatedKeys) {
   Engine::Findings findings;
   Localization::Instance()->Check(findings);
   Localization::CheckKey("Sell", findings);
-  EXPECT_THAT(findings.Take(), testing::ElementsAre("trial/German.json repeats the key \"Buy\"",
-                                                    "trial/German.json lacks the key \"Title\"", testing::HasSubstr("Sell")));
+  EXPECT_THAT(findings.Take(),
+              testing::ElementsAre("trial/German.json repeats the key \"Buy\"",
+                                   "trial/German.json lacks the key \"Title\"", testing::HasSubstr("Sell")));
 }
 
 TEST_F(LocalizationTest, ComponentsFollowTheLanguageForAsLongAsTheyLive) {

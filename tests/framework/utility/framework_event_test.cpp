@@ -27,9 +27,8 @@ struct Lamp : Engine::Behaviour {
         .Method("Fade", [](Lamp&, float n) { return fmt::format("float {}", n); })
         .Method("Face", [](Lamp&, Engine::Component& c) { return "component " + c.Name(); })
         .Method("Face", [](Lamp&, Ref<Transform> t) { return "transform " + t->Name(); })
-        .Method("Aim", [](Lamp&, float n, Ref<Transform> t, Shade s) {
-          return fmt::format("{} {} {}", n, t->Name(), Engine::EnumName(s));
-        })
+        .Method("Aim", [](Lamp&, float n, Ref<Transform> t,
+                          Shade s) { return fmt::format("{} {} {}", n, t->Name(), Engine::EnumName(s)); })
         .Method("Become", [](Lamp&, TypeValueHolder holder) { return holder.ToType()->Name(); })
         .Method("Mix", [](Lamp&, int, float) {})
         .Method("Mix", [](Lamp&, float, int) {})
@@ -128,7 +127,8 @@ TEST_F(FrameworkEventTest, ListenersBuiltInCode) {
   EXPECT_EQ(listener.TryGetDynamicParameterIndex(0), -1);
   EXPECT_EQ(listener.Invoke().As<std::string>(), "int 5");
 
-  ASSERT_TRUE(listener.CreateMethodFromTypes("Aim", std::array{&TypeOf<float>(), &TypeOf<Transform>(), &TypeOf<Shade>()}));
+  ASSERT_TRUE(
+      listener.CreateMethodFromTypes("Aim", std::array{&TypeOf<float>(), &TypeOf<Transform>(), &TypeOf<Shade>()}));
   EXPECT_TRUE(listener.Invoke().IsEmpty());
   listener.GetParameterFromArray(1)->SetValue(Value(lamp.GetTransform()));
   EXPECT_EQ(listener.Invoke().As<std::string>(), "0 Desk Dim");

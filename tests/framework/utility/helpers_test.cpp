@@ -28,12 +28,13 @@ TEST(StringExtensions, HashesCountUtf16UnitsAndWrap) {
 
 TEST(StringExtensions, Encodings) {
   using namespace StringExtensions;
-  for (const auto& [plain, encoded] :
-       std::map<std::string, std::string>{{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"é?>", "w6k/Pg=="}}) {
+  for (const auto& [plain, encoded] : std::map<std::string, std::string>{
+           {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"é?>", "w6k/Pg=="}}) {
     EXPECT_EQ(Base64Encode(plain), encoded);
     EXPECT_EQ(Base64Decode(encoded), plain);
   }
-  for (const char* malformed : {"Zg", "Z===", "Z=g=", "Zg!="}) EXPECT_THROW(Base64Decode(malformed), std::invalid_argument);
+  for (const char* malformed : {"Zg", "Z===", "Z=g=", "Zg!="})
+    EXPECT_THROW(Base64Decode(malformed), std::invalid_argument);
   EXPECT_EQ(ByteArrayToHexString(std::array<uint8_t, 3>{0, 15, 255}), "000fff");
 }
 
@@ -52,7 +53,9 @@ TEST(StringExtensions, PathsAndAddresses) {
 
 TEST(NumberRange, BoundsCountAsAsked) {
   using enum NumberRange::ComparisonMethod;
-  const auto ends = [](auto method) { return std::pair(NumberRange().Verify(0, method), NumberRange().Verify(1, method)); };
+  const auto ends = [](auto method) {
+    return std::pair(NumberRange().Verify(0, method), NumberRange().Verify(1, method));
+  };
   EXPECT_EQ(ends(EqMinOnly), std::pair(true, false));
   EXPECT_EQ(ends(EqMaxOnly), std::pair(false, true));
   EXPECT_EQ(ends(EqNone), std::pair(false, false));
@@ -65,7 +68,8 @@ TEST_F(HelpersTest, ARandomizerHandsEachNumberOutOnceUntilReset) {
   Randomizer numbers(3, 1);
   for (int round = 0; round < 2; ++round, numbers.Reset()) {
     EXPECT_EQ((std::set{numbers.GetRandom(), numbers.GetRandom(), numbers.GetRandom()}), (std::set{1, 2, 3}));
-    EXPECT_THAT([&] { numbers.GetRandom(); }, testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("again.(3,1)")));
+    EXPECT_THAT([&] { numbers.GetRandom(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("again.(3,1)")));
     EXPECT_NO_THROW(numbers.GetRandom(true));
   }
   for (int i = 0; i < 20; ++i) {
@@ -81,8 +85,8 @@ TEST_F(HelpersTest, ASemiRandomDrawFromOneNumberGivesThatNumber) {
 }
 
 TEST(Randomizer, NormalizingCutsDecimals) {
-  for (const auto& [value, decimals, expected] :
-       std::vector<std::tuple<float, int, int>>{{1.5f, 2, 150}, {2, 2, 200}, {1.239f, 2, 123}, {-1.5f, 2, -150}, {0.5f, 0, 0}, {0.29f, 2, 29}}) {
+  for (const auto& [value, decimals, expected] : std::vector<std::tuple<float, int, int>>{
+           {1.5f, 2, 150}, {2, 2, 200}, {1.239f, 2, 123}, {-1.5f, 2, -150}, {0.5f, 0, 0}, {0.29f, 2, 29}}) {
     EXPECT_EQ(Randomizer::NormalizeFloat(value, decimals), expected);
   }
 }
@@ -102,7 +106,8 @@ TEST_F(HelpersTest, ListsAndArrays) {
   list = {10, 21, 22, 23, 30};
   EXPECT_THAT(BinarySearchRange(list, 20, byTens), ElementsAre(22, 21, 23));
   EXPECT_TRUE(BinarySearchRange(list, 40, byTens).empty());
-  BinarySearchRemove(list, 20, byTens, [](int n) { return n > 21; }, true);
+  BinarySearchRemove(
+      list, 20, byTens, [](int n) { return n > 21; }, true);
   EXPECT_THAT(list, ElementsAre(10, 21, 23, 30));
   EXPECT_EQ(DiffList<int>({1, 2}, {2, 3}), std::pair(std::vector{3}, std::vector{1}));
 

@@ -57,7 +57,8 @@ TEST_F(SceneHelpersTest, QueriesWalkInOrderAndMayNest) {
   EXPECT_THROW(found.SearchInGameObjectParent(nullptr), ArgumentNull);
 
   Ref<SortingGroup> group;
-  EXPECT_TRUE(SceneExtensions::FindComponent(scene, [](SortingGroup& g) { return g.Name() > "B"; }, group));
+  EXPECT_TRUE(SceneExtensions::FindComponent(
+      scene, [](SortingGroup& g) { return g.Name() > "B"; }, group));
   EXPECT_FALSE(GetComponentWhere(Find("A"), group, [](SortingGroup&) { return false; }));
   EXPECT_EQ(group->Name(), "D");
   EXPECT_EQ(IndexOnGameObject(*group), 1);

@@ -58,7 +58,8 @@ TEST_F(ValuesTest, OnlyRealChangesAreAnnounced) {
   const auto asset = Engine::Assets::Create<ScriptableFloatValue>();
   for (IObservableValue<float>* value : std::array<IObservableValue<float>*, 2>{&plain, asset}) {
     std::string heard;
-    value->ValueChanged.Subscribe([&](IObservableValue<float>& changed) { heard += fmt::format("{} ", changed.Value()); });
+    value->ValueChanged.Subscribe(
+        [&](IObservableValue<float>& changed) { heard += fmt::format("{} ", changed.Value()); });
     for (const float next : {0.0f, 2.0f, 2.0f, NAN, NAN}) value->SetValue(next);
     EXPECT_EQ(heard, "2 nan ");
   }
@@ -97,7 +98,9 @@ TEST_F(ValuesTest, AFailedWriteLosesNothingThatWasSaved) {
 }
 
 TEST_F(ValuesTest, RestoringSkipsNullAndUnknownKeys) {
-  Files::Write(StateFile(), "\xEF\xBB\xBF" R"({"IntKeys":[null,"old","a"],"IntValues":[5,6,7],"LongKeys":[null],"LongValues":[1]})");
+  Files::Write(StateFile(),
+               "\xEF\xBB\xBF"
+               R"({"IntKeys":[null,"old","a"],"IntValues":[5,6,7],"LongKeys":[null],"LongValues":[1]})");
   Install();
   EXPECT_EQ(Named<int>("Apples").Value(), 7);
   EXPECT_EQ(CountLogged("ScriptableValuesSystem Null int key on #0"), 1);

@@ -24,7 +24,9 @@ std::vector<FrameworkEventListener> FrameworkEventListener::ReadAll(const Engine
     for (Value& argument : call.arguments) listener._parameters.push_back({std::move(argument)});
     listener._remap = std::move(call.remap);
     if (!listener.FindMethod(dynamicTypes)) {
-      node.Fail(fmt::format("{} would never be called: an object passed to it is null, or isn't described as the class it takes", listener.methodName));
+      node.Fail(fmt::format(
+          "{} would never be called: an object passed to it is null, or isn't described as the class it takes",
+          listener.methodName));
     }
   }
   return listeners;
