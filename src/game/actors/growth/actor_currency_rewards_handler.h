@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/particles/particle_system.h"
+#include "game/actors/growth/actor_currency_rewards_bubble.h"
+
+namespace Framework::Core {
+class Clickable;
+}
+
+namespace Game {
+
+/// The bubble over a pet in which its rewards wait, one after the other, for a tap.
+class ActorCurrencyRewardsHandler : public Engine::Behaviour {
+ public:
+  /// How a currency looks in the bubble. Currencies are matched by their `Description`.
+  struct CurrencySprites {
+    static void Describe(Engine::TypeBuilder<CurrencySprites>& type);
+
+    Engine::Ref<Framework::SavableIntValue> SavableIntValueCurrency;
+    Engine::Ref<Engine::Picture> Sprite;
+    Engine::Vec2 Scale{1, 1};
+  };
+
+  static constexpr float HideRewardDelay = 0.25f;
+  static constexpr const char* ShineAnimationName = "BubbleShine_anim";
+
+  static void Describe(Engine::TypeBuilder<ActorCurrencyRewardsHandler>& type);
+
+  /// `ShowRewards({{fuel, 30}}, 0.25f)`. The delay counts only if nothing else is waiting.
+  void ShowRewards(CurrencyRewards rewards, float delay = 0);
+  bool HasRewards() const { return !_queuedRewards.empty(); }
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  Engine::Ref<ActorCurrencyRewardsBubble> LayoutFor(const CurrencyRewards& rewards) const;
+  void ShowRewardsInternal(float delay);
+  void Illustrate(CurrencyRewardInfo& reward) const;
+  void Clickable_OnPointerClicked();
+  void HideRewards();
+  void HideBubbleObject();
+
+  std::vector<Engine::Ref<ActorCurrencyRewardsBubble>> _actorCurrencyRewardsBubble;
+  std::vector<CurrencySprites> _currencySprites;
+  Engine::Ref<Framework::Core::Clickable> bubbleClickable;
+  Engine::Ref<Engine::ParticleSystem> _bubblePS, endShine;
+  Engine::Ref<Engine::Animator> _bubbleAnim;
+  /// Null while it is closed.
+  Engine::Ref<ActorCurrencyRewardsBubble> _currentActiveRewards;
+  /// The first is on display.
+  std::deque<CurrencyRewards> _queuedRewards;
+};
+
+}  // namespace Game
