@@ -30,6 +30,7 @@ class GarbageHandler : public Engine::Tracked {
 
   GarbageHandler(GarbageData& garbageData, Managers::RoomManager& roomManager);
   GarbageHandler(const GarbageHandler&) = delete;
+  /// Its items go with it; the counter stays, for the next handler to make them anew.
   ~GarbageHandler() override;
 
   void RecoverGeneratedGarbageFromLastSession();
@@ -50,7 +51,6 @@ class GarbageHandler : public Engine::Tracked {
   Engine::Ref<Managers::RoomManager> _roomManager;
   Engine::Ref<Managers::ManagerRunner> _managerRunner;
   Engine::RoutineHandle _coroutine;
-  int _garbageGatheredSinceLastUnfocus = 0;
 };
 
 }  // namespace Framework::Core

@@ -65,6 +65,8 @@ class RoomManager : public ManagerBase {
 
  private:
   Engine::Task<> InTurn(std::function<Engine::Task<>()> work);
+  Engine::Task<> RunAfter(Engine::Task<> previous, std::function<Engine::Task<>()> work);
+  Engine::Task<> EndTurn(Engine::Task<> work, Engine::TaskSource<> turn);
   Engine::Task<> Switch(Engine::Ref<Room> room);
   Engine::Task<> Reload();
   Engine::Task<> LoadRoomAsync(Engine::Ref<RoomStateData> roomStateData);

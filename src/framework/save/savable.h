@@ -74,7 +74,6 @@ class SavableBehaviourBase : public Engine::Behaviour, public ISavableBehaviour 
   static void Describe(Engine::TypeBuilder<SavableBehaviourBase>& type);
 
   std::int64_t ID() const override { return _id; }
-  void Check(Engine::Findings& findings) const override;
 
  protected:
   /// An override must call it.

@@ -67,9 +67,9 @@ class SaveManager : public ManagerBase, public IRoomProcessor {
   void WriteGameData();
   void SaveScene(Engine::Ref<Engine::Scene> scene);
   void Unfocused();
+  void HandlePauseChanged(bool paused);
 
   std::string _saveLocation = "savefile.bin";
-  Engine::Ref<RoomManager> _roomManager;
   SceneSaveSystem _sceneSaveSystem;
   CommonJsonData _commonJsonData;
   /// Only a scene that has had its restore may be saved: any other holds nothing but defaults.

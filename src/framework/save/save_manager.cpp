@@ -1,0 +1,182 @@
+#include "framework/save/save_manager.h"
+
+#include "engine/platform/files.h"
+#include "engine/reflect/json.h"
+#include "framework/core/app/aplication_events.h"
+#include "framework/core/app/low_disk_space_checker.h"
+
+namespace Framework::Core::Managers::SaveSystem {
+
+namespace Files = Engine::Files;
+
+namespace {
+
+std::filesystem::path GameDataPath() { return Files::DataFolder() / "gameData.json"; }
+
+/// The first record whose `member` equals `key`, or null.
+template <class List, class Key, class Member>
+auto* FindBy(List& list, Member member, const Key& key) {
+  const auto found = std::ranges::find(list, key, member);
+  return found != list.end() ? &*found : nullptr;
+}
+
+}  // namespace
+
+REGISTER_TYPE(SaveManager, "Framework.Core.Managers.SaveSystem.SaveManager");
+
+void SaveManager::Describe(Engine::TypeBuilder<SaveManager>& type) {
+  type.Base<ManagerBase>()
+      .Field("_saveLocation", &SaveManager::_saveLocation)
+      .Property("GameData", [](SaveManager& self) { return Engine::Json::Write(self._commonJsonData); });
+}
+
+void SaveManager::HandleAwake(ManagerRunner& runner) {
+  const Engine::Ref<RoomManager> rooms = runner.GetManager<RoomManager>();
+  if (!rooms) throw std::logic_error("Could not find RoomManager !");
+  rooms->RegisterRoomProcessor(*this);
+  AplicationEvents::Instance().OnUnfocus.Subscribe(this, &SaveManager::Unfocused);
+  // This comes after the unfocus event, whose subscribers hand their progress over.
+  Engine::Runtime::Current().PauseChanged.Subscribe(this, &SaveManager::HandlePauseChanged);
+  ReadGameData();
+}
+
+void SaveManager::ProcessLoad(RoomStateData&, Engine::Ref<Engine::Scene> scene) {
+  if (!scene || !scene->IsLoaded()) return;
+  const std::filesystem::path path = Files::DataFolder() / _saveLocation;
+  try {
+    if (const auto bytes = Files::Read(path)) _sceneSaveSystem.Load(*bytes, *scene);
+  } catch (const Engine::ContentError&) {
+    throw;  // The scene is at fault, and the file must stay as it is.
+  } catch (const std::exception& error) {
+    Files::KeepAside(path, error.what());
+  }
+  _restoredScene = scene;
+}
+
+void SaveManager::ProcessUnload(RoomStateData&, Engine::Ref<Engine::Scene> scene) { SaveScene(scene); }
+
+void SaveManager::Unfocused() {
+  Engine::Guarded(this, [this] { SaveScene(_restoredScene); });
+}
+
+void SaveManager::HandlePauseChanged(bool paused) {
+  if (paused) WriteGameData();
+}
+
+void SaveManager::SaveScene(Engine::Ref<Engine::Scene> scene) {
+  if (!scene || scene != _restoredScene || !scene->IsLoaded()) return;
+  LowDiskSpaceChecker::TryWrite(
+      [&] { Files::Write(Files::DataFolder() / _saveLocation, _sceneSaveSystem.Save(*scene)); });
+}
+
+void SaveManager::ReadGameData() {
+  try {
+    if (const auto text = Files::ReadText(GameDataPath())) {
+      // Into a copy, so that damage half way through leaves clean defaults.
+      CommonJsonData read = _commonJsonData;
+      if (!text->empty()) Engine::Json::ReadInto(*text, read);
+      _commonJsonData = std::move(read);
+      return;
+    }
+  } catch (const std::runtime_error& error) {
+    Files::KeepAside(GameDataPath(), error.what());
+    return;
+  }
+  WriteGameData();
+}
+
+void SaveManager::WriteGameData() {
+  LowDiskSpaceChecker::TryWrite([this] { Files::Write(GameDataPath(), Engine::Json::Write(_commonJsonData)); });
+}
+
+void SaveManager::SaveToyInfo(const ToyJsonInfo& toyJsonInfo) {
+  std::ranges::replace_if(
+      _commonJsonData.toyJsonInfos, [&](const ToyJsonInfo& toy) { return toy.id == toyJsonInfo.id; }, toyJsonInfo);
+}
+
+void SaveManager::SavePackInfo(StickerPackType type, int count) {
+  if (auto* pack = FindBy(_commonJsonData.stickerPackInfos, &StickerPackJsonInfo::Type, type)) {
+    pack->PackCount = Engine::ToInt(static_cast<double>(pack->PackCount) + count);
+  } else {
+    _commonJsonData.stickerPackInfos.push_back({type, count, ""});
+  }
+}
+
+void SaveManager::SaveStickerInfo(const StickerJsonInfo& stickerJsonInfo, const std::string& bookId) {
+  auto& books = _commonJsonData.OpenStickersBookInfos;
+  if (!FindBy(books, &OpenStickersBookInfo::BookId, bookId)) books.push_back({{}, bookId});
+  for (OpenStickersBookInfo& book : books) {
+    if (book.BookId != bookId) continue;
+    bool known = false;
+    for (StickerJsonInfo& sticker : book.StickerJsonInfos) {
+      if (sticker.Id() != stickerJsonInfo.Id()) continue;
+      sticker.shown = stickerJsonInfo.shown;
+      sticker.placed = stickerJsonInfo.placed;
+      known = true;
+    }
+    if (!known) book.StickerJsonInfos.push_back(stickerJsonInfo);
+  }
+}
+
+std::optional<std::vector<StickerJsonInfo>> SaveManager::LoadStickerInfo(std::string_view bookId) const {
+  if (const auto* book = FindBy(_commonJsonData.OpenStickersBookInfos, &OpenStickersBookInfo::BookId, bookId)) {
+    return book->StickerJsonInfos;
+  }
+  Engine::Log::Warning("Could not find sticker list for Book ID {}", bookId);
+  return {};
+}
+
+std::vector<StickerJsonInfo> SaveManager::LoadStickerInfo() const {
+  std::vector<StickerJsonInfo> stickers;
+  for (const OpenStickersBookInfo& book : _commonJsonData.OpenStickersBookInfos) {
+    stickers.insert(stickers.end(), book.StickerJsonInfos.begin(), book.StickerJsonInfos.end());
+  }
+  return stickers;
+}
+
+bool SaveManager::IsStickerDuplicate(std::string_view stickerId, std::string_view bookId) const {
+  const auto* book = FindBy(_commonJsonData.OpenStickersBookInfos, &OpenStickersBookInfo::BookId, bookId);
+  return book && FindBy(book->StickerJsonInfos, &StickerJsonInfo::Id, stickerId);
+}
+
+void SaveManager::SaveSkin(const std::string& id, std::vector<SkinJsonInfo> skinJsonInfos) {
+  if (skinJsonInfos.empty()) {
+    Engine::Log::Warning("{} Can not save skin with empty skin variants! Id: {}", GetType().Name(), id);
+  } else if (auto* item = FindBy(_commonJsonData.skinsJsonInfos, &SkinsJsonInfo::id, id)) {
+    item->skinJsonInfos = std::move(skinJsonInfos);
+  } else {
+    _commonJsonData.skinsJsonInfos.push_back({id, skinJsonInfos.front().id, skinJsonInfos});
+  }
+}
+
+void SaveManager::SaveCurrentSkin(const std::string& id, const std::string& currentSkinId) {
+  if (auto* item = FindBy(_commonJsonData.skinsJsonInfos, &SkinsJsonInfo::id, id)) {
+    item->currentSkinId = currentSkinId;
+  } else {
+    _commonJsonData.skinsJsonInfos.push_back({id, currentSkinId, {}});
+  }
+}
+
+std::string SaveManager::GetCurrentSkinId(std::string_view id) const {
+  const auto* item = FindBy(_commonJsonData.skinsJsonInfos, &SkinsJsonInfo::id, id);
+  return item ? item->currentSkinId : "";
+}
+
+void SaveManager::SaveSkinLockedState(std::string_view id, const std::string& currentId, bool locked) {
+  auto* item = FindBy(_commonJsonData.skinsJsonInfos, &SkinsJsonInfo::id, id);
+  if (!item || item->skinJsonInfos.empty()) return;
+  if (!FindBy(item->skinJsonInfos, &SkinJsonInfo::id, currentId)) item->skinJsonInfos.push_back({currentId});
+  for (SkinJsonInfo& variant : item->skinJsonInfos) {
+    if (variant.id == currentId) variant.locked = locked;
+  }
+}
+
+bool SaveManager::GetSkinLockedState(std::string_view id, std::string_view currentId) const {
+  for (const SkinsJsonInfo& item : _commonJsonData.skinsJsonInfos) {
+    if (item.id != id) continue;
+    if (const auto* variant = FindBy(item.skinJsonInfos, &SkinJsonInfo::id, currentId)) return variant->locked;
+  }
+  return true;
+}
+
+}  // namespace Framework::Core::Managers::SaveSystem
