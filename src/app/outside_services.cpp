@@ -1,0 +1,42 @@
+#include "app/outside_services.h"
+
+#include "framework/rooms/garbage.h"
+#include "services/ads/cooldown_interstitial_ads_handler.h"
+#include "services/analytics/firebase_initializer.h"
+
+namespace App {
+namespace {
+
+using Framework::Core::AnalyticsSender;
+using Framework::Core::GarbageItem;
+using Services::AdsCaller;
+
+void ConnectGarbage(Framework::Core::GarbageReports& reports) {
+  reports.CoinEarned.Subscribe([](GarbageItem& item) {
+    using Words = Framework::Core::CurrencyChangedAnalyticsEventHelper;
+    if (const auto event = item.currencyChangedAnalytics.As<CasualFirebase::GenericEvent>()) {
+      event->SendEvent(Words::CurrencyType::Coin, Words::CurrencyEarnedSourceType::Garbage, "", item.GetType().Name(),
+                       GarbageItem::CoinsPerGarbageItem);
+    }
+  });
+  reports.CoinsGathered.Subscribe([](int coins) {
+    if (const auto sender = AnalyticsSender::Instance()) {
+      sender->SendIncreasedCoinsEvent(AnalyticsSender::CurrencyEarnedSourceType::Garbage, coins);
+    }
+  });
+  reports.InterstitialWanted.Subscribe([](GarbageItem& item) {
+    if (const auto gate = Services::CooldownInterstitialAdsHandler::Instance()) {
+      gate->ShowInterstitialAd(AdsCaller::WatchAdType::AnnoyUserAds, AdsCaller::ForcedAdReason,
+                               AdsCaller::InterstitialType::CollectGarbage, item.GetType().Name());
+    }
+  });
+}
+
+}  // namespace
+
+void ConnectOutsideServices(Engine::Runtime& runtime) {
+  runtime.BeforeFirstScene.Subscribe([] { CasualFirebase::FirebaseInitializer::InitializeSystem(); });
+  ConnectGarbage(Engine::Service<Framework::Core::GarbageReports>());
+}
+
+}  // namespace App

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace App {
+
+/// Starts analytics and the ad helpers with the first scene, and lets the framework report to them.
+void ConnectOutsideServices(Engine::Runtime& runtime);
+
+}  // namespace App

@@ -1,0 +1,86 @@
+#include "services/analytics/generic_event.h"
+
+#include "services/analytics/firebase_initializer.h"
+
+namespace CasualFirebase {
+
+using Services::AnalyticsParameters;
+
+REGISTER_TYPE(FirebaseAnalyticsModuleData, "CasualFirebase.FirebaseAnalyticsModuleData");
+REGISTER_TYPE(FirebaseAnalyticsEventBase, "CasualFirebase.FirebaseAnalyticsEventBase");
+REGISTER_TYPE(GenericEvent, "CasualFirebase.GenericEvent");
+REGISTER_TYPE(NonReferencedGenericEvent, "CasualFirebase.NonReferencedGenericEvent");
+
+void FirebaseAnalyticsModuleData::Describe(Engine::TypeBuilder<FirebaseAnalyticsModuleData>& type) {
+  type.Base<Engine::Asset>().Field("EventList", &FirebaseAnalyticsModuleData::EventList);
+}
+
+bool FirebaseAnalyticsModuleData::IsFirebaseInitialized() { return FirebaseInitializer::IsInitialized(); }
+
+void FirebaseAnalyticsModuleData::AttachEvents() {
+  for (const auto& event : EventList) {
+    if (!event) continue;
+    event->SetFirebaseAnalyticsModuleData(this);
+    event->OnAnalyticsInitialized.RaiseGuarded();
+  }
+}
+
+bool FirebaseAnalyticsModuleData::SendCustomEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+  if (!IsFirebaseInitialized()) {
+    Engine::Log::Warning("{} Can not send firebase custom event, firebase initialized: False", GetType().Name());
+    return false;
+  }
+  Services::IAnalyticsSdk::Current().LogEvent(eventName, parameters);
+  OnDataSend.Raise();
+  return true;
+}
+
+void FirebaseAnalyticsEventBase::Describe(Engine::TypeBuilder<FirebaseAnalyticsEventBase>& type) {
+  type.Base<Engine::Asset>();
+}
+
+void FirebaseAnalyticsEventBase::SendData(const std::string& eventName, const AnalyticsParameters& parameters) {
+  if (!_moduleData) {
+    Engine::Log::Warning("Event not sent ! {} is null", Engine::TypeOf<FirebaseAnalyticsModuleData>().Name());
+    return;
+  }
+  if (eventName.empty()) Engine::Log::Warning("Event name undefined !");
+  _moduleData->SendCustomEvent(eventName, parameters);
+  OnEventSent.Raise();
+}
+
+void GenericEvent::Describe(Engine::TypeBuilder<GenericEvent>& type) {
+  type.Base<FirebaseAnalyticsEventBase>().Field("_currentEventName", &GenericEvent::_currentEventName);
+}
+
+AnalyticsParameters GenericEvent::DefaultParameters(const EventText& type, const EventText& source,
+                                                    const EventText& state, const EventText& name,
+                                                    std::optional<int> amount) {
+  AnalyticsParameters parameters;
+  const auto add = [&](const char* key, const std::string& value) {
+    if (!value.empty()) parameters.push_back({key, value});
+  };
+  add("type", type.text);
+  add("source", source.text);
+  add("state", state.text);
+  add("name", name.text);
+  if (amount) add("amount", std::to_string(*amount));
+  return parameters;
+}
+
+void GenericEvent::SendEvent(const EventText& type, const EventText& source, const EventText& state,
+                             const EventText& name, std::optional<int> amount) {
+  SendData(_currentEventName, DefaultParameters(type, source, state, name, amount));
+}
+
+Engine::Task<> NonReferencedGenericEvent::SendEventAsync(std::string eventName, EventText type, EventText source,
+                                                         EventText state, EventText name, std::optional<int> amount) {
+  if (eventName.empty()) co_return Engine::Log::Warning("Event name cant be null");
+  if (!GetFirebaseAnalyticsModuleData()) {
+    using Data = FirebaseAnalyticsModuleData;
+    SetFirebaseAnalyticsModuleData(co_await FirebaseUtils::LoadAsync<Data>(Data::ResourcesConfigName));
+  }
+  SendData(eventName, DefaultParameters(type, source, state, name, amount));
+}
+
+}  // namespace CasualFirebase
