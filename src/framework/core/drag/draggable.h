@@ -7,10 +7,10 @@
 namespace Framework::Core {
 
 class CameraEdgeMover;
-class DraggableFallCollidersModuleBase;
-class DraggableLockToCursorModuleBase;
-class DraggablePlacementFallModuleBase;
-class DraggableRespawnModuleBase;
+class DraggableFallCollidersModule;
+class DraggableLockToCursorModule;
+class DraggablePlacementFallModule;
+class DraggableRespawnModule;
 
 /// On a collider's object: lets a draggable bounce off it without taking that for a landing.
 class IDraggableFilterCollision2D {
@@ -46,6 +46,10 @@ class Draggable : public DraggableBase, public Engine::ICollisionListener {
 
   void BeginFall(const Colliders& collidersToIgnore = {}) override;
   void EndFall();
+  /// Makes the body kinematic and stops it.
+  void StandStill();
+  /// Whether a socket is on its object or above it.
+  bool IsInsideSocket() const;
   /// A negative volume goes by the height of the fall. `clip` replaces its own sound; `force` overrides the muting.
   void PlayDropSound(Engine::Ref<Engine::Transform> droppedOn, float volume = -1,
                      Engine::Ref<Engine::AudioClip> clip = {}, bool force = false);
@@ -56,7 +60,7 @@ class Draggable : public DraggableBase, public Engine::ICollisionListener {
   void DestroyMe(bool forever = false, bool scaleDown = true, bool deactivate = true);
   /// Without `force`, only while it is respawning already.
   void TryToRespawn(bool force = false);
-  DraggableRespawnModuleBase& RespawnModule();
+  DraggableRespawnModule& RespawnModule();
 
   /// Fits the draggable collider to the sprites, and hangs the support collider at its bottom.
   void CalculateColliders(bool draggable = true, bool support = true);
@@ -84,6 +88,7 @@ class Draggable : public DraggableBase, public Engine::ICollisionListener {
   void OnCollisionEnter(const Engine::Collision& collision) override;
   void OnCollisionExit(const Engine::Collision& collision) override;
   bool IsFilteredOut(const Engine::Collision& collision);
+  void PlayOwnDropSound(float volume, Engine::Ref<Engine::AudioClip> clip);
 
   bool TakesInput() const { return IsAlive() && Enabled(); }
   void FollowTo(Engine::Vec2 target);
@@ -91,20 +96,25 @@ class Draggable : public DraggableBase, public Engine::ICollisionListener {
   void Tap(Engine::Vec2 worldPosition, int pointerIndex);
   void Drop(Engine::Vec2 worldPosition, bool discarded);
 
+  void FitSupportCollider();
+
   void HandleRespawnInCurrentParent();
   void HandleRespawnElsewhere();
   void EnableAfterRespawn();
 
-  DraggableFallCollidersModuleBase& FallCollidersModule();
+  DraggableFallCollidersModule& FallCollidersModule();
+
+  /// Hangs the support collider at the bottom of the draggable collider on creation, whatever the picture's pivot.
+  bool _fitSupportCollider = false;
 
   Engine::Tween offsetTweener, rotateTweener, scaleTweener;
   Engine::Ref<Engine::Camera> _cachedMainCamera;
   std::unique_ptr<CameraEdgeMover> _cameraEdgeMover;
-  std::unique_ptr<DraggableLockToCursorModuleBase> lockToCursorModule;
-  std::unique_ptr<DraggablePlacementFallModuleBase> placementFallModule;
+  std::unique_ptr<DraggableLockToCursorModule> lockToCursorModule;
+  std::unique_ptr<DraggablePlacementFallModule> placementFallModule;
   /// Null until the first fall, and until the first respawn.
-  std::unique_ptr<DraggableFallCollidersModuleBase> fallCollidersModule;
-  std::unique_ptr<DraggableRespawnModuleBase> respawnModule;
+  std::unique_ptr<DraggableFallCollidersModule> fallCollidersModule;
+  std::unique_ptr<DraggableRespawnModule> respawnModule;
 };
 
 }  // namespace Framework::Core

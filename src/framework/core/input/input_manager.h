@@ -31,7 +31,7 @@ class InputManager : public ManagerBase {
   /// Any one can veto a candidate at a world position, which lets the one behind have the touch.
   Engine::Predicates<IInput&, Engine::Vec2> shouldIgnoreIInput;
 
-  int Order() const override { return -30; }
+  int Order() const override { return ManagerOrder::INPUT_MANAGER; }
   void HandleAwake(ManagerRunner& runner) override;
   void HandleUpdate(ManagerRunner& runner) override;
   void HandleLateUpdate(ManagerRunner& runner) override;
