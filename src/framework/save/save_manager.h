@@ -21,6 +21,8 @@ class SaveManager : public ManagerBase, public IRoomProcessor {
   void ProcessUnload(RoomStateData& stateData, Engine::Ref<Engine::Scene> scene) override;
 
   CommonJsonData& GameData() { return _commonJsonData; }
+  /// For changes that mustn't wait for the next pause, such as goods whose price has been saved.
+  void WriteGameData();
 
   void SavePossessionJsonData(const std::vector<Possession>& possessions) { LoadPossessionJsonData() = possessions; }
   std::vector<Possession>& LoadPossessionJsonData() { return _commonJsonData.jsonPossessionInfos; }
@@ -64,7 +66,6 @@ class SaveManager : public ManagerBase, public IRoomProcessor {
 
  private:
   void ReadGameData();
-  void WriteGameData();
   void SaveScene(Engine::Ref<Engine::Scene> scene);
   void Unfocused();
   void HandlePauseChanged(bool paused);

@@ -1,0 +1,20 @@
+#include "game/economy/binary_date.h"
+
+#include <charconv>
+
+namespace Game {
+
+std::string NowAsBinaryText() { return std::to_string(Engine::DateTime::Now().ToBinary()); }
+
+std::optional<Engine::DateTime> ParseBinaryText(std::string_view text) {
+  int64_t binary = 0;
+  const char* end = text.data() + text.size();
+  if (const auto read = std::from_chars(text.data(), end, binary); read.ec != std::errc() || read.ptr != end) return {};
+  try {
+    return Engine::DateTime::FromBinary(binary);
+  } catch (const std::out_of_range&) {
+    return {};
+  }
+}
+
+}  // namespace Game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/economy/rewards/reward_coins.h"
+#include "game/economy/rewards/rewards_queue.h"
+
+namespace Game {
+
+/// Shows each payout of a `RewardCoins`, and keeps the room from sliding until all its coins have been tapped.
+class CoinsRewardsQueue : public RewardsQueue {
+ private:
+  void FindRewards() override;
+  void HandlePayout(const RewardCoinsBase::Coins& coins);
+  void HandleTap(Engine::Ref<RewardedCoin> coin);
+
+  /// The untapped ones of every payout.
+  RewardCoinsBase::Coins rewardedCoins;
+};
+
+}  // namespace Game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/rooms/room_camera.h"
+
+namespace Game {
+
+/// Takes the camera to rewards, holding back the player's sliding and touches meanwhile.
+class RewardsQueue : public Engine::Behaviour {
+ protected:
+  void OnFirstFrame() override;
+  /// Once, when the first room has loaded.
+  virtual void FindRewards() = 0;
+
+  void DisableCameraSliding() { SetCameraSliding(false); }
+  void EnableCameraSliding() { SetCameraSliding(true); }
+  /// For the world; the UI goes on working.
+  void DisableInput() { _ignoreInput = true; }
+  void EnableInput() { _ignoreInput = false; }
+  /// Calls `arrived` once, when this move is over or something else has cut it short. A later move replaces it.
+  void MoveCameraTo(float x, std::function<void()> arrived);
+
+ private:
+  void HandleRoomLoaded();
+  void SetCameraSliding(bool enabled);
+  Engine::Routine AwaitCamera(Engine::Tween move, std::function<void()> arrived);
+
+  Engine::Ref<Framework::Core::Managers::RoomManager> roomManager;
+  Engine::Ref<Framework::Core::RoomCameraController> roomCameraController;
+  Engine::RoutineHandle _move;
+  bool _ignoreInput = false;
+};
+
+}  // namespace Game
