@@ -1,10 +1,12 @@
 #include "app/game.h"
 
 #include "app/outside_services.h"
+#include "framework/core/app/application_installer.h"
 
 namespace App {
 
 void Launch(Engine::Runtime& runtime) {
+  runtime.BeforeFirstScene.Subscribe(&Framework::Core::ApplicationInstaller::Initialize);
   ConnectOutsideServices(runtime);
   runtime.Start("Main");
 }

@@ -8,6 +8,10 @@ namespace Engine {
 class Screen {
  public:
   Event<> Resized;
+  /// The most pictures to draw in a second. The game's own frames don't depend on it.
+  int targetFrameRate = Time::FramesPerSecond;
+  /// Keeps the display on however long nobody touches it.
+  bool neverSleep = false;
 
   int Width() const { return _size.x; }
   int Height() const { return _size.y; }

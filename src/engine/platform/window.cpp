@@ -19,6 +19,10 @@ constexpr int MostStepsPerPicture = 5;
 constexpr int HiddenWaitMilliseconds = 250;
 constexpr std::pair<std::int64_t, std::int64_t> Mouse{SDL_MOUSE_TOUCHID, 0};
 
+int StepsPerPicture(int frameRate) {
+  return frameRate > 0 ? Clamp(Time::FramesPerSecond / frameRate, 1, MostStepsPerPicture - 1) : 1;
+}
+
 Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Service<Screen>().Size(); }
 
 }  // namespace
@@ -57,7 +61,9 @@ void Window::Loop(const std::function<void()>& draw) {
       continue;
     }
 
-    Service<Screen>().SetSize(PixelSize());
+    Screen& screen = Service<Screen>();
+    screen.SetSize(PixelSize());
+    screen.neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     // A frame is run again only when a whole one behind, so a 60 Hz display's jitter never doubles or skips one.
     const auto now = SteadyClock::now();
     due = std::max(due, now - (MostStepsPerPicture - 1) * FrameLength);
@@ -67,7 +73,7 @@ void Window::Loop(const std::function<void()>& draw) {
     }
     draw();
     SDL_GL_SwapWindow(_context->Window());
-    std::this_thread::sleep_until(due);
+    std::this_thread::sleep_until(due + (StepsPerPicture(screen.targetFrameRate) - 1) * FrameLength);
   }
 }
 

@@ -45,7 +45,7 @@ class FadeToBlack : public Engine::Behaviour {
   void Run(const Action& action) const;
   Engine::Task<> LoadScene(Switch request);
   void UnloadScene(Switch request);
-  void EndSwitch(std::vector<Switch>& pending, std::string_view sceneName);
+  void EndSwitch(std::vector<Switch>& pending, const Engine::Scene& scene);
   void UncoverIfDone();
 
   Engine::Ref<Engine::CanvasGroup> _canvasGroup;

@@ -33,7 +33,7 @@ class LowDiskSpaceChecker : public Engine::Behaviour {
 
  private:
   void OnLoad() override;
-  void OnCreate() override { Instance = this; }
+  void OnCreate() override;
   void OnDestroy() override { _warningBlinkTween.Kill(); }
   void BlinkTo(float alpha);
 

@@ -32,7 +32,7 @@ class AudioController : public Engine::Behaviour {
   Engine::Ref<Engine::AudioSource> Source() const;
   bool IsPlaying() const;
   /// Playing, or waiting for a delayed start.
-  bool IsBusy() const { return _waitingToStart || IsPlaying(); }
+  bool IsBusy() const { return _pendingStarts > 0 || IsPlaying(); }
   /// False for good once it is asked while looping or playing.
   bool CanBeUsed();
   void SetCanBeUsed(bool usable) { canBeUsed = usable; }
@@ -63,7 +63,7 @@ class AudioController : public Engine::Behaviour {
   void SetParent(Engine::Ref<Engine::Transform> parent);
 
  private:
-  void OnDisable() override { _waitingToStart = false; }
+  void OnDisable() override { _pendingStarts = 0; }
   bool HasClip() const;
   float ClipLength() const { return Source()->Clip()->Length(); }
   void ScheduleEnd(float delay);
@@ -73,7 +73,7 @@ class AudioController : public Engine::Behaviour {
 
   mutable Engine::Ref<Engine::AudioSource> source;
   bool canBeUsed = true;
-  bool _waitingToStart = false;
+  int _pendingStarts = 0;
   int _playId = std::numeric_limits<int>::min();
 };
 

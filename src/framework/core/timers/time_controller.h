@@ -50,7 +50,8 @@ class TimeController : public Managers::SaveSystem::SavableBehaviour<Timer> {
   Engine::TimeSpan remainingTime, elapsedTime;
 
  private:
-  void RefreshIfRunning();
+  /// Makes the cached times exact. Those of a paused timer are already.
+  void Refresh();
   void Shift(float seconds);
 
   float _updateDelay = 0.25f;

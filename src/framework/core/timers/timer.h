@@ -45,7 +45,8 @@ class TimerTracker : public Engine::Behaviour {
   void OnFrame() override;
 
   static inline Engine::Ref<TimerTracker> _instance;
-  std::vector<std::shared_ptr<Entry>> _timers;
+  /// A deque, so that an action stays where it is while it tracks more timers.
+  std::deque<Entry> _timers;
 };
 
 }  // namespace Framework::Core

@@ -1,0 +1,77 @@
+#include "framework/core/app/low_disk_space_checker.h"
+
+#include "engine/platform/files.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/popup.h"
+
+namespace Framework::Core {
+
+REGISTER_TYPE(LowDiskSpaceChecker, "Framework.Core.LowDiskSpaceChecker");
+
+void LowDiskSpaceChecker::Describe(Engine::TypeBuilder<LowDiskSpaceChecker>& type) {
+  type.Base<Engine::Behaviour>()
+      .Field("lowDiskSpaceUIWarning", &LowDiskSpaceChecker::lowDiskSpaceUIWarning, Engine::Required)
+      .Field("_lowDiskSpaceWarning", &LowDiskSpaceChecker::_lowDiskSpaceWarning)
+      .Field("_uiButton", &LowDiskSpaceChecker::_uiButton)
+      .Property("PopUpShownOnce", &LowDiskSpaceChecker::PopUpShownOnce)
+      .Property("HasEnoughDiskSpace", &LowDiskSpaceChecker::HasEnoughDiskSpace)
+      .Method("ShowLowDiskSpacePopUp", &LowDiskSpaceChecker::ShowLowDiskSpacePopUp)
+      .Method("ShowLowDiskSpaceWarning", &LowDiskSpaceChecker::ShowLowDiskSpaceWarning)
+      .Method("HideLowDiskSpaceWarning", &LowDiskSpaceChecker::HideLowDiskSpaceWarning);
+}
+
+bool LowDiskSpaceChecker::TryWrite(const std::function<void()>& write) {
+  if (Instance) Instance->HideLowDiskSpaceWarning();
+  try {
+    write();
+    return true;
+  } catch (const Engine::IoError& error) {
+    Engine::Log::Warning("{}", error.what());
+  }
+  if (Instance && !Engine::Runtime::Current().IsStopping()) {
+    if (!Instance->PopUpShownOnce()) Instance->ShowLowDiskSpacePopUp();
+    Instance->ShowLowDiskSpaceWarning();
+  }
+  return false;
+}
+
+void LowDiskSpaceChecker::OnLoad() {
+  if (!lowDiskSpaceUIWarning) return;
+  constexpr auto Include = Engine::Inactive::Include;
+  if (!_uiButton) _uiButton = lowDiskSpaceUIWarning->GetComponentInChildren<Engine::Button>(Include);
+  if (!_lowDiskSpaceWarning)
+    _lowDiskSpaceWarning = lowDiskSpaceUIWarning->GetComponentInChildren<Engine::Image>(Include);
+}
+
+void LowDiskSpaceChecker::OnCreate() {
+  Instance = this;
+  _uiButton->onClick.Subscribe(this, &LowDiskSpaceChecker::ShowLowDiskSpacePopUp);
+}
+
+void LowDiskSpaceChecker::ShowLowDiskSpacePopUp() {
+  Engine::Service<Engine::Popups>().Show(LowDiskSpacePopUpName);
+  _popUpShownOnce = true;
+  _hasEnoughDiskSpace = false;
+}
+
+void LowDiskSpaceChecker::ShowLowDiskSpaceWarning() {
+  lowDiskSpaceUIWarning->SetActive(true);
+  _warningBlinkTween.Kill();
+  BlinkTo(0);
+  _hasEnoughDiskSpace = false;
+}
+
+void LowDiskSpaceChecker::HideLowDiskSpaceWarning() {
+  lowDiskSpaceUIWarning->SetActive(false);
+  _hasEnoughDiskSpace = true;
+  _warningBlinkTween.Kill();
+}
+
+void LowDiskSpaceChecker::BlinkTo(float alpha) {
+  constexpr float BlinkSeconds = 1;
+  _warningBlinkTween = Engine::Tweens::Fade(*_lowDiskSpaceWarning, alpha, BlinkSeconds);
+  _warningBlinkTween.OnComplete(this, [this, alpha] { BlinkTo(1 - alpha); });
+}
+
+}  // namespace Framework::Core
