@@ -17,7 +17,11 @@ class NamedTag : public Engine::Asset {
 };
 
 /// Names a kind of socket, and of the objects that fit it.
-class SocketTag final : public NamedTag<SocketTag> {};
+class SocketTag final : public NamedTag<SocketTag> {
+ public:
+  /// Unless exact, the text is looked for in the lower-cased name.
+  bool IsNamed(std::string_view text, bool exact) const;
+};
 
 /// Names a kind of object.
 class KeyTag final : public NamedTag<KeyTag> {};
