@@ -9,7 +9,9 @@ namespace Engine {
 REGISTER_TYPE(Camera, "Camera");
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
+  // Early, so that `Main` answers in the create hooks of the camera's own scene.
   type.Base<Behaviour>()
+      .Priority(-2000)
       .Field("size", &Camera::_size)
       .Field("depth", &Camera::_depth)
       .Field("near", &Camera::_near)

@@ -15,7 +15,7 @@ REGISTER_TYPE(SavableBehaviourBase, "Framework.Core.Managers.SaveSystem.SavableB
 
 std::int64_t DefaultBehaviourId(const Engine::Component& behaviour) {
   const Ref<SavableObject> owner = behaviour.GetComponentInParent<SavableObject>(Inactive::Include);
-  const std::string below = behaviour.Path().substr(owner ? owner->Path().size() : 0);
+  const std::string below = behaviour.GetGameObject().Path().substr(owner ? owner->GetGameObject().Path().size() : 0);
   return StringExtensions::GetInt64Hash(fmt::format("{}:{}", below, behaviour.GetType().Name()));
 }
 
@@ -24,7 +24,7 @@ void UniqueIdComponent::Describe(Engine::TypeBuilder<UniqueIdComponent>& type) {
 }
 
 void UniqueIdComponent::OnLoad() {
-  if (_id.empty()) _id = Path();
+  if (_id.empty()) _id = GetGameObject().Path();
 }
 
 void SavableParent::Check(Engine::Findings& findings) const { findings.Unique("savable parent id", ID()); }

@@ -1,0 +1,165 @@
+#include "framework/save/save_manager.h"
+
+#include "engine/platform/files.h"
+#include "framework/core/app/aplication_events.h"
+#include "framework/rooms/room_test.h"
+#include "framework/save/saved_number.h"
+
+namespace Framework::Core::Managers::SaveSystem {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+using testing::Optional;
+
+class SaveManagers : public Testing::RoomTest {
+ protected:
+  SaveManagers() { AddFile("scenes/Hall.yaml", "- {name: Jar, SavableObject: {}, SavedNumber: {}}"); }
+
+  SaveManager& Saves() { return *FindManager<SaveManager>(); }
+  int& Jar() { return Get<Testing::SavedNumber>("Jar").number.a; }
+  std::optional<std::string> File(std::string_view name) { return Files::Read(DataDir() / name); }
+};
+
+TEST_F(SaveManagers, StartWithEveryKeyAndNoSceneSave) {
+  Launch();
+  EXPECT_EQ(File("gameData.json"),
+            R"({"jsonPossessionInfos":[],"jsonFoodDailyChallengeData":[],"rewardedCoinJsonInfos":[],)"
+            R"("nonPurchasableActorsUnlocked":false,"miniGameJsonInfos":[],"stickerPackInfos":[],"toyJsonInfos":[],)"
+            R"("OpenStickersBookInfos":[],"skinsJsonInfos":[]})");
+  EXPECT_FALSE(File("savefile.bin"));
+}
+
+TEST_F(SaveManagers, ReadAndWriteEveryRecordUnchanged) {
+  const std::string json =
+      R"({"jsonPossessionInfos":[{"ID":"crème","Amount":2,"Type":"Food","DateTimePurchased":"01/02/2025 03:04:05"}],)"
+      R"("jsonFoodDailyChallengeData":[{"id":"c","rewardType":1,"currentCounter":2,"activeFoodId":"f",)"
+      R"("performActionActiveIndex":3,"rewardedFoodId":"g","rewardCount":4,"isComplete":true,"requiredTarget":5}],)"
+      R"("rewardedCoinJsonInfos":[{"position":{"x":1.5,"y":0.25},"value":6}],"nonPurchasableActorsUnlocked":true,)"
+      R"("miniGameJsonInfos":[{"name":"m","powerUpJsonInfoList":[{"id":"p","unlocked":true,"count":7}]}],)"
+      R"("stickerPackInfos":[{"Type":3,"PackCount":8,"BookId":""}],)"
+      R"("toyJsonInfos":[{"id":"t","isLocked":true,"isPlaced":false,"position":{"x":-2.5,"y":0.5}}],)"
+      R"("OpenStickersBookInfos":[{"StickerJsonInfos":[{"bookId":"1","stickerType":2,"page":3,"position":4,)"
+      R"("shown":true,"placed":false}],"BookId":"1"}],)"
+      R"("skinsJsonInfos":[{"id":"bed","currentSkinId":"red","skinJsonInfos":[{"id":"red","locked":false}]}]})";
+  Files::Write(DataDir() / "gameData.json", json);
+  Launch();
+  std::filesystem::remove(DataDir() / "gameData.json");
+  PauseAndResume();
+  EXPECT_EQ(File("gameData.json"), json);
+}
+
+TEST_F(SaveManagers, KeepTheRoomOverAReloadAndARestart) {
+  Launch();
+  Jar() = 4;
+  Rooms().ReloadCurrentRoom();
+  Settle();
+  EXPECT_EQ(Jar()++, 4);
+  Restart();
+  Launch();
+  EXPECT_EQ(Jar(), 5);
+}
+
+TEST_F(SaveManagers, SetDamagedFilesAsideAndStart) {
+  const std::string json = R"({"nonPurchasableActorsUnlocked":true,"toyJsonInfos":7})";
+  Files::Write(DataDir() / "gameData.json", json);
+  Files::Write(DataDir() / "savefile.bin", "rubbish");
+  Wake();
+  Rooms().RoomLoaded.Subscribe(Note("loaded"));
+  Settle();
+  EXPECT_TRUE(TakeError("Could not restore Hall"));
+  EXPECT_EQ(events.size(), 1u);
+  EXPECT_FALSE(Saves().GetNonPurchasableActorsUnlockedStatus());
+
+  PauseAndResume();
+  EXPECT_EQ(File("gameData.json.damaged"), json);
+  EXPECT_EQ(File("savefile.bin.damaged"), "rubbish");
+  EXPECT_TRUE(File("savefile.bin"));
+}
+
+TEST_F(SaveManagers, SaveNoRoomBeforeItsRestore) {
+  Launch();
+  Jar() = 4;
+  Restart();
+  Wake();
+  ASSERT_TRUE(StepUntil([] { return Scenes::Find("Hall") != nullptr; }));
+  ASSERT_EQ(Jar(), 0);
+  PauseAndResume();
+  Settle();
+  EXPECT_EQ(Jar(), 4);
+}
+
+TEST_F(SaveManagers, WriteTheGameDataLastWhateverBecameOfTheScene) {
+  Launch();
+  PauseAndResume();
+  const auto goodSave = File("savefile.bin");
+  Jar() = -1;
+  AplicationEvents::Instance().OnUnfocus.Subscribe(&Saves(), [this] { Saves().SaveRewardedCoins({{{}, 77}}); });
+  PauseAndResume();
+  EXPECT_TRUE(TakeError("negative"));
+  EXPECT_EQ(File("savefile.bin"), goodSave);
+  EXPECT_THAT(File("gameData.json"), Optional(HasSubstr(R"("value":77)")));
+}
+
+TEST_F(SaveManagers, KeepTheLastSaveWhenTheDiskIsFull) {
+  Launch();
+  PauseAndResume();
+  const auto files = [this] { return std::array{File("savefile.bin"), File("gameData.json")}; };
+  const auto before = files();
+  Jar() = 4;
+  Saves().SavePackInfo(StickerPackType::Rare, 1);
+  Files::SimulateWriteFailure(true);
+  PauseAndResume();
+  EXPECT_EQ(files(), before);
+
+  Files::SimulateWriteFailure(false);
+  PauseAndResume();
+  EXPECT_NE(files()[0], before[0]);
+  EXPECT_NE(files()[1], before[1]);
+}
+
+TEST_F(SaveManagers, UpdateKnownToysPacksAndStickersInPlace) {
+  Wake();
+  Saves().SaveToysInfos({{"ball"}});
+  Saves().SaveToyInfo({"ball", true});
+  Saves().SaveToyInfo({"kite"});
+  ASSERT_EQ(Saves().LoadToysInfos().size(), 1u);
+  EXPECT_TRUE(Saves().LoadToysInfos()[0].isLocked);
+
+  Saves().SavePackInfo(StickerPackType::Rare, 3);
+  Saves().SavePackInfo(StickerPackType::Mixed, 1);
+  Saves().SavePackInfo(StickerPackType::Rare, -1);
+  ASSERT_EQ(Saves().LoadPacksInfo().size(), 2u);
+  EXPECT_EQ(Saves().LoadPacksInfo()[0].PackCount, 2);
+
+  using enum StickerInfoBase::StickerType;
+  Saves().SaveStickerInfo({{"1", Rare, 2, 3}}, "1");
+  Saves().SaveStickerInfo({{"2", Common, 2, 3}}, "2");
+  Saves().SaveStickerInfo({{"1", Common, 2, 3, true, true}}, "1");
+  ASSERT_EQ(Saves().LoadStickerInfo().size(), 2u);
+  const StickerJsonInfo first = Saves().LoadStickerInfo("1").value().at(0);
+  EXPECT_TRUE(first.shown && first.placed && first.stickerType == Rare);
+  EXPECT_TRUE(Saves().IsStickerDuplicate("123", "1"));
+  EXPECT_FALSE(Saves().IsStickerDuplicate("123", "2"));
+  EXPECT_FALSE(Saves().LoadStickerInfo("3"));
+}
+
+TEST_F(SaveManagers, LockEverySkinThatWasNotSavedOpen) {
+  Wake();
+  Saves().SaveSkin("bed", {});
+  EXPECT_EQ(Saves().GetCurrentSkinId("bed"), "");
+  Saves().SaveCurrentSkin("sofa", "green");
+  Saves().SaveSkinLockedState("sofa", "green", false);
+  EXPECT_TRUE(Saves().GetSkinLockedState("sofa", "green"));
+
+  Saves().SaveSkin("bed", {{"red", false}, {"blue", true}});
+  EXPECT_EQ(Saves().GetCurrentSkinId("bed"), "red");
+  for (const std::string variant : {"blue", "gold"}) {
+    EXPECT_TRUE(Saves().GetSkinLockedState("bed", variant));
+    Saves().SaveSkinLockedState("bed", variant, false);
+    EXPECT_FALSE(Saves().GetSkinLockedState("bed", variant));
+  }
+}
+
+}  // namespace
+}  // namespace Framework::Core::Managers::SaveSystem
