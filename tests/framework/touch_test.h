@@ -85,14 +85,18 @@ class TouchTest : public GameTest {
 
   /// A handler, for an event of any kind, that adds `name` to `events`.
   auto Note(std::string name) {
-    return [this, name] { events.push_back(name); };
+    return [noted = _noted, name] { noted->push_back(name); };
   }
   std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
 
-  std::vector<std::string> events;
-
  private:
   static Engine::Vec2 ToScreen(Engine::Vec2 point) { return Engine::Camera::Main()->WorldToScreen(point); }
+
+  /// Shared, because objects still raise events while the engine stops, after this fixture's members are gone.
+  std::shared_ptr<std::vector<std::string>> _noted = std::make_shared<std::vector<std::string>>();
+
+ protected:
+  std::vector<std::string>& events = *_noted;
 };
 
 }  // namespace Testing
