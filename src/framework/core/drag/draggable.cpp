@@ -197,7 +197,7 @@ void Draggable::Drop(Vec2 worldPosition, bool discarded) {
   if (draggableRigidbody2D) draggableRigidbody2D->SetSimulated(true);
   if (sortingGroup) SortingLayerExtensions::SetInteractiveSortingLayer(*sortingGroup);
   lockToCursorModule->HandlePositionLocPointerkUp();
-  if (resetScaleAndRotationOnDrag) Tweens::Scale(GetTransform(), 1.0f, ScaleResetOnDrop);
+  if (resetScaleAndRotationOnDrag) TransformScale(1.0f, ScaleResetOnDrop, 0, Curve(Ease::OutQuad));
 
   const DraggableEventData drag{this, worldPosition, {}};
   for (const auto& entry : Zones(zones)) {

@@ -212,7 +212,11 @@ void DraggableSocketHandler::Place(Socket& socket, Vec2 offset, const SocketHand
   if (_moves != move) return;
   transform.SetLocalPosition(Engine::ToVec3(offset));
   if (const auto angle = data.GetEffectValue(ReceiveEffect::Rotation)) transform.SetAngle(angle->x);
-  if (const auto scale = data.GetEffectValue(ReceiveEffect::Scale)) transform.SetLocalScale(Engine::ToVec3(*scale, 1));
+  if (const auto scale = data.GetEffectValue(ReceiveEffect::Scale)) {
+    // A drop has just started easing the scale back to 1.
+    if (draggable) draggable->CancelReceivingTransforms();
+    transform.SetLocalScale(Engine::ToVec3(*scale, 1));
+  }
   ReceivedBySocketEnd();
 }
 

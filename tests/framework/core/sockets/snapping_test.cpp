@@ -80,6 +80,16 @@ TEST_F(Snapping, EffectsLastWhileTheObjectIsInTheSocket) {
   EXPECT_EQ(collider.Offset(), Vec2(0, 0));
 }
 
+TEST_F(Snapping, TheScaleOfAnInstantSnapOutlastsTheResetThatADropStarts) {
+  Play(R"(
+- {name: Seat, template: seat, Socket: {receiveData: {snapDuration: 0}}}
+- {name: A, template: box, position: [2, 0.6], DraggableSocketHandler: {tagData: {tag: Item, effects: {Scale: 0.5}}}}
+)");
+  DropAt("A", Seat);
+  Wait(0.3f);
+  EXPECT_FLOAT_EQ(Find("A").GetTransform().LocalScale().x, 0.5f);
+}
+
 TEST_F(Snapping, InAnAreaTheLowestDrawsInFront) {
   Play(R"(
 - name: Seat

@@ -175,5 +175,15 @@ TEST_F(SocketRules, WhatSitsInASwipeSocketIsSwipedAndNotDragged) {
   EXPECT_EQ(Get<SwipeSeat>("Seat").forces.size(), 1u);
 }
 
+TEST_F(SocketRules, ASwipeSocketReportsAnObjectThatCannotBeDragged) {
+  Play(R"(
+- {name: A, DraggableSocketHandler: {tagData: Item}}
+- {name: Seat, template: seat, ColliderSwipeDetector: {_checkForSwipesByDefault: false}, SwipeSeat: {}}
+)");
+  EXPECT_TRUE(Get<Socket>("Seat").TryToReceive(Find("A")));
+  EXPECT_TRUE(TakeError("SwipeSeat Requires swipe detector, draggable & draggable socket handler components!"));
+  EXPECT_FALSE(Get<ColliderSwipeDetector>("Seat").CheckForSwipes());
+}
+
 }  // namespace
 }  // namespace Framework::Core
