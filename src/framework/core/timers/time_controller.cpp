@@ -66,7 +66,10 @@ void TimeController::StartTimer(float seconds) {
   Refresh();
   TimerTracker::UntrackTimer(timer);
   TimerTracker::TrackTimer(timer, [self = Engine::Ref(this)] {
-    if (self) self->Completed();
+    if (!self) return;
+    // The last refresh may be from before the app was put away.
+    self->remainingTime = {};
+    self->Completed();
   });
   OnTimeStarted.Raise();
 }
