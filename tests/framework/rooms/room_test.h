@@ -27,7 +27,12 @@ Closet:
 Litter: {SavableIntValue: {}}
 Rubbish: {GarbageData: {garbageCounter: Litter, garbagePrefabs: templates/litter}}
 )");
-    AddFile("templates/litter.yaml", "{template: garbage/base, GarbageItem: {garbageCounter: Litter}}");
+    AddFile("templates/litter.yaml", R"(
+template: clickable
+Sprite: {picture: props/garbage/paper}
+ParticleSystem: {}
+GarbageItem: {garbageCounter: Litter, tapParticles: .}
+)");
     AddFile("scenes/Hall.yaml", "- {name: Hall}");
     AddFile("scenes/Closet.yaml", "- {name: Closet}");
   }
