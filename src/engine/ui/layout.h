@@ -185,7 +185,7 @@ class AspectFitter final : public Widget {
 };
 
 /// Keeps a rectangle whose parent covers the screen clear of notches and system bars.
-class SafeArea final : public Widget {
+class SafeArea : public Widget {
  private:
   void OnEnable() override { OnLateFrame(); }
   void OnLateFrame() override;

@@ -60,6 +60,7 @@ class Room : public Engine::Asset {
   float DefaultCameraPositionInRoom() const { return _defaultCameraPositionInRoom; }
   const RuntimeSceneReference& StaticHierarchy() const { return _staticHierarchy; }
   const SlideSettings& GetSlideSettings() const { return _slideSettings; }
+  SlideSettings& GetSlideSettings() { return _slideSettings; }
   const std::vector<Engine::Ref<Engine::Asset>>& AttachedObjects() const { return _attachedObjects; }
   /// Shared by both sides, half each.
   float VisibleOffsetWall() const { return _visibleOffsetWall; }

@@ -6,6 +6,10 @@
 #include "framework/utility/values/savable_value.h"
 #include "game/ui/ui_views_handler.h"
 
+namespace CasualFirebase {
+class GenericEvent;
+}
+
 namespace Game {
 
 /// Answers the buttons of the title and the HUD, and back when no popup or scene takes it.
@@ -57,6 +61,7 @@ class UIButtonsHandler : public Engine::Behaviour, public Framework::Core::IHand
 
   Engine::Ref<UIViewsHandler> _viewsHandler;
   Engine::Ref<Framework::SavableBoolValue> clickedStartFirstTime;
+  Engine::Ref<CasualFirebase::GenericEvent> objectStateAnalytics;
 };
 
 }  // namespace Game

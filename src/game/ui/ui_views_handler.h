@@ -44,6 +44,7 @@ class UIViewsHandler : public Engine::Behaviour {
   void OnCreate() override;
   void OnFirstFrame() override;
   void Show(Engine::Ref<Engine::View> view, UIViewType kind, bool instant, std::string_view warningIfUnset);
+  void HideViewsBut(Engine::Ref<Engine::View> kept, bool instant);
   void SetUIView(UIViewType kind, const std::string& screenName);
   void FadeTo(void (UIViewsHandler::*show)(bool));
 

@@ -32,7 +32,8 @@ class Clock : public Framework::Core::TimeController {
   Engine::Ref<PercentageBar> _percentageBar;
   float _animationDuration = 0.2f;
 
-  Engine::Vec3 _fullScale{1, 1, 1};
+  /// The panel's scale before it first moved.
+  std::optional<Engine::Vec3> _fullScale;
   /// What a full bar stands for, in seconds; 0 between countdowns.
   float _initialTimerDuration = 0;
   bool _isShown = false;

@@ -63,19 +63,17 @@ class UITutorialPointAt : public Engine::Behaviour {
     Engine::Vec2 ObjectToMoveInitialAnchorPosition;
     Engine::Ref<Engine::Picture> OriginalSprite;
 
-    void Record();
     void RestoreSprite() const;
   };
 
   static bool RequireInstance();
-  static Engine::Routine Point(std::shared_ptr<Data> data);
-  static Engine::Routine MoveThereAndBack(std::shared_ptr<Data> data);
+  static Engine::Routine Point(Data data);
   void OnCreate() override;
-  std::vector<std::shared_ptr<Data>>::iterator Find(Engine::Ref<Engine::RectTransform> pointer);
+  std::vector<Data>::iterator Find(Engine::Ref<Engine::RectTransform> pointer);
 
   static inline Engine::Ref<UITutorialPointAt> _instance;
 
-  std::vector<std::shared_ptr<Data>> _tutorials;
+  std::vector<Data> _tutorials;
 };
 
 }  // namespace Game
