@@ -2,6 +2,7 @@
 
 #include "framework/rooms/garbage.h"
 #include "services/ads/cooldown_interstitial_ads_handler.h"
+#include "services/ads/networks/iron_source_ads.h"
 #include "services/analytics/firebase_initializer.h"
 
 namespace App {
@@ -36,6 +37,7 @@ void ConnectGarbage(Framework::Core::GarbageReports& reports) {
 
 void ConnectOutsideServices(Engine::Runtime& runtime) {
   runtime.BeforeFirstScene.Subscribe([] { CasualFirebase::FirebaseInitializer::InitializeSystem(); });
+  runtime.AfterFirstScene.Subscribe([] { Ads::Core::IronSourceUtilBehaviour::Create(); });
   ConnectGarbage(Engine::Service<Framework::Core::GarbageReports>());
 }
 

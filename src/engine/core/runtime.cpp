@@ -4,6 +4,7 @@
 #include "engine/content/asset_store.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_clock.h"
+#include "engine/core/frame_freeze.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
 
@@ -58,6 +59,7 @@ void Runtime::Step() {
   if (_options.waitForPool) scheduler.WaitForPool();
 
   clock.BeginFrame();
+  if (Service<FrameFreeze>().frozen && !_quitting) return scheduler.RunFrame();
   On(Phase::Input).RaiseGuarded();
   world.BeginFrame();
   On(Phase::Pointers).RaiseGuarded();
