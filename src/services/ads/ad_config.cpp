@@ -26,7 +26,8 @@ void AdNetworkInfo::Describe(Engine::TypeBuilder<AdNetworkInfo>& type) {
 void AdNetworks::Describe(Engine::TypeBuilder<AdNetworks>& type) { type.Field("config", &AdNetworks::config); }
 
 const AdNetworkInfo* AdNetworks::GetNetworkInfo(std::string_view networkName) const {
-  const auto found = std::find_if(config.begin(), config.end(), [&](auto& info) { return info.network == networkName; });
+  const auto found =
+      std::find_if(config.begin(), config.end(), [&](auto& info) { return info.network == networkName; });
   return found != config.end() ? &*found : nullptr;
 }
 
@@ -70,7 +71,8 @@ Engine::Task<AdNetworks> AdServerConfig::InitializeAsync() {
   const auto client = Services::IsDevelopmentBuild && WebFileClientDev ? WebFileClientDev : WebFileClientRelease;
   if (!client) co_return AdNetworks{_config};
   try {
-    if (auto published = co_await Services::LoadObjectFromJsonAsync<AdNetworks>(client.Get(), key)) co_return *published;
+    if (auto published = co_await Services::LoadObjectFromJsonAsync<AdNetworks>(client.Get(), key))
+      co_return *published;
     Engine::Log::Error("No ads configuration found");
   } catch (const Services::InternetNotReachableException&) {
     // Being offline is ordinary.

@@ -58,7 +58,8 @@ Engine::Task<> AdSystem::Install(std::vector<InstallerDeclaration> declarations)
   }
   Installers installers = CreateInstallers(declarations, networks);
   if (installers.empty()) {
-    Engine::Log::Error("{}", declarations.empty() ? "Could not find AdSystemInitializerAttribute" : "No valid ad systems!");
+    Engine::Log::Error("{}",
+                       declarations.empty() ? "Could not find AdSystemInitializerAttribute" : "No valid ad systems!");
     system._initState = InitializeState::NoSdks;
     co_return;
   }

@@ -142,7 +142,7 @@ Engine::Task<bool> ShowRewardedInterstitial(Attempt attempt) {
 Engine::Task<bool> Watch(Attempt attempt, Engine::Task<bool> (*show)(Attempt)) {
   if (!attempt.Begin()) co_return false;
   State().isWatching = true;
-  Engine::SetMasterVolume(0);
+  Engine::Audio::SetMasterVolume(0);
   bool watched = false;
   try {
     watched = co_await show(attempt);
@@ -150,7 +150,7 @@ Engine::Task<bool> Watch(Attempt attempt, Engine::Task<bool> (*show)(Attempt)) {
     attempt.EndWithError(error);
   }
   State().isWatching = false;
-  Engine::SetMasterVolume(1);
+  Engine::Audio::SetMasterVolume(1);
   co_return watched;
 }
 

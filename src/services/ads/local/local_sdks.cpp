@@ -59,7 +59,9 @@ class LocalMediationSdk : public LocalAdNetwork, public Sdk::IMediationSdk {
     CountImpression(kind);
   }
 
-  void CountImpression(AdKind kind) { ImpressionSucceeded.Raise(Impression{"local", Engine::EnumName(kind), Name(), {}}); }
+  void CountImpression(AdKind kind) {
+    ImpressionSucceeded.Raise(Impression{"local", Engine::EnumName(kind), Name(), {}});
+  }
 };
 
 class LocalPublisherSdk : public LocalAdNetwork, public Sdk::IPublisherSdk {
@@ -126,14 +128,14 @@ class LocalRewardedInterstitialSdk : public LocalAdNetwork, public Sdk::IRewarde
   }
 
   void Load(const std::string&, std::function<void(Ad)> loaded, TextCallback failed) override {
-    Fetch(AdKind::Rewarded, [=, ad = Ad{++_adsServed}](bool fill) {
-      CallBack([=] { fill ? loaded(ad) : failed("no fill"); });
-    });
+    Fetch(AdKind::Rewarded,
+          [=, ad = Ad{++_adsServed}](bool fill) { CallBack([=] { fill ? loaded(ad) : failed("no fill"); }); });
   }
 
   void Show(Ad, ShowCallbacks callbacks) override {
-    Present(AdKind::Rewarded, {Threaded(callbacks.presented), Threaded(callbacks.rewarded), Threaded(callbacks.dismissed),
-                               Threaded([failed = callbacks.failedToPresent] { failed("nothing to show"); })});
+    Present(AdKind::Rewarded,
+            {Threaded(callbacks.presented), Threaded(callbacks.rewarded), Threaded(callbacks.dismissed),
+             Threaded([failed = callbacks.failedToPresent] { failed("nothing to show"); })});
   }
 
   int _adsServed = 0;
@@ -163,7 +165,8 @@ IPlacementSdk& IPlacementSdk::Current() {
 }
 
 IRewardedInterstitialSdk& IRewardedInterstitialSdk::Current() {
-  return ProvidedOrStandIn<IRewardedInterstitialSdk, Local::LocalRewardedInterstitialSdk>("LocalRewardedInterstitialAds");
+  return ProvidedOrStandIn<IRewardedInterstitialSdk, Local::LocalRewardedInterstitialSdk>(
+      "LocalRewardedInterstitialAds");
 }
 
 }  // namespace Ads::Sdk

@@ -72,9 +72,9 @@ Engine::Task<NetworkAds> IronSourceAdSystemInstaller::InitializeAsync(Engine::Ca
   const auto config = co_await Config::LoadSettingsAsync<Config::IronSourceAdsConfig>();
   token.ThrowIfCancelled();
   // The ads must be listening, and the flags set, before the SDK starts.
-  const NetworkAds ads =
-      config->Enable({std::make_shared<IronSourceRewardedAd>(), std::make_shared<IronSourceBannerAd>(config->GetBanner()),
-                      std::make_shared<IronSourceInterstitialAd>()});
+  const NetworkAds ads = config->Enable({std::make_shared<IronSourceRewardedAd>(),
+                                         std::make_shared<IronSourceBannerAd>(config->GetBanner()),
+                                         std::make_shared<IronSourceInterstitialAd>()});
   for (const auto& network : config->MediationNetworks()) network.Integrate(config->IsChildDirected());
   using enum IMediationSdk::AdUnit;
   IMediationSdk::Current().Initialize(config->Key(), {RewardedVideo, Interstitial, Banner});

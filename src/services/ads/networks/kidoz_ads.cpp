@@ -53,15 +53,12 @@ void KidozBannerAd::Handle(Report report, const std::string&) {
       ForgetVisibility();
       SetLoadState(AdLoadState::Loaded);
       return SetVisibleInSdk(false);
-    case Report::Error:
-      Note("AdError");
-      return SetLoadState(AdLoadState::FailedToLoad);
+    case Report::Error: Note("AdError"); return SetLoadState(AdLoadState::FailedToLoad);
     case Report::NoOffers:
     case Report::LoadFailed:
       Note(report == Report::NoOffers ? "NoOffer" : "ContentLoadFail");
       return SetLoadState(AdLoadState::None);
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -75,9 +72,7 @@ KidozInterstitialAd::KidozInterstitialAd()
 void KidozInterstitialAd::Handle(Report report, const std::string& text) {
   const auto note = [&](std::string_view what) { Note(fmt::format("{} ({})", what, text)); };
   switch (report) {
-    case Report::Ready:
-      note("AdReady");
-      return SetLoadState(AdLoadState::Loaded);
+    case Report::Ready: note("AdReady"); return SetLoadState(AdLoadState::Loaded);
     case Report::Opened:
       note("AdOpen");
       _show.ReportOpened();
@@ -91,8 +86,7 @@ void KidozInterstitialAd::Handle(Report report, const std::string& text) {
     case Report::NoOffers:
       note(report == Report::NoOffers ? "AdNoOffer" : "AdLoadFail");
       return Unload(AdLoadState::FailedToLoad);
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -110,12 +104,8 @@ Engine::Task<bool> KidozRewardedAd::ShowAsync(Engine::CancellationToken token) {
 
 void KidozRewardedAd::Handle(Report report, const std::string&) {
   switch (report) {
-    case Report::Ready:
-      Note("AdReady");
-      return SetLoadState(AdLoadState::Loaded);
-    case Report::Opened:
-      Note("AdOpen");
-      return AdOpened.Raise();
+    case Report::Ready: Note("AdReady"); return SetLoadState(AdLoadState::Loaded);
+    case Report::Opened: Note("AdOpen"); return AdOpened.Raise();
     case Report::Closed:
       Note("AdClose");
       AdClosed.Raise();
@@ -125,18 +115,14 @@ void KidozRewardedAd::Handle(Report report, const std::string&) {
       Note("AdLoadFail");
       FailedToShow.Raise();
       return SetLoadState(AdLoadState::FailedToLoad);
-    case Report::NoOffers:
-      Note("AdNoOffer");
-      return SetLoadState(AdLoadState::None);
+    case Report::NoOffers: Note("AdNoOffer"); return SetLoadState(AdLoadState::None);
     case Report::Done:
       Note("AdDone");
       Rewarded.Raise();
       _reward = true;
       return SetLoadState(AdLoadState::None);
-    case Report::VideoStarted:
-      return Note("VideoStarted");
-    case Report::Error:
-      return;
+    case Report::VideoStarted: return Note("VideoStarted");
+    case Report::Error: return;
   }
 }
 

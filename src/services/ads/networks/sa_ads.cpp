@@ -94,28 +94,19 @@ SaAd<Base>::SaAd(typename Base::Texts texts, AdKind kind, int placementId, const
 template <class Base>
 void SaAd<Base>::Handle(Report report) {
   switch (report) {
-    case Report::Loaded:
-      this->Note("AdReady");
-      [[fallthrough]];
-    case Report::AlreadyLoaded:
-      return this->SetLoadState(AdLoadState::Loaded);
-    case Report::Empty:
-      this->Note("AdEmpty");
-      [[fallthrough]];
-    case Report::FailedToShow:
-      return this->SetLoadState(AdLoadState::None);
-    case Report::FailedToLoad:
-      this->Note("AdFailedToLoad");
-      return this->SetLoadState(AdLoadState::FailedToLoad);
-    case Report::Clicked:
-      return;
-    default:
-      Engine::Log::Error("Value unhandled {}", Engine::EnumName(report));
+    case Report::Loaded: this->Note("AdReady"); [[fallthrough]];
+    case Report::AlreadyLoaded: return this->SetLoadState(AdLoadState::Loaded);
+    case Report::Empty: this->Note("AdEmpty"); [[fallthrough]];
+    case Report::FailedToShow: return this->SetLoadState(AdLoadState::None);
+    case Report::FailedToLoad: this->Note("AdFailedToLoad"); return this->SetLoadState(AdLoadState::FailedToLoad);
+    case Report::Clicked: return;
+    default: Engine::Log::Error("Value unhandled {}", Engine::EnumName(report));
   }
 }
 
 SaBannerAd::SaBannerAd(int placementId, const Config::SaBannerAdsConfig& config)
-    : SaAd({"Ads.Core.SaBannerAd", "{0} Banner already loading!", "{0} Banner ad not yet ready", Engine::Log::Level::Info},
+    : SaAd({"Ads.Core.SaBannerAd", "{0} Banner already loading!", "{0} Banner ad not yet ready",
+            Engine::Log::Level::Info},
            AdKind::Banner, placementId, config.ToOptions()) {}
 
 bool SaBannerAd::HandleOwn(Report report) {
@@ -147,11 +138,8 @@ bool SaInterstitialAd::HandleOwn(Report report) {
       return true;
     case Report::Empty:
     case Report::FailedToLoad:
-    case Report::FailedToShow:
-      _show.ReportEnded(AdShowState::FailedToShow);
-      return false;
-    default:
-      return false;
+    case Report::FailedToShow: _show.ReportEnded(AdShowState::FailedToShow); return false;
+    default: return false;
   }
 }
 
@@ -171,17 +159,10 @@ bool SaRewardedAd::HandleOwn(Report report) {
       Note("AdShown");
       _show.ReportOpened();
       return true;
-    case Report::FailedToShow:
-      End("Failed to show", AdShowState::FailedToShow);
-      return true;
-    case Report::Ended:
-      End("AdEnded", AdShowState::Shown);
-      return true;
-    case Report::Closed:
-      End("AdClosed", AdShowState::Closed);
-      return true;
-    default:
-      return false;
+    case Report::FailedToShow: End("Failed to show", AdShowState::FailedToShow); return true;
+    case Report::Ended: End("AdEnded", AdShowState::Shown); return true;
+    case Report::Closed: End("AdClosed", AdShowState::Closed); return true;
+    default: return false;
   }
 }
 
