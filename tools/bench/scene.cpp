@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "allocations.h"
 #include "engine/engine.h"
 
 namespace Engine {
@@ -28,7 +29,11 @@ void Populate(const GameObject& original) {
 void SceneFrame10k(benchmark::State& state) {
   Runtime runtime({});
   Populate(DrifterTemplate());
+  runtime.Step();
+  const std::size_t before = AllocationCount();
   for (auto _ : state) runtime.Step();
+  const std::size_t allocations = AllocationCount() - before;
+  state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(SceneFrame10k)->Unit(benchmark::kMillisecond);
 

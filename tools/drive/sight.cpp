@@ -6,10 +6,12 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/pointers.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/core/input/input_manager.h"
 
 namespace Drive {
 
 using namespace Engine;
+namespace Core = Framework::Core;
 
 namespace {
 
@@ -72,21 +74,32 @@ Rect ScreenArea(const GameObject& object) {
 
 bool IsOnScreen(Vec2 point) { return Rect::FromMinMax({0, 0}, Service<Screen>().Size()).Contains(point); }
 
-Ref<GameObject> Receiver(Vec2 point) { return Service<Pointers>().ObjectAt(point); }
+Ref<GameObject> Receiver(Vec2 point) {
+  if (const Ref<GameObject> ui = Service<Pointers>().ObjectAt(point)) return ui;
+  const auto manager = Core::Managers::FindManager<Core::Managers::InputManager>();
+  if (!manager || !manager->InputCamera()) return nullptr;
+  const Vec2 world = manager->InputCamera()->ScreenToWorld(point);
+  if (const auto input = manager->GetObjectAtPosition(world).As<Component>()) return input->GetGameObject();
+  for (const Collider* collider : Physics::OverlapPoint(world)) {
+    if (collider->GetComponent<IPressListener>()) return collider->GetGameObject();
+  }
+  return nullptr;
+}
 
 std::optional<Vec2> TouchPoint(const GameObject& object) {
   if (!object.ActiveInHierarchy()) return std::nullopt;
   const Rect area = ScreenArea(object);
+  std::optional<Vec2> nextBest;
   constexpr float Shares[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
   for (const float y : Shares) {
     for (const float x : Shares) {
       const Vec2 point = area.Min() + area.Size() * Vec2(x, y);
       const Ref<GameObject> receiver = IsOnScreen(point) ? Receiver(point) : nullptr;
-      if (receiver ? AreRelated(*receiver, object) : IsOnScreen(point) && !object.GetComponent<RectTransform>())
-        return point;
+      if (receiver == &object) return point;
+      if (receiver && !nextBest && AreRelated(*receiver, object)) nextBest = point;
     }
   }
-  return std::nullopt;
+  return nextBest;
 }
 
 std::vector<Ref<GameObject>> Touchables() {
@@ -94,7 +107,7 @@ std::vector<Ref<GameObject>> Touchables() {
   for (Behaviour* behaviour : Scenes::FindComponents<Behaviour>()) {
     const bool answers = dynamic_cast<IPointerDownHandler*>(behaviour) ||
                          dynamic_cast<IPointerClickHandler*>(behaviour) || dynamic_cast<IDragHandler*>(behaviour) ||
-                         dynamic_cast<IPressListener*>(behaviour);
+                         dynamic_cast<IPressListener*>(behaviour) || dynamic_cast<Core::IInput*>(behaviour);
     if (answers && behaviour->IsActiveAndEnabled()) objects.emplace_back(behaviour->GetGameObject());
   }
   return objects;
