@@ -30,6 +30,15 @@ endforeach()
 # The window's test stands in for a window manager.
 target_link_libraries(test-engine-platform PRIVATE X11)
 
+target_link_libraries(test-services-files PRIVATE PkgConfig::httplib)
+
+# These also run under ThreadSanitizer.
+add_custom_target(threaded-tests)
+foreach(module engine-async services-files services-fileservice)
+  add_dependencies(threaded-tests test-${module})
+  set_property(TEST ${module} APPEND PROPERTY LABELS threaded)
+endforeach()
+
 if(TARGET vostrel-content-check)
   add_test(NAME content COMMAND vostrel-content-check)
   set_tests_properties(content PROPERTIES LABELS game)

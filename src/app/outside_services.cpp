@@ -4,6 +4,7 @@
 #include "services/ads/cooldown_interstitial_ads_handler.h"
 #include "services/ads/networks/iron_source_ads.h"
 #include "services/analytics/firebase_initializer.h"
+#include "services/fileservice/action_queue_runner.h"
 
 namespace App {
 namespace {
@@ -38,6 +39,7 @@ void ConnectGarbage(Framework::Core::GarbageReports& reports) {
 void ConnectOutsideServices(Engine::Runtime& runtime) {
   runtime.BeforeFirstScene.Subscribe([] { CasualFirebase::FirebaseInitializer::InitializeSystem(); });
   runtime.AfterFirstScene.Subscribe([] { Ads::Core::IronSourceUtilBehaviour::Create(); });
+  runtime.AfterFirstScene.Subscribe(&Services::ActionQueueRunner::InitializeOnLoad);
   ConnectGarbage(Engine::Service<Framework::Core::GarbageReports>());
 }
 

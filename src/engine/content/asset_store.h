@@ -15,6 +15,8 @@ class AssetStore {
   Asset* Find(const Type& type, std::string_view name);
   std::vector<Asset*> FindAll(const Type& type);
   Asset& Adopt(std::unique_ptr<Asset> asset);
+  /// Lets content name an asset that was made at run time, as if it came from a file.
+  void Publish(Asset& asset) { _files[&asset.GetType()][asset.Name()] = asset; }
   Asset& Clone(const Asset& original);
   /// From `{Type: {...}}`, or from the bare fields of a `type`.
   Asset& MakeInline(const Node& description, const Type& type, ContentReader& reader);

@@ -6,15 +6,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/bitmap_decoder.h"
+
 namespace Engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-}  // namespace
-
-std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path) {
-  const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
+std::optional<Bitmap> FromSurface(const Surface& decoded) {
+  // SDL frees its per-thread error text only for threads that it started.
+  if (!IsMainThread()) SDL_TLSCleanup();
   if (!decoded) return std::nullopt;
   const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba) return std::nullopt;
@@ -28,6 +29,17 @@ std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path) {
     }
   }
   return bitmap;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& path) {
+  return FromSurface({IMG_Load(path.c_str()), SDL_FreeSurface});
+}
+
+std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
+  return FromSurface(
+      {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface});
 }
 
 void Bitmap::SavePng(const std::filesystem::path& path) const {
