@@ -84,10 +84,11 @@ Engine::Task<bool> AdMobInstaller::ShowAsync(Engine::CancellationToken token) {
   if (!_show.IsWaiting()) throw std::runtime_error("Already showing a Rewarded!");
   // A state of its own, which the late reports of an earlier show can't reach.
   _show = {};
-  const bool rewarded =
-      co_await _show.RunUntilRewarded([this] { Sdk::Current().Show(_ad.value(), CallbacksOfShow()); }, token);
+  const auto show = _show.RunUntilRewarded([this] { Sdk::Current().Show(_ad.value(), CallbacksOfShow()); }, token);
+  // However it ends, the next ad is wanted at once.
+  co_await Engine::Until([show] { return show.IsDone(); });
   ResetRetryTimerValue();
-  co_return rewarded;
+  co_return show.Result();
 }
 
 AdMobInstaller::Sdk::ShowCallbacks AdMobInstaller::CallbacksOfShow() {

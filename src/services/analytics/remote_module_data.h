@@ -21,7 +21,7 @@ class FirebaseRemoteDataHolderBase : public Engine::Asset {
   /// Calls `apply`, a method of `owner` or any callable, once: now if the data is there, else when it arrives.
   template <class Owner, class F>
   void WhenReady(Owner* owner, F apply) {
-    const auto call = [owner, apply] {
+    const auto call = [=] {
       if constexpr (std::is_member_function_pointer_v<F>) {
         (owner->*apply)();
       } else {

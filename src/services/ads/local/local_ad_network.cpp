@@ -39,7 +39,8 @@ void LocalAdNetwork::Fetch(AdKind kind, std::function<void(bool)> answer) {
 }
 
 Engine::Task<> LocalAdNetwork::Present(AdKind kind, Reports reports) {
-  const Playback plan = _held.erase(kind) > 0 ? playback : Playback::FailsToShow;
+  const Playback plan = Holds(kind) ? playback : Playback::FailsToShow;
+  if (plan != Playback::FailsToShow && plan != Playback::NeverOpens) _held.erase(kind);
   const std::optional<float> rewardDelay = lateReward;
   co_await Engine::NextFrame();
   if (plan == Playback::NeverOpens) co_return;

@@ -36,7 +36,7 @@ class LocalAdNetwork : public Engine::Asset {
   /// Tells `answer` whether there was an ad of that kind.
   void Fetch(Sdk::AdKind kind, std::function<void(bool)> answer);
   bool Holds(Sdk::AdKind kind) const { return _held.contains(kind); }
-  /// Uses up the ad that it holds, and fails if there is none.
+  /// Fails if it holds no ad of that kind. Only an ad that gets as far as closing is used up.
   Engine::Task<> Present(Sdk::AdKind kind, Reports reports);
 
   bool _bannerVisible = false;
