@@ -26,6 +26,8 @@ class DailyChallengeBase {
 
   /// Also its id in saves and analytics.
   std::string localizationKey;
+  /// Of what is asked for.
+  Engine::Ref<Engine::Picture> picture;
   /// The range of a food reward, without its maximum.
   int rewardFoodMinCounter = 5, rewardFoodMaxCounter = 50;
 
@@ -39,6 +41,7 @@ class DailyChallengeBase {
 
   virtual int Max() const = 0;
   virtual std::string TextDescription() const;
+  virtual Engine::Ref<Engine::Picture> TaskPicture() const { return picture; }
   /// Leaves `IsComplete` alone.
   virtual void Reset();
   virtual void AddToCurrent(int quantity) { Advance(quantity); }
@@ -70,6 +73,7 @@ class FeedDailyChallenge : public DailyChallengeBase {
 
   int Max() const override { return _requiredCount; }
   std::string TextDescription() const override;
+  Engine::Ref<Engine::Picture> TaskPicture() const override { return _activeFood.icon; }
   void Reset() override;
   /// Refused: it needs to know the food.
   void AddToCurrent(int quantity) override;
@@ -104,6 +108,7 @@ class PerformActionDailyChallenge : public DailyChallengeBase {
     Type type = Type::Feed;
     /// A localization key.
     std::string textDescription;
+    Engine::Ref<Engine::Picture> picture;
     Engine::Ref<Framework::SavableBoolValue> unlockStatus;
     bool isActive = false;
   };
@@ -115,6 +120,7 @@ class PerformActionDailyChallenge : public DailyChallengeBase {
 
   int Max() const override { return required; }
   std::string TextDescription() const override;
+  Engine::Ref<Engine::Picture> TaskPicture() const override { return GetActivePerformActionInfo().picture; }
   void Reset() override;
   /// Refused: it needs to know the action.
   void AddToCurrent(int quantity) override;

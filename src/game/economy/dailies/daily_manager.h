@@ -27,6 +27,9 @@ class DailyManagerData : public Engine::Asset {
   /// Seconds.
   float DailyGiftPopupShowDelay = 3;
 
+  /// Answered by whoever knows the mini-games.
+  Engine::Predicates<const std::string&> isMiniGameSceneUnlocked;
+
   /// Those that the player can do at present: three to five.
   std::vector<DailyChallengeBase*> GetAllChallenges();
   bool AreChallengesUnlocked() const { return !challengesUnlockedStatus || challengesUnlockedStatus->Value(); }

@@ -25,11 +25,12 @@ class ItemRewardsQueue : public RewardsQueue {
   void FindRewards() override;
   void HandleUnlocked(UnlockableItem& item);
   Engine::Routine MoveOnFrom(Box tapped);
-  Box NearestTo(Engine::Vec2 position) const;
-  void GoToNextItemInQueue(Box box);
+  void ForgetMissingBoxes();
+  void GoTo(const Framework::Core::Clickable& box);
 
   /// The boxes that have not been tapped, oldest first.
   std::vector<Box> _unlockableItemClickables;
+  /// How many tapped ones are still opening.
   int _opening = 0;
 };
 

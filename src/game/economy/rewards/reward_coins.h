@@ -67,6 +67,7 @@ class RewardCoinsLoader : public Engine::Behaviour {
 
  private:
   void OnCreate() override;
+  void HandleCollected();
   void GatherCoins();
 
   Engine::Ref<RewardCoins> rewardCoins;

@@ -45,6 +45,8 @@ class RewardedCoin : public Engine::Behaviour, public Engine::ITriggerListener {
   Engine::Ref<CasualFirebase::GenericEvent> currencyChangedAnalytics;
   Engine::Ref<Framework::Core::Clickable> _clickable;
   Engine::Ref<Engine::Rigidbody> _rigidbody2D;
+  /// It falls past floors and shelves whose top is higher than this, where furniture could hide it.
+  float _highestLanding = INFINITY;
   float _sortingGroupYOffset = 0;
 };
 

@@ -13,7 +13,7 @@ class HatchAdsHandler : public AdsUIHandler {
   /// Its egg offers a rewarded interstitial.
   static constexpr std::string_view ActorDogId = "Actor_Dog";
 
-  void Initialize(const ActorInfo& actorInfo, Framework::Core::TimeController& timer, std::string reason);
+  void Initialize(const ActorInfo& actorInfo, Framework::Core::TimeController& timer, std::string analyticsReason);
 };
 
 }  // namespace Game

@@ -23,7 +23,8 @@ class WatchAdButton final : public Engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void HandleTap();
-  void RefreshIcon();
+  /// Returns whether the device is online.
+  bool RefreshIcon();
 
   Engine::Ref<Framework::Core::Clickable> _watchAdClickable;
   Engine::Ref<Engine::Picture> watchAdNormalIcon, watchAdNoInternetIcon;

@@ -11,7 +11,7 @@ class WatchAdsHandler : public AdsUIHandler {
  public:
   static constexpr std::string_view PopUpName = "Ads SpeedUp Sleep";
 
-  void Initialize(const ActorInfo& actorInfo, Framework::Core::TimeController& clock, std::string reason);
+  void Initialize(const ActorInfo& actorInfo, Framework::Core::TimeController& clock, std::string analyticsReason);
 };
 
 }  // namespace Game

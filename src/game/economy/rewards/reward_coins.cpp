@@ -1,0 +1,103 @@
+#include "game/economy/rewards/reward_coins.h"
+
+#include "engine/render/camera.h"
+#include "framework/core/app/aplication_events.h"
+#include "framework/save/save_manager.h"
+#include "game/economy/rewards/rewarded_coin.h"
+
+namespace Game {
+
+using namespace Engine;
+using namespace Framework::Core::Managers;
+
+REGISTER_TYPE(RewardCoinsBase, "RewardCoinsBase");
+
+void RewardCoinsBase::Describe(TypeBuilder<RewardCoinsBase>& type) {
+  type.Base<Behaviour>()
+      .Field("coinsRewardedStatus", &RewardCoinsBase::coinsRewardedStatus)
+      .Field("moveToMainCameraOnReward", &RewardCoinsBase::moveToMainCameraOnReward)
+      .Field("autoLockAfterUnlocking", &RewardCoinsBase::autoLockAfterUnlocking)
+      .Field("useLargeCoinReward", &RewardCoinsBase::useLargeCoinReward)
+      .Field("multipleCoinsTemplate", &RewardCoinsBase::multipleCoinsTemplate, Required)
+      .Field("largeCoinTemplate", &RewardCoinsBase::largeCoinTemplate, Required);
+}
+
+void RewardCoinsBase::OnFirstFrame() {
+  if (!coinsRewardedStatus) {
+    Log::Warning("{} The coins reward flag is not set on the template! ({})", GetType().ShortName(), Path());
+    return;
+  }
+  if (coinsRewardedStatus->Value()) return;
+  coinsRewardedStatus->ValueChanged.Subscribe(this, &RewardCoinsBase::CoinsRewardedStatus_ValueChanged);
+}
+
+void RewardCoinsBase::CoinsRewardedStatus_ValueChanged() {
+  if (!coinsRewardedStatus->Value()) return;
+  if (const Ref<Camera> camera = Camera::Main(); camera && moveToMainCameraOnReward) {
+    GetTransform().SetPosition(Vec3(camera->GetTransform().Position().x, GetTransform().Position().y, 0));
+  }
+  InstantiateRequiredCoins();
+  if (autoLockAfterUnlocking) coinsRewardedStatus->SetValue(false);
+}
+
+Ref<RewardedCoin> RewardCoinsBase::Launch(bool large, int value, std::optional<Vec3> position) {
+  const Ref<RewardedCoin> coin = Instantiate(*(large ? largeCoinTemplate : multipleCoinsTemplate),
+                                             {.parent = &GetTransform(), .position = position});
+  if (value > 0) coin->rewardCurrencyValue = value;
+  coin->GetGameObject().SetActive(true);
+  coin->Reward();
+  return coin;
+}
+
+void RewardCoinsBase::PayOut(int count, int value) {
+  Coins coins;
+  for (int i = 0; i < count; ++i) coins.push_back(Launch(useLargeCoinReward, value));
+  OnCoinsRewarded.Raise(coins);
+}
+
+REGISTER_TYPE(RewardCoins, "RewardCoins");
+
+void RewardCoins::Describe(TypeBuilder<RewardCoins>& type) {
+  type.Base<RewardCoinsBase>()
+      .Field("rewardCoinsCounter", &RewardCoins::rewardCoinsCounter)
+      .Field("rewardCoinsValue", &RewardCoins::rewardCoinsValue);
+}
+
+REGISTER_TYPE(CustomRewardCoins, "CustomRewardCoins");
+
+void CustomRewardCoins::Describe(TypeBuilder<CustomRewardCoins>& type) {
+  type.Base<RewardCoinsBase>().Field("coinsCounter", &CustomRewardCoins::coinsCounter, Required);
+}
+
+REGISTER_TYPE(RewardCoinsLoader, "RewardCoinsLoader");
+
+void RewardCoinsLoader::Describe(TypeBuilder<RewardCoinsLoader>& type) {
+  type.Base<Behaviour>().Field("rewardCoins", &RewardCoinsLoader::rewardCoins, Required);
+}
+
+void RewardCoinsLoader::OnCreate() {
+  AplicationEvents::Instance().OnUnfocus.Subscribe(this, &RewardCoinsLoader::GatherCoins);
+  RewardedCoin::OnCollected().Subscribe(this, &RewardCoinsLoader::HandleCollected);
+  for (const SaveSystem::RewardedCoinJsonInfo& saved :
+       FindManager<SaveSystem::SaveManager>()->LoadRewardedCoinsInfo()) {
+    rewardCoins->Launch(saved.value > LargeCoinThreshold, saved.value, ToVec3(saved.position));
+  }
+}
+
+// The coin is about to be paid, and that is saved at once. Were it left in the file, a crash would bring it back.
+void RewardCoinsLoader::HandleCollected() {
+  const auto saves = FindManager<SaveSystem::SaveManager>();
+  if (saves->LoadRewardedCoinsInfo().empty()) return;
+  GatherCoins();
+  saves->WriteGameData();
+}
+
+void RewardCoinsLoader::GatherCoins() {
+  std::vector<SaveSystem::RewardedCoinJsonInfo> records;
+  for (const RewardedCoin* coin : Scenes::FindComponents<RewardedCoin>()) {
+    records.push_back({coin->GetTransform().Position(), coin->rewardCurrencyValue});
+  }
+  FindManager<SaveSystem::SaveManager>()->SaveRewardedCoins(records);
+}
+
+}  // namespace Game
