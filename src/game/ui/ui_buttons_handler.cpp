@@ -75,7 +75,7 @@ void UIButtonsHandler::HandleDeviceBackButton() {
   OnClick.Raise(ButtonType::Back);
   if (const auto popups = PopupsManager::Instance(); popups && popups->CloseShownPopup()) return;
   if (_viewsHandler->InGameView()) return _viewsHandler->FadeToSplashView();
-  OpenPopup(ExitGamePopupName);
+  if (!Service<Popups>().FindLive("PauseMiniGame")) OpenPopup(ExitGamePopupName);
 }
 
 void UIButtonsHandler::OpenMenu(std::string_view popupName, bool hideOnClickOverlay, ButtonType button) {
