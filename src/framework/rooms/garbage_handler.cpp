@@ -1,12 +1,11 @@
 #include "framework/rooms/garbage_handler.h"
 
-#include <charconv>
-
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/app/aplication_events.h"
+#include "framework/utility/timing/binary_date.h"
 #include "framework/utility/types/layer_mask_names.h"
 
 namespace Framework::Core {
@@ -28,20 +27,11 @@ struct SharedGarbageState {
 
 SharedGarbageState& Shared() { return Engine::Service<SharedGarbageState>(); }
 
-void StoreLastActive() {
-  Engine::Preferences::SetString(GarbageHandler::PlayerPrefsKey, std::to_string(DateTime::Now().ToBinary()));
-}
+void StoreLastActive() { Engine::Preferences::SetString(GarbageHandler::PlayerPrefsKey, NowAsBinaryText()); }
 
 /// Nothing if it was never stored, or is no date.
 std::optional<DateTime> LastActive() {
-  const std::string text = Engine::Preferences::GetString(GarbageHandler::PlayerPrefsKey);
-  std::int64_t binary = 0;
-  if (std::from_chars(text.data(), text.data() + text.size(), binary).ec != std::errc()) return {};
-  try {
-    return DateTime::FromBinary(binary);
-  } catch (const std::logic_error&) {
-    return {};
-  }
+  return ParseBinaryText(Engine::Preferences::GetString(GarbageHandler::PlayerPrefsKey));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "game/economy/possessions_manager.h"
 
-#include "game/economy/binary_date.h"
+#include "framework/utility/timing/binary_date.h"
 
 namespace Game {
 
@@ -55,7 +55,7 @@ bool PossessionsManager::ModifyPossessionAmount(std::string id, int amount) {
   }
   Possession* record = TryGetPossession(id);
   if (!record) {
-    Possessions().push_back({id, 0, std::string(info->GetType().ShortName()), NowAsBinaryText()});
+    Possessions().push_back({id, 0, std::string(info->GetType().ShortName()), Framework::NowAsBinaryText()});
     record = &Possessions().back();
   }
   record->Amount = Engine::ToInt(static_cast<double>(record->Amount) + amount);
@@ -82,7 +82,7 @@ bool PossessionsManager::HasPossessionExpired(std::string_view id, float expirat
     WarnNotHeld(id);
     return true;
   }
-  const std::optional<Engine::DateTime> purchased = ParseBinaryText(record->DateTimePurchased);
+  const std::optional<Engine::DateTime> purchased = Framework::ParseBinaryText(record->DateTimePurchased);
   if (!purchased) {
     Engine::Log::Warning("Date Time Purchased not provided for {}!", id);
     return true;

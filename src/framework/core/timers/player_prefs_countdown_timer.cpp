@@ -1,9 +1,8 @@
 #include "framework/core/timers/player_prefs_countdown_timer.h"
 
-#include <charconv>
-
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
+#include "framework/utility/timing/binary_date.h"
 
 namespace Framework::Core {
 namespace {
@@ -43,7 +42,7 @@ bool PlayerPrefsCountdownTimer::ShouldResetCooldown() const {
 }
 
 void PlayerPrefsCountdownTimer::SaveCooldownTime() {
-  _lastTimeReset = std::to_string(Engine::DateTime::Now().ToBinary());
+  _lastTimeReset = NowAsBinaryText();
   Engine::Preferences::SetString(_playerPrefsKey, _lastTimeReset);
 }
 
@@ -52,12 +51,10 @@ std::string PlayerPrefsCountdownTimer::GetPlayerPrefsCooldown() const {
 }
 
 std::optional<Engine::DateTime> PlayerPrefsCountdownTimer::EndOf(std::string_view text) const {
-  int64_t start = 0;
-  const char* const end = text.data() + text.size();
-  const auto parsed = std::from_chars(text.data(), end, start);
-  if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
+  const std::optional<Engine::DateTime> start = ParseBinaryText(text);
+  if (!start) return std::nullopt;
   try {
-    return Engine::DateTime::FromBinary(start).AddHours(countdownHours);
+    return start->AddHours(countdownHours);
   } catch (const std::out_of_range&) {
     return std::nullopt;
   }

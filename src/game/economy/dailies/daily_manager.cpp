@@ -7,7 +7,7 @@
 #include "framework/core/app/aplication_events.h"
 #include "framework/localization/localization.h"
 #include "framework/utility/collections/randomizer.h"
-#include "game/economy/binary_date.h"
+#include "framework/utility/timing/binary_date.h"
 #include "game/economy/possessions_manager.h"
 #include "services/analytics/generic_event.h"
 
@@ -21,18 +21,18 @@ namespace {
 constexpr float MinGameScreenVisibility = 0.99f;
 
 bool HasDayPassedSince(std::string_view time) {
-  const std::optional<Engine::DateTime> then = ParseBinaryText(time);
+  const std::optional<Engine::DateTime> then = Framework::ParseBinaryText(time);
   return then && (Engine::DateTime::Now() - *then).Days() >= 1;
 }
 
 /// A damaged time reads as none: it would never become a day old.
 std::string LoadTime(std::string_view key) {
   std::string time = Engine::Preferences::GetString(key);
-  return ParseBinaryText(time) ? time : "";
+  return Framework::ParseBinaryText(time) ? time : "";
 }
 
 std::string StoreNow(std::string_view key) {
-  std::string now = NowAsBinaryText();
+  std::string now = Framework::NowAsBinaryText();
   Engine::Preferences::SetString(key, now);
   Engine::Preferences::Flush();
   return now;

@@ -75,6 +75,8 @@ void PopupPurchasePossessions::GenerateFridge() {
       button.GetGameObject().SetName((*item)->Name());
       if (const Ref<FoodInfo> food = item->As<FoodInfo>()) CreateAndPlayVisualEffect(*food, button);
     }
+    // A window that is widened would show the pages at the sides.
+    page.GetGameObject().SetActive(i == _currentPage);
   }
 }
 
@@ -106,8 +108,11 @@ void PopupPurchasePossessions::ScrollToPage(int index, int direction) {
   Transform& entering = _pages[index]->GetTransform();
   const float shift = CanvasSize().x * static_cast<float>(direction);
   DisableInputs();
+  entering.GetGameObject().SetActive(true);
   entering.SetLocalPosition(Vec3(-shift, 0, 0));
-  Tweens::LocalMoveX(leaving, leaving.LocalPosition().x + shift, PageScrollSeconds).SetEase(Ease::OutFlash);
+  Tweens::LocalMoveX(leaving, leaving.LocalPosition().x + shift, PageScrollSeconds)
+      .SetEase(Ease::OutFlash)
+      .OnComplete([&leaving] { leaving.GetGameObject().SetActive(false); });
   Tweens::LocalMoveX(entering, 0, PageScrollSeconds)
       .SetEase(Ease::OutFlash)
       .OnComplete(this, &PopupPurchasePossessions::EnableInputs);

@@ -2,7 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/platform/preferences.h"
-#include "game/economy/binary_date.h"
+#include "framework/utility/timing/binary_date.h"
 #include "game/ui/popups/popup_open.h"
 #include "game/ui/ui_views_handler.h"
 #include "services/store/rating_popup.h"
@@ -13,7 +13,9 @@ using namespace Engine;
 
 namespace {
 
-void SaveAppOpenedTime() { Preferences::SetString(RatingPopUpHandler::LastTimeOpenedAppPrefsKey, NowAsBinaryText()); }
+void SaveAppOpenedTime() {
+  Preferences::SetString(RatingPopUpHandler::LastTimeOpenedAppPrefsKey, Framework::NowAsBinaryText());
+}
 
 void ShowRatingPopUp() {
   Log::Info("RatingPopUpHandler Try to show rating pop-up.");
@@ -38,7 +40,8 @@ void RatingPopUpHandler::OnCreate() {
 }
 
 void RatingPopUpHandler::OnFirstFrame() {
-  const std::optional<DateTime> lastVisit = ParseBinaryText(Preferences::GetString(LastTimeOpenedAppPrefsKey));
+  const std::optional<DateTime> lastVisit =
+      Framework::ParseBinaryText(Preferences::GetString(LastTimeOpenedAppPrefsKey));
   if (!lastVisit) return SaveAppOpenedTime();
   if (!AppWasRated() && (DateTime::Now() - *lastVisit).Days() >= 1) ScheduleRatingWindow();
 }

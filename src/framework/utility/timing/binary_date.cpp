@@ -1,8 +1,8 @@
-#include "game/economy/binary_date.h"
+#include "framework/utility/timing/binary_date.h"
 
 #include <charconv>
 
-namespace Game {
+namespace Framework {
 
 std::string NowAsBinaryText() { return std::to_string(Engine::DateTime::Now().ToBinary()); }
 
@@ -17,4 +17,4 @@ std::optional<Engine::DateTime> ParseBinaryText(std::string_view text) {
   }
 }
 
-}  // namespace Game
+}  // namespace Framework

@@ -1,0 +1,168 @@
+#include "framework/rooms/room_camera.h"
+#include "game/economy/rewards/item_rewards_queue.h"
+#include "game/economy/rewards/reward_coins.h"
+#include "game/economy/rewards/rewarded_coin.h"
+#include "game/economy/unlockable_item.h"
+#include "game/economy_test.h"
+
+namespace Game {
+namespace {
+
+using Engine::Ref;
+
+class Rewards : public Testing::EconomyTest {
+ protected:
+  Rewards() {
+    AddSettings("{A: {SavableBoolValue: {}}, B: {SavableBoolValue: {}}, C: {SavableBoolValue: {}}}");
+    AddFile("templates/box.yaml", R"(
+{name: Box, template: clickable, Sprite: {picture: ui/icon/gift}, UnlockableGiftBoxBase: {}, Clickable: {pointerTap: ".:UnlockableGiftBoxBase.Open"}}
+)");
+    AddFile("templates/item.yaml", R"(
+parameters: {flag: A}
+name: $(flag)
+UnlockableItem: {unlockedStatus: $(flag), objectsRoot: Toy, giftBoxTemplate: templates/box, UnlockAfterTimer: false}
+children: [{name: Toy}]
+)");
+    SetRoom(R"(
+- name: Queues
+  CoinsRewardsQueue: {}
+  ItemRewardsQueue: {}
+  RewardCoinsLoader: {rewardCoins: Spawner}
+  children: [{name: Spawner, template: economy/reward_coins, RewardCoins: {autoLockAfterUnlocking: true}}]
+- {name: Shelf, layer: FLOOR, position: [7, 4], BoxCollider: {size: [20, 0.2]}}
+- {template: item, position: [20, 3]}
+- {template: item, with: {flag: B}, position: [45, 3]}
+- {template: item, with: {flag: C}, position: [30, 3]}
+- {name: Button, UnlockableUIButton: {unlockedStatus: C, buttonGO: Face, objectsRoot: Face}, children: [{name: Face, Image: {}}]}
+)");
+  }
+
+  static std::vector<Ref<RewardedCoin>> FloorCoins() { return Engine::Scenes::FindComponents<RewardedCoin>(); }
+  static Framework::Core::RoomCameraController& Camera() {
+    return *Asset<Framework::Core::Managers::MainCameraManager>("MainCameraManager").MainRoomCameraController();
+  }
+  static bool Slides() { return Asset<Framework::Core::Room>("Yard").GetSlideSettings().SlideOnX; }
+  float CameraX() { return PositionOf("Main Camera").x; }
+
+  void PayOut(int count, int value = -1) {
+    Get<RewardCoins>("Spawner").rewardCoinsCounter = count;
+    Get<RewardCoins>("Spawner").rewardCoinsValue = value;
+    Set("CoinShower");
+  }
+
+  void TapACoin() {
+    Tap(FloorCoins().front()->GetTransform().Position());
+    Wait(0.25f);
+  }
+};
+
+TEST_F(Rewards, TheRoomSlidesAgainOnlyWhenEveryPayoutIsCollected) {
+  Launch();
+  const int before = Coins().Value();
+  PayOut(3, 7);
+  Wait(1.5f);
+  TapACoin();
+  EXPECT_EQ(FloorCoins().size(), 3u) << "touches wait for the camera";
+  Wait(0.5f);
+  TapACoin();
+  TapACoin();
+  PayOut(1, 7);
+  Wait(2.1f);
+  TapACoin();
+  EXPECT_FALSE(Slides());
+  TapACoin();
+  EXPECT_TRUE(Slides());
+  Wait(1);
+  EXPECT_EQ(Coins().Value(), before + 28);
+}
+
+TEST_F(Rewards, AnEmptyPayoutLocksNothing) {
+  Launch();
+  PayOut(0);
+  EXPECT_TRUE(Slides());
+  Set("A");
+  Get<UnlockableItem>("A").GetTransform().SetPosition(Engine::Vec2(5, 3));
+  Tap({5, 3});
+  EXPECT_TRUE(IsShown("A/Toy"));
+}
+
+TEST_F(Rewards, CoinsLandAtTheFrontAndInsideTheRoom) {
+  Launch();
+  Get<RewardCoins>("Spawner").moveToMainCameraOnReward = false;
+  Find("Spawner").GetTransform().SetPosition(Engine::Vec2(1, 3));
+  PayOut(20);
+  Wait(3);
+  for (RewardedCoin* coin : FloorCoins()) {
+    EXPECT_EQ(coin->GetTransform().Parent()->Name(), "Ground");
+    EXPECT_GT(coin->GetTransform().Position().x, 0);
+  }
+}
+
+TEST_F(Rewards, CoinsComeBackAfterOnePauseSizedByValue) {
+  Launch();
+  PayOut(1, 5);
+  PayOut(1, 6);
+  Restart();
+  Launch();
+  Wait(2);
+  std::map<int, float> sizes;
+  for (RewardedCoin* coin : FloorCoins()) {
+    sizes[coin->rewardCurrencyValue] = coin->GetComponentInChildren<Engine::Sprite>()->GetTransform().LocalScale().x;
+  }
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_GT(sizes.at(6), sizes.at(5));
+}
+
+TEST_F(Rewards, TheTourGoesToTheNearestBoxAndLeavesLaterLocksAlone) {
+  Launch();
+  ItemRewardsQueue::OnEmptiedItemRewardsQueue().Subscribe(Note("emptied"));
+  for (const char* flag : {"A", "B", "C"}) Set(flag);
+  Get<ItemRewardsQueue>("Queues").MoveCameraToFirstItemInQueue();
+  for (const float x : {20.0f, 30.0f, 45.0f}) {
+    EXPECT_FALSE(Slides());
+    Wait(2.1f);
+    EXPECT_NEAR(CameraX(), x, 0.01f);
+    EXPECT_TRUE(Slides());
+    EXPECT_TRUE(events.empty());
+    Tap({x, 3});
+    Wait(2.1f);
+  }
+  EXPECT_EQ(events.size(), 1u);
+
+  PayOut(1);
+  Wait(2.5f);
+  EXPECT_FALSE(Slides());
+}
+
+TEST_F(Rewards, ABoxOpensOnceByItselfAndIsNotRestored) {
+  Launch();
+  UnlockableItem::OnItemOpened().Subscribe(Note("opened"));
+  Get<UnlockableItem>("A").UnlockAfterTimer = true;
+  Set("A");
+  Set("A", false);
+  Set("A");
+  EXPECT_FALSE(IsShown("A/Toy"));
+  Wait(3);
+  EXPECT_TRUE(IsShown("A/Toy"));
+  EXPECT_EQ(events.size(), 1u);
+
+  Set("B");
+  Restart();
+  Launch();
+  EXPECT_TRUE(IsShown("B/Toy"));
+  EXPECT_FALSE(Get<UnlockableItem>("B").InstantiatedGiftBox());
+  EXPECT_FALSE(IsShown("C/Toy"));
+}
+
+TEST_F(Rewards, AnUnlockedButtonEntersAfterTwoSeconds) {
+  Launch();
+  Set("C");
+  Wait(1.9f);
+  EXPECT_FALSE(IsShown("Button/Face"));
+  Wait(1.2f);
+  EXPECT_TRUE(IsShown("Button/Face"));
+  EXPECT_EQ(Find("Button/Face").GetTransform().LocalScale().x, 1);
+}
+
+}  // namespace
+}  // namespace Game
