@@ -7,6 +7,11 @@
 
 namespace Framework::Core {
 class Draggable;
+class DraggableSocketHandler;
+}  // namespace Framework::Core
+
+namespace CasualFirebase {
+class GenericEvent;
 }
 
 namespace Game {
@@ -50,6 +55,7 @@ class Actor : public Engine::Behaviour, public Engine::ICollisionListener, publi
   Engine::Ref<ActorStates> GetActorStates() const { return _states; }
   Engine::Ref<Framework::Core::Draggable> GetDraggable() const { return _draggable; }
   Engine::Ref<SpamDetectorDraggable> GetSpamDetectorDraggable() const { return _spamDetector; }
+  Engine::Ref<Framework::Core::DraggableSocketHandler> GetSocketHandler() const { return _draggableSocketHandler; }
   Engine::Ref<ActorExperience> GetActorExperience() const { return _experience; }
   Engine::Ref<ActorShowExperience> GetActorShowExperience() const { return _showExperience; }
   Engine::Ref<ActorLevelUp> GetActorLevelUp() const { return _levelUp; }
@@ -90,12 +96,15 @@ class Actor : public Engine::Behaviour, public Engine::ICollisionListener, publi
   void OnDestroy() override;
   void OnCollisionEnter(const Engine::Collision& collision) override;
   void OnTriggerEnter(Engine::Collider& other) override;
+  void OnTriggerStay(Engine::Collider& other) override;
   void OnTriggerExit(Engine::Collider& other) override;
 
+  void ApplyRemoteSettings();
   void HandleDrag();
   void HandleReceived();
   void HandleRemoved();
-  void SetWalkingAndDragging(bool allowed);
+  /// Whether it has come down to its ground point.
+  bool IsDown() const;
   void UpdateBase();
   void CheckFacing(bool force);
   void UpdateScale();
@@ -105,11 +114,14 @@ class Actor : public Engine::Behaviour, public Engine::ICollisionListener, publi
   Engine::Ref<ActorStates> _states;
   Engine::Ref<Framework::Core::Draggable> _draggable;
   Engine::Ref<SpamDetectorDraggable> _spamDetector;
+  Engine::Ref<Framework::Core::DraggableSocketHandler> _draggableSocketHandler;
   Engine::Ref<Engine::Transform> _base;
   Engine::Ref<Engine::Rigidbody> _actorRigidbody;
   Engine::Ref<ActorExperience> _experience;
   Engine::Ref<ActorShowExperience> _showExperience;
   Engine::Ref<ActorLevelUp> _levelUp;
+  Engine::Ref<CasualFirebase::GenericEvent> actorStateAnalytics;
+  Engine::Ref<Services::ActorsInfoRemoteData> remoteDataHolder;
   Engine::Ref<Engine::SortingGroup> _sortingGroup;
 
   Engine::Vec2 _basePosition;

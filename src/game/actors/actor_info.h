@@ -4,6 +4,11 @@
 #include "game/actors/growth/actor_evolution_data.h"
 #include "game/actors/growth/actor_experience_info_scriptable.h"
 
+namespace Services {
+class ActorsInfoRemoteData;
+struct RemoteActors;
+}  // namespace Services
+
 namespace Game {
 
 class ActorFeeding;
@@ -35,7 +40,7 @@ struct UnlockItemsInfo {
 
     Engine::Ref<Framework::SavableBoolValue> itemsToUnlock;
     /// It comes in a gift box rather than at once.
-    bool IsUnlockableGift = false;
+    bool IsUnlockableGift = true;
   };
 
   static void Describe(Engine::TypeBuilder<UnlockItemsInfo>& type);
@@ -77,6 +82,8 @@ class ActorInfo : public Engine::Asset {
   Engine::Ref<ActorFeeding> Feeding;
 
   bool isUnlockedByStickerBook() const { return CurrencyCost <= 0 && !Recipe.IsComplete() && !JsonRecipe.IsComplete(); }
+  /// Takes over the recipe, prices and times of the entry that has its ID, if there is one.
+  void FromJson(const Services::RemoteActors& items);
   /// The form that its level has earned.
   const ActorEvolutionData& CurrentForm() const;
 

@@ -19,6 +19,8 @@ class SkeletonSkinSlotAttacher : public Engine::Behaviour {
 
  private:
   Engine::Ref<Engine::Skeleton> _skeletonAnimation;
+  /// What the skeleton wore before it was dressed.
+  Engine::Skin _undressed;
 };
 
 /// The names that a cosmetic can choose from; none without data.

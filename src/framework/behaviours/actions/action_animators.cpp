@@ -29,7 +29,8 @@ Ref<Object> Pop(std::vector<Ref<T>>& states) {
 }  // namespace
 
 REGISTER_TYPE(Animator, "Framework.Actions.ActionBaseAnimator");
-REGISTER_ENUM(Animator::AnimCompleteActions, "Framework.Actions.ActionBaseAnimator+AnimCompleteActions", Stop, Loop, PingPong);
+REGISTER_ENUM(Animator::AnimCompleteActions, "Framework.Actions.ActionBaseAnimator+AnimCompleteActions", Stop, Loop,
+              PingPong);
 REGISTER_ENUM(Animator::LastCommand, "Framework.Actions.ActionBaseAnimator+LastCommand", None, Execute, Revert);
 REGISTER_TYPE(ObjectAnimator, "Framework.Actions.ActionGameObjectAnimator");
 REGISTER_TYPE(ActionSpriteAnimator, "Framework.Actions.ActionSpriteAnimator");
@@ -72,8 +73,10 @@ void Animator::Describe(TypeBuilder<Animator>& type) {
 void Animator::OnFirstFrame() {
   _currentIndex = Clamp(_currentIndex, 0, AnimationStatesCount() - 1);
   Init();
-  if (lastCommand == LastCommand::Execute) Execute();
-  else if (lastCommand == LastCommand::Revert) Revert();
+  if (lastCommand == LastCommand::Execute)
+    Execute();
+  else if (lastCommand == LastCommand::Revert)
+    Revert();
 }
 
 void Animator::Execute() {
@@ -99,8 +102,10 @@ void Animator::Revert() {
 }
 
 void Animator::ExecuteRevert() {
-  if (direction > 0) Execute();
-  else if (direction < 0) Revert();
+  if (direction > 0)
+    Execute();
+  else if (direction < 0)
+    Revert();
 }
 
 void Animator::StartRun() {
@@ -156,9 +161,12 @@ void Animator::HandleAnimationComplete() {
     Display(backward ? count - 1 : 0, backward ? -1 : 1);
   } else {
     _currentIndex = backward ? count : endBehaviour == AnimCompleteActions::PingPong ? 0 : -1;
-    if (endBehaviour == AnimCompleteActions::Stop) lastCommand = LastCommand::None;
-    else if (backward) Revert();
-    else Execute();
+    if (endBehaviour == AnimCompleteActions::Stop)
+      lastCommand = LastCommand::None;
+    else if (backward)
+      Revert();
+    else
+      Execute();
   }
   DispatchOnAnimationEnd();
 }
@@ -208,8 +216,10 @@ void Animator::SetDisplayedItem() {
 
 void Animator::UpdateColliders() const {
   const auto clickable = GetComponent<Core::Clickable>();
-  if (clickable && !GetComponent<Core::Draggable>()) clickable->CalculateColliders();
-  else UpdateDraggableColliders();
+  if (clickable && !GetComponent<Core::Draggable>())
+    clickable->CalculateColliders();
+  else
+    UpdateDraggableColliders();
 }
 
 void Animator::Dispatch(const Delegate& forCode, const FrameworkEvent<>& wired) {
@@ -238,8 +248,10 @@ void ObjectAnimator::Describe(TypeBuilder<ObjectAnimator>& type) {
 }
 
 void ObjectAnimator::Init() {
-  if (gameObjects.empty()) Log::Info("{} No gameobjects set on <b>{}</b>", GetType().Name(), Name());
-  else Display(-1, 0);
+  if (gameObjects.empty())
+    Log::Info("{} No gameobjects set on <b>{}</b>", GetType().Name(), Name());
+  else
+    Display(-1, 0);
 }
 
 bool ObjectAnimator::IsInWindow(int position, int cursor) const {
@@ -254,8 +266,11 @@ void ObjectAnimator::Show(int index) {
   const bool windowed = !random && additionalObjects != 0, fades = !random && !windowed && crossFade;
   for (int i = 0; i < std::ssize(objects); ++i) {
     if (!objects[i]) continue;
-    if (!fades) objects[i]->SetActive(windowed && IsInWindow(i, index));
-    else for (Sprite* sprite : objects[i]->GetComponentsInChildren<Sprite>()) Tweens::Fade(*sprite, i == index ? 1 : 0, crossFadeDuration);
+    if (!fades)
+      objects[i]->SetActive(windowed && IsInWindow(i, index));
+    else
+      for (Sprite* sprite : objects[i]->GetComponentsInChildren<Sprite>())
+        Tweens::Fade(*sprite, i == index ? 1 : 0, crossFadeDuration);
   }
   if (!fades && objects[index]) objects[index]->SetActive(true);
 }

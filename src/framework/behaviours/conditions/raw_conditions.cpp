@@ -18,8 +18,9 @@ struct ConditionType {
 
 /// Filled before `main`, and constant after.
 std::map<std::string, ConditionType, std::less<>>& Table() {
-  static std::map<std::string, ConditionType, std::less<>> table{
-      {"_string", {Texts()}}, {"_bool", {false}}, {"_int", {0}}, {"_float", {0.0f}}, {"_enum", {0}}, {"_array_length", {0}}};
+  static std::map<std::string, ConditionType, std::less<>> table{{"_string", {Texts()}}, {"_bool", {false}},
+                                                                 {"_int", {0}},          {"_float", {0.0f}},
+                                                                 {"_enum", {0}},         {"_array_length", {0}}};
   return table;
 }
 
@@ -78,7 +79,8 @@ struct Condition {
     parts.resize(4);
     Vec4 wanted;
     for (int i = 0; i < 4; ++i) wanted[i] = Parse<float>(parts[i]).value_or(0);
-    if (comparison == "print") return Print(ColorText(color), " " + ColorText({wanted.r, wanted.g, wanted.b, wanted.a}));
+    if (comparison == "print")
+      return Print(ColorText(color), " " + ColorText({wanted.r, wanted.g, wanted.b, wanted.a}));
     int holding = 0;
     for (int i = 0; const float channel : {color.r, color.g, color.b, color.a}) {
       holding += Order(Round(channel * 100) / 100, wanted[i++], Approximately);
@@ -116,7 +118,8 @@ struct Member {
       if (LowerCased(other->Name()) == wanted || LowerCased(other->ShortName()) == wanted) type = other;
     }
     if (!type) throw Malformed(fmt::format("there is no type '{}'", parts[0]));
-    if (!type->IsA(TypeOf<Component>())) throw Malformed(fmt::format("{} is not a subclass of Component!", type->ShortName()));
+    if (!type->IsA(TypeOf<Component>()))
+      throw Malformed(fmt::format("{} is not a subclass of Component!", type->ShortName()));
     if (!type->FindField(name) && !type->FindProperty(name)) {
       throw Malformed(fmt::format("{} is not a Field nor a Property on {}", name, parts[0]));
     }
@@ -215,7 +218,8 @@ void Module::Describe(TypeBuilder<Module>& type) {
 
 bool Module::Check(Subject source, Subject target, Result& result) const {
   result = nullptr;
-  return std::ranges::all_of(conditions, [&](const auto& each) { return RawConditions::Check(source, target, each, result); });
+  return std::ranges::all_of(conditions,
+                             [&](const auto& each) { return RawConditions::Check(source, target, each, result); });
 }
 
 bool Module::Check(Subject source, Subject target) const {
@@ -225,9 +229,12 @@ bool Module::Check(Subject source, Subject target) const {
 
 void Block::Describe(TypeBuilder<Block>& type) {
   type.Field("modules", &Block::modules).Parse([](Block& block, const Node& node, ContentReader& reader) {
-    if (node.IsMap()) reader.ReadFields(node, block);
-    else if (node.IsList() && !std::ranges::all_of(node.Items(), &Node::IsScalar)) reader.Read(node, block.modules);
-    else block.modules = {reader.Read<Module>(node)};
+    if (node.IsMap())
+      reader.ReadFields(node, block);
+    else if (node.IsList() && !std::ranges::all_of(node.Items(), &Node::IsScalar))
+      reader.Read(node, block.modules);
+    else
+      block.modules = {reader.Read<Module>(node)};
   });
 }
 

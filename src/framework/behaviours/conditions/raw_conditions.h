@@ -20,7 +20,9 @@ std::string FindMistake(std::string_view condition);
 struct Module {
   static void Describe(Engine::TypeBuilder<Module>& type);
 
-  void AddConditions(std::span<const std::string> more) { conditions.insert(conditions.end(), more.begin(), more.end()); }
+  void AddConditions(std::span<const std::string> more) {
+    conditions.insert(conditions.end(), more.begin(), more.end());
+  }
   bool Check(Subject source, Subject target, Result& result) const;
   bool Check(Subject source, Subject target) const;
 
@@ -56,12 +58,16 @@ bool Define(std::string_view key, Reading sample, Reader read);
 template <class T, class Read>
 bool Define(std::string_view key, Read read) {
   const auto call = [read](T& component, [[maybe_unused]] int index) {
-    if constexpr (std::is_invocable_v<Read, T&>) return std::invoke(read, component);
-    else return std::invoke(read, component, index);
+    if constexpr (std::is_invocable_v<Read, T&>)
+      return std::invoke(read, component);
+    else
+      return std::invoke(read, component, index);
   };
   const auto wrap = []<class V>(V value) -> Reading {
-    if constexpr (std::is_same_v<V, std::string>) return Texts{std::move(value)};
-    else return value;
+    if constexpr (std::is_same_v<V, std::string>)
+      return Texts{std::move(value)};
+    else
+      return value;
   };
   return Detail::Define(key, wrap(std::invoke_result_t<decltype(call), T&, int>{}),
                         [=](Engine::GameObject& subject, int index) -> std::optional<Reading> {

@@ -11,7 +11,8 @@ using ParticleModule = ActionModuleParticleSystemControl;
 using SwapModule = ActionModuleGameObjectSwap;
 
 REGISTER_TYPE(TintModule, "Framework.ActionModules.ActionModuleSpriteTint");
-REGISTER_ENUM(TintModule::Mode, "Framework.ActionModules.ActionModuleSpriteTint+Mode", ColorAndAlpha, ColorOnly, AlphaOnly);
+REGISTER_ENUM(TintModule::Mode, "Framework.ActionModules.ActionModuleSpriteTint+Mode", ColorAndAlpha, ColorOnly,
+              AlphaOnly);
 REGISTER_ENUM(TintModule::LoopOptions, "Framework.ActionModules.ActionModuleSpriteTint+LoopOptions", None, Loop, Yoyo);
 REGISTER_TYPE(AudioModule, "Framework.ActionModules.ActionModuleAudioControl");
 REGISTER_TYPE(ParticleModule, "Framework.ActionModules.ActionModuleParticleSystemControl");
@@ -118,14 +119,17 @@ void AudioModule::Init(Ref<Transform> target) {
 
 bool AudioModule::AudioControllerSet(Ref<Transform> target) {
   if (!_controller) Init(target);
-  if (!_controller) Log::Error("You're trying to access an AudioController on a ActionModuleAudio before initialization.");
+  if (!_controller)
+    Log::Error("You're trying to access an AudioController on a ActionModuleAudio before initialization.");
   return _controller != nullptr;
 }
 
 void AudioModule::Play(const Run& run) {
   if (!AudioControllerSet(run.target)) return;
-  if (run.forward != inversed) PlaySound(run.target);
-  else StopSound(run.target);
+  if (run.forward != inversed)
+    PlaySound(run.target);
+  else
+    StopSound(run.target);
   Begin(run);
 }
 
@@ -165,8 +169,10 @@ void ParticleModule::Play(const Run& run) {
   Begin(run);
   if (!_system) return;
   _delayTimer = Tweens::Timer(*this, run.Delay()).OnComplete([this, plays = run.forward != inversed] {
-    if (plays && _system) _system->Play(controlChildren);
-    else StopParticleSystems();
+    if (plays && _system)
+      _system->Play(controlChildren);
+    else
+      StopParticleSystems();
   });
   if (run.property.duration > 0) _endTimer = EndWith(Tweens::Timer(*this, run.property.duration), run);
 }

@@ -19,7 +19,8 @@ bool HasName(const Transform& transform, const Explorer& step) {
 
 Ref<Transform> ChildByName(const Transform& parent, const Explorer& step) {
   if (step.strictCompare && !step.recursive) return parent.Find(step.byName);
-  for (const Ref<Transform>& candidate : step.recursive ? parent.GetComponentsInChildren<Transform>() : parent.Children()) {
+  for (const Ref<Transform>& candidate :
+       step.recursive ? parent.GetComponentsInChildren<Transform>() : parent.Children()) {
     if (candidate != &parent && HasName(*candidate, step)) return candidate;
   }
   return nullptr;

@@ -15,8 +15,8 @@ REGISTER_TYPE(RotationModule, "Framework.ActionModules.ActionModuleTransformRota
 REGISTER_TYPE(ScaleModule, "Framework.ActionModules.ActionModuleTransformScale");
 REGISTER_TYPE(ActionModuleTransform, "Framework.ActionModules.ActionModuleTransform");
 REGISTER_TYPE(CurvesModule, "Framework.ActionModules.ActionModuleTransformCurves");
-REGISTER_ENUM(CurvesModule::AnimationType, "Framework.ActionModules.ActionModuleTransformCurves+AnimationType", Position,
-              LocalPosition, Rotation, LocalRotation, UniformScale, FreeScale);
+REGISTER_ENUM(CurvesModule::AnimationType, "Framework.ActionModules.ActionModuleTransformCurves+AnimationType",
+              Position, LocalPosition, Rotation, LocalRotation, UniformScale, FreeScale);
 REGISTER_ENUM(WobbleModule::Part, "Framework.ActionModules.WobbleModule+Part", position, scale, rotation);
 REGISTER_TYPE(ActionModulePunch, "Framework.ActionModules.ActionModulePunch");
 REGISTER_TYPE(ActionModuleShake, "Framework.ActionModules.ActionModuleShake");
@@ -47,7 +47,9 @@ void PositionModule::Play(const Run& run) {
   const bool world = type == PosRotType::World;
   const float sign = run.forward ? 1 : -1;
   const Vec2 current = world ? target.Position() : target.LocalPosition();
-  const Vec3 end = ToVec3(animationType == AnimateType::ChangeBy ? current + offset * sign : run.forward ? offset : origin);
+  const Vec3 end = ToVec3(animationType == AnimateType::ChangeBy ? current + offset * sign
+                          : run.forward                          ? offset
+                                                                 : origin);
   CalculateOffset(sign);
   const float seconds = run.property.duration;
   Start(world ? Tweens::Move(target, end, seconds) : Tweens::LocalMove(target, end, seconds), run);
@@ -67,7 +69,9 @@ void RotationModule::Play(const Run& run) {
   const bool world = type == PosRotType::World;
   const float sign = run.forward ? 1 : -1;
   const float current = world ? target.Angle() : target.LocalAngle();
-  const float end = animationType == AnimateType::ChangeBy ? current + rotation * sign : run.forward ? -rotation : origin;
+  const float end = animationType == AnimateType::ChangeBy ? current + rotation * sign
+                    : run.forward                          ? -rotation
+                                                           : origin;
   UpdateByAnimateType(sign);
   Start((world ? Tweens::Rotate : Tweens::LocalRotate)(target, {0, 0, end}, run.property.duration, mode), run);
 }
@@ -148,8 +152,10 @@ void ActionModuleTransform::Play(const Run& run) {
     part->OnRevertEnd.Subscribe(this, &ActionModule::RevertEnd);
     part->debugGO = debugGO;
     part->subModule = std::exchange(anyRuns, true);
-    if (run.forward) part->Execute(run.target, run.property);
-    else part->Revert(run.target, run.property);
+    if (run.forward)
+      part->Execute(run.target, run.property);
+    else
+      part->Revert(run.target, run.property);
   }
   if (!anyRuns) Warn("No transform action selected on " + run.target->Name() + "!");
   Begin(run);

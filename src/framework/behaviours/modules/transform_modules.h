@@ -20,7 +20,8 @@ class SingleTweenModule : public ActionModule {
   /// Moves the two ends of a run on, as the accumulating kinds do.
   template <class T>
   void Advance(T& executeValue, T& revertValue, T step) const {
-    if (animationType == AnimateType::AccumulativeOffset || animationType == AnimateType::Shifting) executeValue += step;
+    if (animationType == AnimateType::AccumulativeOffset || animationType == AnimateType::Shifting)
+      executeValue += step;
     if (animationType == AnimateType::Shifting) revertValue += step;
   }
 

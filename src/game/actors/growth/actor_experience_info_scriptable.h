@@ -2,6 +2,10 @@
 
 #include "framework/utility/values/savable_value.h"
 
+namespace Services {
+class GeneralSettingsRemoteData;
+}
+
 namespace Game {
 
 /// The table of levels.
@@ -22,6 +26,7 @@ class ActorExperienceData : public Engine::Asset {
  private:
   void Check(Engine::Findings& findings) const override;
 
+  Engine::Ref<Services::GeneralSettingsRemoteData> remoteDataHolder;
   /// Ascending.
   std::vector<int> _experienceCap;
   std::optional<int> _remoteThreshold;

@@ -13,6 +13,9 @@ struct CurrencyRewardInfo {
   /// The bubble fills these in.
   Engine::Ref<Engine::Picture> Sprite = {};
   Engine::Vec2 Scale{1, 1};
+
+  /// Pays it without a flight.
+  void Credit() const;
 };
 
 using CurrencyRewards = std::vector<CurrencyRewardInfo>;

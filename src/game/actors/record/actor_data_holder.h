@@ -28,7 +28,6 @@ class ActorDataHolder : public Framework::Core::Managers::SaveSystem::SavableBeh
   Engine::Ref<CosmeticsBehaviour> _cosmeticsBehaviour;
   ActorData _data;
   ActorDataSave _save;
-  bool _restored = false;
 };
 
 }  // namespace Game

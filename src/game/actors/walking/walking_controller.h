@@ -76,6 +76,7 @@ class WalkingController : public Engine::Behaviour, public Engine::ITriggerListe
 
   Engine::Vec2 Position() const { return GetTransform().Position(); }
   bool IsAtSpecificDestination() const;
+  void ResumeCommandedWalk();
   void HandleWalkingState(bool walking);
   bool CheckIfWalkerIsRoaming();
   void SetOff(Engine::Vec2 target, bool run);
@@ -83,17 +84,21 @@ class WalkingController : public Engine::Behaviour, public Engine::ITriggerListe
   Engine::Vec2 RandomPositionGen() const;
   /// A point of the walking area between two x.
   Engine::Vec2 RandomPoint(float fromX, float toX) const;
+  Engine::Vec2 RandomPointTowards(float direction) const;
+  Engine::Vec2 WithinArea(Engine::Vec2 point) const;
   /// How far it can go that way (-1 or 1) before it touches something; nothing if the way is clear.
   std::optional<float> NearestHit(float direction) const;
   /// The way (-1 or 1) that leads away from `thing`.
   float AwayFrom(const Engine::Component& thing) const;
 
+  /// Thrown or falling.
+  bool IsFlying() const;
   void MeetCharacter(WalkingController& other);
   void StepAside(const WalkingController& other);
   void BounceOff();
   void RestartCooldown();
   void TryInteraction(WalkingController& other);
-  Engine::Routine PauseForInteraction(float seconds, Engine::Ref<WalkingController> other);
+  void EndInteraction();
 
   float _interactPercentage = 10;
   /// In seconds.

@@ -1,0 +1,233 @@
+#include "game/actors/actor.h"
+
+#include "engine/tween/tweens.h"
+#include "framework/core/drag/placement_collider.h"
+#include "framework/core/sockets/socket.h"
+#include "framework/utility/scene/sorting_group_extensions.h"
+#include "game/actors/actor_manager.h"
+#include "game/actors/animation/actor_animator.h"
+#include "game/actors/animation/spam_detector.h"
+#include "game/actors/growth/actor_currency_rewards_handler.h"
+#include "game/actors/growth/actor_experience.h"
+#include "game/actors/growth/actor_level_up.h"
+#include "game/actors/growth/actor_show_experience.h"
+#include "game/actors/needs/actor_states.h"
+#include "game/actors/walking/walking_controller.h"
+#include "game/collections/cosmetics_behaviour.h"
+#include "services/analytics/generic_event.h"
+#include "services/analytics/remote_data.h"
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+/// A shorter step sideways doesn't turn a pet.
+constexpr float TurningStep = 0.002f;
+
+bool IsCatchZone(const Collider& collider) {
+  return collider.IsTrigger() && collider.GetComponent<ActorCatchCollider>();
+}
+
+}  // namespace
+
+REGISTER_TYPE(ActorCatchCollider, "ActorCatchCollider");
+REGISTER_TYPE(Actor, "Actor");
+
+void Actor::Describe(TypeBuilder<Actor>& type) {
+  type.Base<Behaviour>()
+      .Field("Info", &Actor::Info, Required)
+      .Field("CosmeticsBehaviour", &Actor::_cosmetics, FromSelf)
+      .Field("ActorAnimator", &Actor::_animator, FromSelf)
+      .Field("ActorAI", &Actor::ActorAI, FromSelf | Required)
+      .Field("ActorStates", &Actor::_states, FromSelf | Required)
+      .Field("Draggable", &Actor::_draggable, FromSelf | Required)
+      .Field("SpamDetectorDraggable", &Actor::_spamDetector, FromSelf)
+      .Field("_draggableSocketHandler", &Actor::_draggableSocketHandler, FromSelf | Required)
+      .Field("_base", &Actor::_base, Required)
+      .Field("_actorRigidbody", &Actor::_actorRigidbody, FromSelf | Required)
+      .Field("ActorExperience", &Actor::_experience, FromSelf)
+      .Field("ActorShowExperience", &Actor::_showExperience, FromSelf)
+      .Field("ActorLevelUp", &Actor::_levelUp, FromSelf)
+      .Field("ActorCurrencyRewardsBubble", &Actor::ActorCurrencyRewardsBubble)
+      .Field("actorStateAnalytics", &Actor::actorStateAnalytics)
+      .Field("remoteDataHolder", &Actor::remoteDataHolder)
+      .Property("InHand", &Actor::InHand)
+      .Property("InAir", &Actor::InAir)
+      .Property("InCatch", &Actor::InCatch)
+      .Property("InSocket", &Actor::InSocket)
+      .Property("IsFacingLeft", &Actor::IsFacingLeft)
+      .Method("TeleportToPosition",
+              [](Actor& actor, float x, float y) {
+                actor.TeleportToPosition({x, y, 0});
+              })
+      .Method("ChangeFacingDirection", &Actor::ChangeFacingDirection);
+}
+
+void Actor::OnCreate() {
+  if (const auto manager = ActorManager::Instance()) manager->AddActor(*this);
+  if (remoteDataHolder) remoteDataHolder->WhenReady(this, &Actor::ApplyRemoteSettings);
+}
+
+void Actor::OnFirstFrame() {
+  _draggable->onPointerDrag.Subscribe(this, &Actor::HandleDrag);
+  _draggable->onPointerUp.Subscribe(this, [this] { _inHand = false; });
+  _draggable->OnPlacedOnGround.Subscribe(this, &Actor::ResetFallingProperties);
+  _draggableSocketHandler->onReceivingBySocket.Subscribe(this, [this] { _inSocket = true; });
+  _draggableSocketHandler->onReceivedBySocket.Subscribe(this, &Actor::HandleReceived);
+  _draggableSocketHandler->onRemovedFromSocket.Subscribe(this, &Actor::HandleRemoved);
+  if (const auto mark = _base->GetComponent<Sprite>()) mark->SetSortingOrder(DefaultSortingOrder);
+  _sortingGroup = _draggable->GetSortingGroup();
+  _maxActorScale = GetTransform().LocalScale();
+  // A station may have given a restored pet its seat already.
+  if (_draggableSocketHandler->InSocket()) _inSocket = true;
+}
+
+void Actor::OnDestroy() {
+  if (const auto manager = ActorManager::Instance()) manager->RemoveActor(*this);
+}
+
+void Actor::OnFrame() {
+  if (_inAir && !_inSocket) {
+    UpdateBase();
+    if (_inCatch && IsDown()) ResetFallingProperties();
+  }
+  if (!_inSocket) Framework::SortingGroupExtensions::SortByYPosition(*_sortingGroup, *_base);
+  if (!_inHand) CheckFacing(false);
+  UpdateScale();
+}
+
+Ref<Transform> Actor::GraphicsTransform() const { return _animator ? &_animator->SkeletonTransform() : nullptr; }
+
+bool Actor::IsFaceToFaceWith(const Actor& other, float minX, float maxY) const {
+  const Vec2 offset = other.GetTransform().Position() - GetTransform().Position();
+  const float ahead = IsFacingLeft() ? -offset.x : offset.x;
+  return IsFacingLeft() != other.IsFacingLeft() && std::abs(offset.y) <= maxY && ahead >= minX;
+}
+
+void Actor::TeleportToPosition(Vec3 position) {
+  GetTransform().SetPosition(position);
+  CheckFacing(true);
+}
+
+void Actor::ChangeFacingDirection(int direction) {
+  if (BlockChangeFacingDirection) return;
+  _dragDirectionX = direction;
+  if (const auto graphics = GraphicsTransform()) {
+    Tweens::Kill(graphics);
+    // The art faces left.
+    Vec3 scale = graphics->LocalScale();
+    scale.x = std::abs(scale.x) * static_cast<float>(-direction);
+    graphics->SetLocalScale(scale);
+  }
+  OnChangedFacingDirection.Raise(direction);
+}
+
+void Actor::ResetFallingProperties() {
+  _inAir = false;
+  ActorAI->SetEnabled(true);
+  ActorAI->CanWalk = true;
+  BlockChangeFacingDirection = false;
+  CheckFacing(true);
+  _actorRigidbody->SetIsKinematic(true);
+  _actorRigidbody->SetVelocity({0, 0});
+  _base->SetPosition(GetTransform().Position());
+}
+
+void Actor::EnableWalkingDraggingAndStates() {
+  ActorAI->CanWalk = true;
+  _draggable->SetEnabled(true);
+  // A seated pet would walk out of its seat; landing sets it going.
+  if (_inSocket) return;
+  ActorAI->SetEnabled(true);
+  _states->StartSwitchingRandomStates();
+}
+
+void Actor::DisableWalkingDraggingAndStates() {
+  ActorAI->CanWalk = false;
+  ActorAI->SetEnabled(false);
+  // A disabled draggable never hears the finger lift, so the pet would hang in the air.
+  if (!_inHand) _draggable->SetEnabled(false);
+  _states->StopSwitchingStates();
+}
+
+void Actor::SendStateAnalytics(std::string_view source, std::string_view state) const {
+  if (actorStateAnalytics) actorStateAnalytics->SendEvent("", source, state, Info->Name());
+}
+
+void Actor::ApplyRemoteSettings() {
+  if (remoteDataHolder->Data()) Info->FromJson(*remoteDataHolder->Data());
+}
+
+void Actor::OnCollisionEnter(const Collision& collision) {
+  if (!_inSocket && collision.collider->GetComponent<Framework::Core::PlacementCollider>()) ResetFallingProperties();
+}
+
+void Actor::OnTriggerEnter(Collider& other) {
+  if (_inSocket || _inCatch || !IsCatchZone(other)) return;
+  _inCatch = true;
+  _states->ResumeSwitchingStates();
+  ResetFallingProperties();
+  OnTriggerEnterCatchCollider.Raise();
+}
+
+// A pet that is lifted or unseated without ever leaving the zone gets no second enter.
+void Actor::OnTriggerStay(Collider& other) {
+  if (!_inHand && (!_inAir || IsDown())) OnTriggerEnter(other);
+}
+
+void Actor::OnTriggerExit(Collider& other) {
+  if (!IsCatchZone(other)) return;
+  _inCatch = false;
+  OnTriggerExitCatchCollider.Raise();
+}
+
+void Actor::HandleDrag() {
+  if (_inHand) return;
+  if (!_inAir) {
+    _base->SetPosition(GetTransform().Position());
+    _basePosition = GetTransform().Position();
+  }
+  _inHand = _inAir = true;
+  _inCatch = false;
+  ActorAI->SetEnabled(false);
+}
+
+void Actor::HandleReceived() {
+  _inAir = _inCatch = false;
+  _sortingGroup->SetSortingOrder(0);
+}
+
+void Actor::HandleRemoved() {
+  _inAir = true;
+  _inSocket = false;
+}
+
+bool Actor::IsDown() const { return GetTransform().Position().y - _basePosition.y < FallOffset; }
+
+void Actor::UpdateBase() {
+  const Vec3 position = GetTransform().Position();
+  if (_inHand) _basePosition.y = std::min(_basePosition.y, position.y);
+  _base->SetPosition(Vec3(position.x, _basePosition.y, position.z));
+  _base->SetAngle(0);
+}
+
+void Actor::CheckFacing(bool force) {
+  const float x = GetTransform().Position().x;
+  const float step = x - std::exchange(_lastX, x);
+  if (std::abs(step) < TurningStep) return;
+  const int direction = step > 0 ? 1 : -1;
+  if (force || direction != _dragDirectionX) ChangeFacingDirection(direction);
+}
+
+void Actor::UpdateScale() {
+  const float y = GetTransform().Position().y;
+  // Rising in the air is not going into the distance.
+  if (_inHand ? y > _lastYPosition : _inAir) return;
+  const float distance = InverseLerp(MinYHeight, MaxYHeight, y);
+  GetTransform().SetLocalScale(_maxActorScale * Lerp(1.0f, MinActorScaleMultiplier, distance));
+  _lastYPosition = y;
+}
+
+}  // namespace Game

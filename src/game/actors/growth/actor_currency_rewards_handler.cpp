@@ -1,0 +1,102 @@
+#include "game/actors/growth/actor_currency_rewards_handler.h"
+
+#include "framework/core/input/clickable.h"
+
+namespace Game {
+
+using namespace Engine;
+
+REGISTER_TYPE(ActorCurrencyRewardsHandler, "ActorCurrencyRewardsHandler");
+
+void ActorCurrencyRewardsHandler::CurrencySprites::Describe(TypeBuilder<CurrencySprites>& type) {
+  type.Field("SavableIntValueCurrency", &CurrencySprites::SavableIntValueCurrency, Required)
+      .Field("Sprite", &CurrencySprites::Sprite)
+      .Field("Scale", &CurrencySprites::Scale)
+      .Positional();
+}
+
+void ActorCurrencyRewardsHandler::Describe(TypeBuilder<ActorCurrencyRewardsHandler>& type) {
+  using Self = ActorCurrencyRewardsHandler;
+  type.Base<Behaviour>()
+      .Field("_actorCurrencyRewardsBubble", &Self::_actorCurrencyRewardsBubble)
+      .Field("_currencySprites", &Self::_currencySprites)
+      .Field("bubbleClickable", &Self::bubbleClickable, FromSelf | Required)
+      .Field("_bubblePS", &Self::_bubblePS, Required)
+      .Field("endShine", &Self::endShine, Required)
+      .Field("_bubbleAnim", &Self::_bubbleAnim, FromSelf | Required)
+      .Property("HasRewards", &Self::HasRewards);
+}
+
+void ActorCurrencyRewardsHandler::OnCreate() {
+  bubbleClickable->onPointerTap.Subscribe(this, &ActorCurrencyRewardsHandler::Clickable_OnPointerClicked);
+}
+
+// The counters may be going too, so nothing is flown.
+void ActorCurrencyRewardsHandler::OnDestroy() {
+  for (const CurrencyRewards& rewards : _queuedRewards) {
+    for (const CurrencyRewardInfo& reward : rewards) reward.Credit();
+  }
+}
+
+void ActorCurrencyRewardsHandler::ShowRewards(CurrencyRewards rewards, float delay) {
+  if (!LayoutFor(rewards)) {
+    Log::Error("{} has no layout for {} rewards", Path(), rewards.size());
+    for (const CurrencyRewardInfo& reward : rewards) reward.Credit();
+    return;
+  }
+  _queuedRewards.push_back(std::move(rewards));
+  if (_queuedRewards.size() == 1) ShowRewardsInternal(delay);
+}
+
+Ref<ActorCurrencyRewardsBubble> ActorCurrencyRewardsHandler::LayoutFor(const CurrencyRewards& rewards) const {
+  for (const auto& layout : _actorCurrencyRewardsBubble) {
+    if (layout->CurrenciesCounter() == std::ssize(rewards)) return layout;
+  }
+  return nullptr;
+}
+
+void ActorCurrencyRewardsHandler::ShowRewardsInternal(float delay) {
+  CancelCalls("HideBubbleObject");
+  CurrencyRewards& rewards = _queuedRewards.front();
+  for (CurrencyRewardInfo& reward : rewards) Illustrate(reward);
+  _currentActiveRewards = LayoutFor(rewards);
+  _currentActiveRewards->ShowReward(rewards, delay);
+
+  GetGameObject().SetActive(true);
+  _bubblePS->Play();
+  _bubbleAnim->Play(ShineAnimationName);
+}
+
+void ActorCurrencyRewardsHandler::Illustrate(CurrencyRewardInfo& reward) const {
+  const std::string& currency = reward.SavableIntValueCurrency->Description;
+  for (const CurrencySprites& look : _currencySprites) {
+    if (look.SavableIntValueCurrency->Description != currency) continue;
+    reward.Sprite = look.Sprite;
+    reward.Scale = look.Scale;
+    return;
+  }
+  Log::Warning("{} Could not find sprite for currency {}", GetType().ShortName(), currency);
+  Log::Warning("{} Could not find scale for currency {}", GetType().ShortName(), currency);
+}
+
+void ActorCurrencyRewardsHandler::Clickable_OnPointerClicked() {
+  if (!_currentActiveRewards) return;
+  _currentActiveRewards->GiveReward();
+  _queuedRewards.pop_front();
+  if (_queuedRewards.empty()) return HideRewards();
+  _currentActiveRewards->HideReward();
+  ShowRewardsInternal(0);
+}
+
+void ActorCurrencyRewardsHandler::HideRewards() {
+  if (!endShine->IsPlaying()) endShine->Play();
+  std::exchange(_currentActiveRewards, nullptr)->HideReward();
+  CallLater("HideBubbleObject", HideRewardDelay, &ActorCurrencyRewardsHandler::HideBubbleObject);
+}
+
+void ActorCurrencyRewardsHandler::HideBubbleObject() {
+  _bubblePS->Stop();
+  GetGameObject().SetActive(false);
+}
+
+}  // namespace Game

@@ -1,0 +1,75 @@
+#include "game/actors/growth/actor_experience.h"
+
+#include "framework/core/managers/manager_runner.h"
+#include "framework/rooms/room_camera.h"
+#include "game/actors/actor.h"
+#include "game/economy/dailies/daily_manager.h"
+#include "game/economy/rewards/reward_coins.h"
+#include "services/analytics/analytics_sender.h"
+
+namespace Game {
+
+using namespace Engine;
+using namespace Framework::Core::Managers;
+
+REGISTER_TYPE(ActorExperience, "ActorExperience");
+
+void ActorExperience::Describe(TypeBuilder<ActorExperience>& type) {
+  type.Base<Behaviour>()
+      .Field("actorExperinceInfo", &ActorExperience::actorExperinceInfo, Required)
+      .Property("Level", &ActorExperience::Level)
+      .Method("AddExperience", &ActorExperience::AddExperience)
+      .Method("MoveMainCameraToPosition", &ActorExperience::MoveMainCameraToPosition)
+      .Method("GiveRewardCoins", &ActorExperience::GiveRewardCoins);
+}
+
+int ActorExperience::StandardExperience(int level) {
+  if (level <= 10) return 20;
+  if (level <= 19) return 19;
+  return level <= 27 ? 18 : 10;
+}
+
+int ActorExperience::GetExperienceValue() const {
+  const int earned = actorExperinceInfo->Value() - actorExperinceInfo->ExperienceData->StartOf(_level);
+  return std::min(earned, GetExperienceCapValue());
+}
+
+int ActorExperience::GetExperienceCapValue() const {
+  const ActorExperienceData& table = *actorExperinceInfo->ExperienceData;
+  return table.CapOf(_level) - table.StartOf(_level);
+}
+
+void ActorExperience::AddExperience(int points) {
+  actorExperinceInfo->SetValue(ToInt(static_cast<double>(actorExperinceInfo->Value()) + points));
+  while (_level < GetExperienceLevel()) {
+    ++_level;
+    ReportLevel();
+    OnLevelUp.Raise(_level);
+  }
+  OnGainExperience.Raise(actorExperinceInfo->Value());
+}
+
+void ActorExperience::ReportLevel() const {
+  if (const auto dailies = FindManager<DailyManager>()) dailies->GetLevelUpDailyChallenge().AddToCurrent(1);
+  const auto actor = GetComponent<Actor>();
+  if (!actor) return;
+  if (const auto sender = Framework::Core::AnalyticsSender::Instance()) {
+    sender->SendActorLeveledEvent(actor->Info->ActorName, _level);
+  }
+  actor->SendStateAnalytics("UserInput", "Leveled");
+}
+
+void ActorExperience::MoveMainCameraToPosition(float x) {
+  _cameraTween =
+      FindManager<MainCameraManager>()->MainRoomCameraController()->TweenCamera(x, false, CameraDurationToPosition);
+}
+
+void ActorExperience::GiveRewardCoins() {
+  _cameraTween.RemoveOnComplete(this, &ActorExperience::GiveRewardCoins);
+  const auto coins = Scenes::FindComponent<CustomRewardCoins>();
+  if (!coins) return Log::Warning("{} Could not find CustomRewardCoins!", GetType().ShortName());
+  coins->coinsCounter->SetValue(CoinsRewardAmount);
+  coins->coinsRewardedStatus->SetValue(true);
+}
+
+}  // namespace Game

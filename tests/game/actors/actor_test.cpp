@@ -1,0 +1,156 @@
+#include "framework/core/sockets/socket.h"
+#include "framework/rooms/garbage_handler.h"
+#include "game/actors/actor_interaction.h"
+#include "game/actors/actor_manager.h"
+#include "game/actors/actor_shadow.h"
+#include "game/actors/pet_test.h"
+#include "services/analytics/remote_data.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Game;
+using Actors = Testing::PetTest;
+
+TEST_F(Actors, AreCarriedOverTheirShadowAndLandOnTheirOwnFloor) {
+  StartTown(PetAt("Cat", 4, 1) +
+            "- {name: Shelf, layer: FLOOR, position: [8, 3], BoxCollider: {size: [3, 0.2]}, PlacementCollider: {}}");
+  const ActorShadow& shadow = *ActorShadow::GetShadow(Cat());
+  EXPECT_NEAR(Cat().GetTransform().LocalScale().y, 0.94f, 1e-4f);
+
+  Carry(CatBody(), CatBody() + Vec2(4, 3.5f));
+  EXPECT_TRUE(Cat().InHand() && Cat().InAir() && !Cat().InCatch());
+  EXPECT_EQ(CatAnimation(), ActorAnimationType::Hold);
+  EXPECT_NEAR(shadow.GetTransform().Position().x, 8, 0.1f);
+  EXPECT_NEAR(shadow.GetTransform().Position().y, 1, 0.01f);
+  EXPECT_NEAR(shadow.ShadowRenderer->Alpha(), 0.75f, 0.01f);
+
+  Up();
+  ASSERT_TRUE(StepUntil([&] { return !Cat().InAir(); }));
+  EXPECT_TRUE(Cat().InCatch() && Cat().ActorAI->Enabled() && Cat().GetRigidbody()->IsKinematic());
+  EXPECT_LT(PositionOf("Actor_Cat").y, 1.5f);
+}
+
+TEST_F(Actors, TurnTheWayTheyMoveUnlessBlocked) {
+  StartTown(PetAt("Cat", 4));
+  const auto facesLeftAfter = [&](float step) {
+    Cat().GetTransform().Translate({step, 0, 0});
+    Step();
+    EXPECT_EQ(Cat().GraphicsTransform()->LocalScale().x > 0, Cat().IsFacingLeft());
+    return Cat().IsFacingLeft();
+  };
+  EXPECT_TRUE(facesLeftAfter(-0.1f));
+  EXPECT_TRUE(facesLeftAfter(0.001f));
+  EXPECT_FALSE(facesLeftAfter(0.1f));
+  Cat().BlockChangeFacingDirection = true;
+  EXPECT_FALSE(facesLeftAfter(-0.1f));
+}
+
+TEST_F(Actors, TakeTheirShadowIntoASeatAndOutAgain) {
+  StartTown(PetAt("Cat", 3) + "- {name: Seat, template: socket, with: {tag: Actor}, position: [8, 3]}");
+  const Transform& shadow = ActorShadow::GetShadow(Cat())->GetTransform();
+  Drag(CatBody(), {8, 3.5f});
+  Wait(1);
+  EXPECT_TRUE(Cat().InSocket() && !Cat().InAir());
+  EXPECT_EQ(shadow.Parent()->Name(), "Seat");
+
+  Cat().EnableWalkingDraggingAndStates();
+  EXPECT_FALSE(Cat().ActorAI->Enabled()) << "it would walk out of the seat";
+
+  Get<Framework::Core::Socket>("Seat").TryToRemoveAll(true, false);
+  EXPECT_TRUE(Cat().InAir() && !Cat().InSocket());
+  EXPECT_EQ(shadow.Parent()->Name(), "Shadow Parents");
+  EXPECT_TRUE(StepUntil([&] { return Cat().IsOnFloor() && Cat().InCatch(); }));
+}
+
+TEST_F(Actors, HaveAShadowOnlyWhileTheyAreThere) {
+  StartTown(PetAt("Cat", 3));
+  const Ref<ActorShadow> shadow = ActorShadow::GetShadow(Cat());
+  for (const bool there : {false, true}) {
+    Cat().GetGameObject().SetActive(there);
+    Step();
+    EXPECT_EQ(shadow->ShadowRenderer->IsActiveAndEnabled(), there);
+  }
+  Destroy(Cat().GetGameObject());
+  Step(2);
+  EXPECT_FALSE(shadow);
+}
+
+TEST_F(Actors, AreListedOnceWhileTheyLive) {
+  StartTown(PetAt("Cat", 3) + PetAt("Dog", 8));
+  ActorManager& manager = *ActorManager::Instance();
+  manager.OnActorAdded.Subscribe(Note("added"));
+  manager.AddActor(Cat());
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(Framework::Core::GarbageHandler::GarbageLimit(), 2);
+  EXPECT_EQ(manager.GetActorByID("Dog"), &Dog());
+  DestroyNow(Dog().GetGameObject());
+  EXPECT_FALSE(manager.GetActorByID("Dog"));
+  EXPECT_EQ(manager.LoadedUnlockedActors().size(), 1u);
+}
+
+TEST_F(Actors, TakeRemoteSettingsThatArriveLater) {
+  StartTown(PetAt("Cat", 3) + PetAt("Dog", 8));
+  const int dogCost = Dog().Info->CurrencyCost;
+  Assets::Load<Services::ActorsInfoRemoteData>("ActorsInfoRemoteData")
+      ->SetData(R"({"actorsInfo": [{"id": "Cat", "IngredientA": "Fox", "CurrencyCost": 0, "HealTime": 77}]})");
+  EXPECT_EQ(Cat().Info->HealTime, 77);
+  EXPECT_TRUE(Cat().Info->isUnlockedByStickerBook());
+  EXPECT_EQ(Dog().Info->CurrencyCost, dogCost);
+}
+
+TEST_F(Actors, BloatAtTheThirdQuickTapAndRecover) {
+  StartTown(PetAt("Cat", 4));
+  for (const float gap : {2.0f, 0.4f, 1.5f, 0.4f, 0.4f}) {
+    EXPECT_NE(CatAnimation(), ActorAnimationType::Bloat);
+    Wait(gap);
+    Tap(CatBody());
+  }
+  EXPECT_EQ(CatAnimation(), ActorAnimationType::Bloat);
+  EXPECT_FALSE(Cat().GetDraggable()->Enabled());
+  EXPECT_TRUE(StepUntil([&] { return Cat().GetDraggable()->Enabled() && Cat().ActorAI->Enabled(); }));
+}
+
+TEST_F(Actors, PlayEachKindOfAnimationInItsOwnWay) {
+  using enum ActorAnimationType;
+  AddSettings("Few: {ActorAnimationInfo: {_animationModules: [[Idle, 'pet:Sad']]}}");
+  StartTown(PetAt("Cat", 4));
+  ActorAnimator& animator = *Cat().GetActorAnimator();
+  Cat().ActorAI->WalkingSpeed = 1.5f;
+  for (const auto& [kind, loops, timeScale] :
+       {std::tuple(Walk, true, 1.5f), {Run, true, 0.8f}, {Sleep, true, 1.0f}, {Eating, false, 1.0f}}) {
+    const TrackEntryPtr entry = animator.SetState(kind);
+    EXPECT_EQ(std::pair(entry->loop, entry->timeScale), std::pair(loops, timeScale)) << EnumName(kind);
+  }
+  animator.PlayNonLoopingAnimation(Burp, Sleepy);
+  EXPECT_TRUE(StepUntil([&] { return CatAnimation() == Sleepy; }));
+
+  animator.SetAnimationInfo(Assets::Load<ActorAnimationInfo>("Few"));
+  animator.PlayNonLoopingAnimation(Burp, Idle);
+  EXPECT_TRUE(TakeError("Animation Not Found: Burp"));
+  EXPECT_EQ(animator.SkeletonAnimation()->AnimationName(), "Sad");
+}
+
+TEST_F(Actors, RestTheirSkeletonOffScreen) {
+  StartTown(PetAt("Cat", 4));
+  for (const float x : {40.0f, 4.0f}) {
+    Cat().TeleportToPosition({x, 0.5f, 0});
+    Step(2);
+    EXPECT_EQ(Cat().GraphicsTransform()->GetGameObject().ActiveSelf(), x < 10);
+  }
+}
+
+TEST_F(Actors, InteractFaceToFaceUntilTouched) {
+  const std::string_view interaction = "ActorInteraction: {_animationInfo: PetAnimations}";
+  StartTown(PetAt("Cat", 4, 0.5f, interaction) + PetAt("Dog", 7, 0.55f, interaction));
+  auto &cat = Get<ActorInteraction>("Actor_Cat"), &dog = Get<ActorInteraction>("Actor_Dog");
+  Wait(3);
+  EXPECT_FALSE(cat.TryInteraction(dog)) << "both face right";
+  Dog().ChangeFacingDirection(-1);
+  EXPECT_TRUE(cat.CanInteract() && cat.TryInteraction(dog));
+  EXPECT_FALSE(cat.CanInteract() || cat.TryInteraction(dog) || Dog().ActorAI->Enabled());
+  Tap(CatBody());
+  EXPECT_TRUE(Dog().ActorAI->Enabled() && Dog().GetActorStates()->IsSwitchPending());
+}
+
+}  // namespace

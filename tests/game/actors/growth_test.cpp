@@ -1,0 +1,136 @@
+#include "framework/core/drag/draggable.h"
+#include "game/actors/growth/actor_currency_rewards_handler.h"
+#include "game/actors/growth/actor_experience.h"
+#include "game/actors/growth/actor_level_up.h"
+#include "game/actors/pet_test.h"
+#include "services/analytics/remote_data.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Game;
+using Framework::SavableIntValue;
+
+class Growth : public Testing::PetTest {
+ protected:
+  void SetUp() override {
+    AddSettings(R"(
+PetLevels: {ActorExperienceData: {_experienceCap: [100, 250, 450, 500], remoteDataHolder: GeneralSettingsRemoteData}}
+Coins: {SavableIntValue: {Description: Coins}}
+Fuel: {SavableIntValue: {Description: Fuel}}
+)");
+  }
+
+  static Ref<SavableIntValue> Value(std::string_view name) { return Assets::Load<SavableIntValue>(name); }
+  static std::pair<int, int> CoinsAndFuel() { return {Value("Coins")->Value(), Value("Fuel")->Value()}; }
+  static void EvolveAt(int level) {
+    Assets::Load<Services::GeneralSettingsRemoteData>("GeneralSettingsRemoteData")
+        ->SetData(fmt::format(R"({{"FirstEvolutionThreshold": {}}})", level));
+  }
+
+  ActorExperience& Experience() { return *Cat().GetActorExperience(); }
+  ActorCurrencyRewardsHandler& Bubble() { return *Cat().ActorCurrencyRewardsBubble; }
+  std::string Skin() { return Cat().GetActorAnimator()->SkeletonAnimation()->SkinName(); }
+  bool Shows(std::string_view object) { return Find(object).ActiveInHierarchy(); }
+  void TapBubble() { Tap(PositionOf("RewardBubble")); }
+};
+
+TEST_F(Growth, EarnsLessAtHigherLevels) {
+  for (const auto& [level, points] : {std::pair(10, 20), {11, 19}, {19, 19}, {20, 18}, {27, 18}, {28, 10}}) {
+    EXPECT_EQ(ActorExperience::StandardExperience(level), points) << level;
+  }
+}
+
+TEST_F(Growth, AnnouncesEachLevelButCelebratesAndPaysOnce) {
+  StartTown(PetAt("Cat", 4));
+  Experience().OnLevelUp.Subscribe([&](int level) { events.push_back(fmt::format("level {}", level)); });
+  Experience().OnGainExperience.Subscribe([&](int total) { events.push_back(fmt::format("total {}", total)); });
+  Experience().AddExperience(99);
+  Experience().AddExperience(201);
+  EXPECT_THAT(events, testing::ElementsAre("total 99", "level 1", "level 2", "total 300"));
+  EXPECT_EQ(std::pair(Experience().GetExperienceValue(), Experience().GetExperienceCapValue()), std::pair(50, 200));
+
+  Wait(10);
+  EXPECT_TRUE(Shows("TwoRewards") && !Cat().GetDraggable()->Enabled() && !CatNeeds().IsIconShown());
+  TapBubble();
+  Wait(2);
+  EXPECT_EQ(CoinsAndFuel(), std::pair(30, 30));
+  EXPECT_FALSE(Shows("RewardBubble") || Shows("TwoRewards") || Shows("ExperienceBar") || Cat().ActorAI->IsLocked);
+  EXPECT_TRUE(Cat().GetDraggable()->Enabled() && CatNeeds().IsSwitchPending());
+}
+
+TEST_F(Growth, WaitsForTheFloorAndThenEvolves) {
+  EvolveAt(1);
+  StartTown(PetAt("Cat", 4));
+  Carry(CatBody(), {6, 4});
+  Experience().AddExperience(100);
+  Wait(2);
+  EXPECT_FALSE(Bubble().HasRewards());
+  EXPECT_EQ(Skin(), "cat");
+  Up();
+  Wait(2);
+  EXPECT_TRUE(Bubble().HasRewards());
+  EXPECT_EQ(Skin(), "cat_evolved");
+
+  EvolveAt(3);
+  EXPECT_EQ(Cat().Info->actorExperienceInfo->GetEvolutionFormIndex(), 1) << "the threshold is taken once a run";
+}
+
+TEST_F(Growth, StaysAtTheTopLevelWithAFullBar) {
+  Value("CatExperience")->SetValue(9000);
+  StartTown(PetAt("Cat", 4));
+  Experience().AddExperience(std::numeric_limits<int>::max());
+  Wait(1);
+  EXPECT_EQ(Experience().Level(), 3);
+  EXPECT_EQ(Experience().GetExperienceValue(), 50);
+  EXPECT_EQ(Experience().GetExperienceCapValue(), 50);
+  EXPECT_FALSE(Bubble().HasRewards());
+}
+
+TEST_F(Growth, ShowsTheBarForAWhileWithoutStallingTheNeeds) {
+  StartTown(PetAt("Cat", 4));
+  Experience().AutomaticallyAddsExperience();
+  CatNeeds().SatisfyState(CatNeeds().CurrentState == Needs().MiniGame ? Needs().Hungry : CatNeeds().CurrentState);
+  Wait(3.5f);
+  EXPECT_TRUE(Shows("ExperienceBar") && !CatNeeds().IsIconShown());
+  Wait(1);
+  EXPECT_FALSE(Shows("ExperienceBar"));
+  EXPECT_TRUE(StepUntil([&] { return CatNeeds().IsIconShown(); }, 30));
+}
+
+TEST_F(Growth, QueuesRewardsAndKeepsOneThatArrivesWhileClosing) {
+  StartTown(PetAt("Cat", 4));
+  for (const int fuel : {30, 7}) Bubble().ShowRewards({{Value("Fuel"), fuel}}, 0.25f);
+  Wait(1);
+  TapBubble();
+  Wait(2);
+  EXPECT_EQ(CoinsAndFuel(), std::pair(0, 30));
+  EXPECT_TRUE(Shows("OneReward") && Cat().ActorAI->IsLocked);
+
+  TapBubble();
+  Bubble().ShowRewards({{Value("Coins"), 5}});
+  Wait(2);
+  EXPECT_TRUE(Shows("RewardBubble") && Shows("OneReward"));
+  TapBubble();
+  EXPECT_EQ(CoinsAndFuel(), std::pair(5, 37));
+}
+
+TEST_F(Growth, FreesAPetWhoseBubbleIsTappedBeforeItHasFilled) {
+  StartTown(PetAt("Cat", 4));
+  Bubble().ShowRewards({{Value("Fuel"), 30}}, 0.25f);
+  Step();
+  TapBubble();
+  Wait(1);
+  EXPECT_EQ(CoinsAndFuel(), std::pair(0, 30));
+  EXPECT_TRUE(Cat().GetDraggable()->Enabled());
+}
+
+TEST_F(Growth, PaysEveryWaitingRewardWhenThePetGoes) {
+  StartTown(PetAt("Cat", 4));
+  Bubble().ShowRewards({{Value("Coins"), 30}, {Value("Fuel"), 30}});
+  Bubble().ShowRewards({{Value("Fuel"), 30}});
+  DestroyNow(Cat().GetGameObject());
+  EXPECT_EQ(CoinsAndFuel(), std::pair(30, 60));
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "engine/core/clock.h"
+#include "framework/rooms/room_test.h"
+#include "game/collections/cosmetics_behaviour.h"
+#include "game/collections/cosmetics_info.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Game;
+using testing::ElementsAre;
+
+class Clothes : public Testing::RoomTest {
+ protected:
+  void SetUp() override {
+    AddSettings(R"(
+Crown: {CosmeticsInfo: {ID: crown, SkinName: crown, SlotName: hat, Price: 5, Currency: Coins}}
+PartyHat: {like: Crown, CosmeticsInfo: {ID: party_hat, SkinName: party_hat}}
+Scarf: {CosmeticsInfo: {ID: scarf, SkinName: scarf, SlotName: neck, ExpirationTimeInHours: 2}}
+Wings: {like: Crown, CosmeticsInfo: {ID: wings, SlotName: fins}}
+)");
+    Load(R"(
+- name: Managers
+  ManagerRunner:
+    uniqueManagers:
+      - {InputManager: {}}
+      - {SaveManager: {}}
+      - {RoomManager: {_startRoom: Hall, _rooms: Hall, garbageData: Rubbish}}
+      - {PossessionsManager: {Infos: {PossessionInfos: {_infosList: [Crown, PartyHat, Scarf]}}}}
+- {name: Main Camera, tag: MainCamera, Camera: {}}
+- {name: Pet, SkeletonSprite: {data: pet, skin: cat}, CosmeticsBehaviour: {_cosmeticsList: PetClothes}}
+)");
+    Settle();
+  }
+
+  static Ref<CosmeticsInfo> Item(std::string_view name) { return Assets::Load<CosmeticsInfo>(name); }
+  CosmeticsBehaviour& Pet() { return Get<CosmeticsBehaviour>("Pet"); }
+
+  std::vector<std::string> ClothesDrawn() {
+    constexpr std::string_view sheet = "pets/clothes/";
+    std::vector<std::string> drawn;
+    for (const Skeleton::Piece& piece : Get<Skeleton>("Pet").Pieces()) {
+      if (piece.picture->Name().starts_with(sheet)) drawn.push_back(piece.picture->Name().substr(sheet.size()));
+    }
+    std::sort(drawn.begin(), drawn.end());
+    return drawn;
+  }
+};
+
+TEST_F(Clothes, ReplaceWhatIsOnTheirSlotAndComeOffAgain) {
+  const std::size_t bare = Get<Skeleton>("Pet").Pieces().size();
+  Pet().AddCosmetics({Item("Crown"), Item("Scarf"), Item("PartyHat")});
+  EXPECT_THAT(Pet().GetCosmeticsIDs(), ElementsAre("party_hat", "scarf"));
+  EXPECT_THAT(ClothesDrawn(), ElementsAre("party_hat", "scarf"));
+  Pet().RemoveCosmetic(Item("PartyHat"));
+  EXPECT_THAT(ClothesDrawn(), ElementsAre("scarf"));
+  Pet().AddCosmetic(nullptr);
+  EXPECT_EQ(Get<Skeleton>("Pet").Pieces().size(), bare);
+}
+
+TEST_F(Clothes, AreLoadedAndSavedOnlyWhileOwned) {
+  Item("Crown")->TryToBuy(1, true);
+  Item("Scarf")->TryToBuy(1, true);
+  Pet().LoadCosmeticsData({"", "scarf", "cape", "crown", "party_hat"});
+  EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("scarf", "crown"));
+
+  // The scarf was only lent, and the party hat is being tried on.
+  Service<Clock>().Skip(TimeSpan::FromHours(3));
+  Pet().InitialDressingRoomCosmetics = {Item("Crown")};
+  Pet().AddCosmetic(Item("PartyHat"));
+  EXPECT_TRUE(Pet().HasInvalidCosmeticsOn());
+  EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("crown"));
+  EXPECT_THAT(ClothesDrawn(), ElementsAre("crown"));
+}
+
+TEST_F(Clothes, StopAtASlotThatTheSkeletonLacks) {
+  Pet().AddCosmetics({Item("Crown"), Item("Wings"), Item("Scarf")});
+  EXPECT_TRUE(TakeError("Skeleton slot index not found for slot name <b>fins</b>."));
+  EXPECT_THAT(ClothesDrawn(), ElementsAre("crown"));
+}
+
+}  // namespace
