@@ -1,11 +1,13 @@
 #include "engine/ui/popup.h"
+#include "game/actors/actor_info.h"
 #include "game/economy/rewards/rewarded_coin.h"
 #include "game/economy_test.h"
-#include "game/ui/currency/ads_ui_handler.h"
 #include "game/ui/currency/coins_ui.h"
+#include "game/ui/currency/hatch_ads_handler.h"
 #include "game/ui/currency/tickets_ui.h"
 #include "game/ui/currency/watch_ad_button.h"
 #include "game/ui/currency/watch_ad_for_coins.h"
+#include "services/ads/ads_caller.h"
 
 namespace Game {
 namespace {
@@ -163,6 +165,24 @@ TEST_F(SpeedUps, LeaveAloneAClockThatFinishesDuringTheAd) {
   Click("Watch");
   Wait(5);
   EXPECT_EQ(events, (std::vector<std::string>{"finished", "ended"}));
+}
+
+TEST_F(SpeedUps, ShowTheEggAndAskForARewardedInterstitialOnlyForTheDog) {
+  using Services::AdsCaller;
+  AdsCaller::GetSettings().EnableRewardedInterstitialAds = true;
+  for (const std::string_view id : {"Actor_Cat", "Actor_Dog"}) {
+    const Ref<ActorInfo> pet = Engine::Assets::Create<ActorInfo>();
+    pet->ID = id;
+    pet->EggSprite = Asset<Engine::Picture>("pets/dog/shell");
+    Timer().StartTimer(5000);
+    const Ref<Engine::Popup> popup = Engine::Service<Engine::Popups>().Show(HatchAdsHandler::PopUpName);
+    popup->GetComponent<HatchAdsHandler>()->Initialize(*pet, Timer(), pet->ID);
+    EXPECT_EQ(Get<Engine::Image>("After/Portrait").GetPicture(), pet->EggSprite);
+    Click("Watch");
+    EXPECT_EQ(AdsCaller::GetAdType() == AdsCaller::AdType::RewardedInterstitial, id == "Actor_Dog");
+    Wait(8);
+    EXPECT_LT(Timer().RemainingSeconds(), 3800) << id;
+  }
 }
 
 TEST_F(SpeedUps, LetTheClockRunOnWhenClosedOrOffline) {
