@@ -4,6 +4,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/animation/actor_animator.h"
 #include "game/actors/needs/actor_states.h"
+#include "game/stations/interactable.h"
 
 namespace Game {
 
@@ -31,7 +32,9 @@ void ActorAudio::OnFirstFrame() {
   _actor->GetActorStates()->OnSetState.Subscribe(this, [this](ActorStateInfo& state) {
     if (_happyState == &state) Play(_happySound);
   });
-  // LINK
+  Interactable::OnActorArrived().Subscribe(this, [this](Interactable& station, Actor& actor) {
+    if (_actor == &actor && station.GrantXP) PlayByChance(_actionSound, ChanceWhenInsideXPGrantingInteractable);
+  });
   Play(_levelUpSound);
 }
 
