@@ -7,6 +7,7 @@
 #include "game/actors/animation/actor_animator.h"
 #include "game/actors/walking/walking_controller.h"
 #include "game/economy/dailies/daily_manager.h"
+#include "game/minigames/mini_games_manager.h"
 #include "game/ui/banner_ads_manager.h"
 
 namespace Game {
@@ -40,7 +41,10 @@ void ActorManager::OnCreate() {
   if (const auto dailies = FindManager<DailyManager>()) {
     dailies->OnDailyChallengeReset.Subscribe(this, &ActorManager::HandleDailyReset);
   }
-  // LINK
+  if (const auto games = MiniGamesManager::Find()) {
+    games->OnMiniGameLoaded.Subscribe(this, &ActorManager::HandleMiniGameLoaded);
+    games->OnMiniGameUnloaded.Subscribe(this, &ActorManager::HandleMiniGameUnloaded);
+  }
 }
 
 void ActorManager::OnFirstFrame() { EnableDailyGifts(!_loadedUnlockedActors.empty()); }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/audio/sound_group.h"
+
+namespace Game {
+
+/// The base of a game's sound table. The theme plays on the `AudioSource` beside it, and so ends with the scene.
+class MiniGameSounds : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<MiniGameSounds>& type);
+
+  /// Fades it in from its start.
+  void PlayThemeSound();
+
+ protected:
+  /// Null if the group is not set.
+  Engine::Ref<Engine::SoundController> Play(Engine::Ref<Engine::SoundGroup> sound) const;
+
+ private:
+  Engine::Ref<Engine::AudioClip> ThemeSound;
+  Engine::Ref<Engine::MixerGroup> AudioMixerGroup;
+  Engine::Ref<Engine::AudioSource> _music;
+};
+
+}  // namespace Game
