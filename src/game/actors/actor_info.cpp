@@ -1,6 +1,7 @@
 #include "game/actors/actor_info.h"
 
 #include "framework/localization/localization.h"
+#include "game/actors/feeding/actor_feeding.h"
 #include "services/analytics/remote_data.h"
 
 namespace Game {
@@ -51,6 +52,7 @@ void ActorInfo::Describe(TypeBuilder<ActorInfo>& type) {
       .Field("unlockCoinsReward", &ActorInfo::unlockCoinsReward)
       .Field("actorUnlockItemsInfos", &ActorInfo::actorUnlockItemsInfos)
       .Field("actorExperienceInfo", &ActorInfo::actorExperienceInfo)
+      .Field("ActorFeeding", &ActorInfo::Feeding)
       .Field("EvolutionDataArray", &ActorInfo::EvolutionDataArray);
 }
 
