@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_group.h"
 #include "engine/core/random.h"
+#include "engine/platform/screen.h"
 #include "framework/core/app/aplication_events.h"
 #include "game/economy/possessions_manager.h"
 #include "game/economy/special_food_info.h"
@@ -111,6 +112,11 @@ void TableDiningPlates::OnCreate() {
   _possessionsManager->OnPossessionAmountChanged.Subscribe(this, &TableDiningPlates::AddPlatesForNewFood);
   // The game data is written next, and the game may never run again.
   AplicationEvents::Instance().OnUnfocus.Subscribe(this, &TableDiningPlates::BookSpecialFood);
+  // The plates are on the canvas, which follows the window, while their places are in the world.
+  Service<Screen>().Resized.Subscribe(this, [this] {
+    _canvas->FitToScreen();
+    ShowNewPlates();
+  });
 }
 
 void TableDiningPlates::OnDestroy() {
