@@ -35,7 +35,8 @@ class Dining : public Testing::CareTest {
   }
 
   void Serve(std::string_view plate, std::string_view pet) {
-    Pull("Dining Camera", fmt::format("{} Plate/Serving/Food", plate), PositionOf(fmt::format("Diner_{}", pet)) + Vec2(0, 1.6f));
+    Pull("Dining Camera", fmt::format("{} Plate/Serving/Food", plate),
+         PositionOf(fmt::format("Diner_{}", pet)) + Vec2(0, 1.6f));
     Up();
     Wait(0.7f);
   }
@@ -47,7 +48,8 @@ class Dining : public Testing::CareTest {
   ActorFeeding& Diner(std::string_view pet) { return Get<ActorFeeding>(fmt::format("Diner_{}", pet)); }
   TableDiningPlates& Plates() { return Get<TableDiningPlates>("Dining"); }
   bool IsAt(std::string_view plate, std::string_view place) {
-    return glm::distance(PositionOf(fmt::format("{} Plate", plate)), PositionOf(fmt::format("Dining/{}", place))) < 0.01f;
+    return glm::distance(PositionOf(fmt::format("{} Plate", plate)), PositionOf(fmt::format("Dining/{}", place))) <
+           0.01f;
   }
 };
 
@@ -200,7 +202,8 @@ TEST_F(Dining, TheFridgeStocksANewPlayerOnceAndShowsWhenItIsEmpty) {
     EXPECT_EQ(Food("Pancakes").Amount(), 0);
   }
   EXPECT_EQ(Get<Skeleton>("Fridge").AnimationName(), "Full");
-  while (!Possessions().Possessions().empty()) Possessions().ModifyPossessionAmount(Possessions().Possessions()[0].ID, -99);
+  while (!Possessions().Possessions().empty())
+    Possessions().ModifyPossessionAmount(Possessions().Possessions()[0].ID, -99);
   Get<Fridge>("Fridge").PlayOpenFridgeAnimation();
   EXPECT_EQ(Get<Skeleton>("Fridge").AnimationName(), "Empty");
   EXPECT_TRUE(IsShown("Empty Basket"));
