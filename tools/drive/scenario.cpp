@@ -62,6 +62,9 @@ Interpreter::Interpreter(Playthrough& play) : _play(play), _hand(play) {
                         } catch (const Failure&) {
                         }
                       }};
+  _commands["if"] = {4, SIZE_MAX, [this](Words w) {
+                       if (Satisfies(Read(w[0], w[1]), Recall(w[2]))) Execute(w.subspan(3));
+                     }};
 }
 
 void Interpreter::AddDeviceCommands() {
