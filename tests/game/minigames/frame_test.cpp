@@ -100,8 +100,9 @@ TEST_F(MiniGames, LeaveNoPausePopupOverTheTown) {
 
 TEST_F(MiniGames, RewardsUnlockAndOnlyTheCarKeepsTheCameraStill) {
   AddSettings("Prize: {SavableBoolValue: {}}\nPlayed: {SavableBoolValue: {}}");
-  LaunchTown("- {name: Prize, position: [40, 1], UnlockableItem: {unlockedStatus: Prize, objectsRoot: Toy, useGiftbox: "
-             "false}, children: [{name: Toy}]}");
+  LaunchTown(
+      "- {name: Prize, position: [40, 1], UnlockableItem: {unlockedStatus: Prize, objectsRoot: Toy, useGiftbox: "
+      "false}, children: [{name: Toy}]}");
   Mole().UnlockRewards = {Asset<Framework::SavableBoolValue>("Prize")};
   Mole().unlockCoins = Asset<Framework::SavableBoolValue>("Played");
   const auto& trip = Asset<Framework::Utility::ScriptableBoolValue>("GoToCar");

@@ -44,8 +44,10 @@ class WhackTheMole : public Testing::MiniGameTest {
 };
 
 TEST(WhackTheMoleModes, AreFoundInIds) {
-  const std::pair<const char*, Mode> cases[] = {{"water_bucket", Mode::WaterBucket}, {"Water-Bucket", Mode::WaterBucket},
-                                                {"x.HEL MET", Mode::Helmet},         {"jetpack", Mode::Normal},
+  const std::pair<const char*, Mode> cases[] = {{"water_bucket", Mode::WaterBucket},
+                                                {"Water-Bucket", Mode::WaterBucket},
+                                                {"x.HEL MET", Mode::Helmet},
+                                                {"jetpack", Mode::Normal},
                                                 {"none", Mode::None}};
   for (const auto& [id, mode] : cases) EXPECT_EQ(WhackTheMoleMain::GetGameMode(id), mode) << id;
 }

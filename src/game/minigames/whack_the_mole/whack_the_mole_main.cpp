@@ -109,7 +109,8 @@ void WhackTheMoleMain::MoleButton_OnHit(WhackTheMoleButton& hole) {
 void WhackTheMoleMain::Douse(WhackTheMoleButton& hole) {
   --_waterBucketsLeft;
   hole.SetBombInactive();
-  Instantiate(*_waterBucketTemplate, Placement{.parent = _waterBucketHolder, .position = hole.GetTransform().Position()})
+  Instantiate(*_waterBucketTemplate,
+              Placement{.parent = _waterBucketHolder, .position = hole.GetTransform().Position()})
       ->Initialize(_waterBucketsLeft);
   if (_waterBucketsLeft == 0 && CurrentPowerUp()) HandleStopUsingPowerUp(*CurrentPowerUp());
 }
