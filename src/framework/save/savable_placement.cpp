@@ -34,6 +34,8 @@ class SavablePlacement : public SavableBehaviour<Engine::Vec2> {
       socket->HoldMe(GetGameObject());
       if (socket->IsHoldingMe(GetGameObject())) return;
     }
+    // The floor would take it out of whatever keeps it hidden.
+    if (!GetGameObject().ActiveInHierarchy()) return;
     for (const auto& collider : Engine::Physics::OverlapPoint(_position)) {
       const auto floor = collider->GetComponent<PlacementCollider>();
       if (floor && collider->IsTrigger()) return floor->HoldMe(GetGameObject());

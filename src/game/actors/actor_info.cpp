@@ -2,6 +2,7 @@
 
 #include "framework/localization/localization.h"
 #include "game/actors/feeding/actor_feeding.h"
+#include "game/actors/hatching/egg_info.h"
 #include "services/analytics/remote_data.h"
 
 namespace Game {
@@ -36,6 +37,7 @@ void ActorInfo::Describe(TypeBuilder<ActorInfo>& type) {
       .Field("ActorName", &ActorInfo::ActorName)
       .Field("Nickname", &ActorInfo::Nickname)
       .Field("NameKey", &ActorInfo::NameKey)
+      .Field("EggInfo", &ActorInfo::Egg)
       .Field("EggSprite", &ActorInfo::EggSprite)
       .Field("HatchSprite", &ActorInfo::HatchSprite)
       .Field("RewardCoinsCounter", &ActorInfo::RewardCoinsCounter)

@@ -5,6 +5,7 @@
 #include "framework/save/save_manager.h"
 #include "game/actors/actor.h"
 #include "game/actors/animation/actor_animator.h"
+#include "game/actors/hatching/actor_hatch.h"
 #include "game/actors/walking/walking_controller.h"
 #include "game/economy/dailies/daily_manager.h"
 #include "game/minigames/mini_games_manager.h"
@@ -66,6 +67,26 @@ Ref<Actor> ActorManager::GetActorByID(std::string_view id) const {
     if (actor->Info->ID == id) return actor;
   }
   return nullptr;
+}
+
+void ActorManager::AddHatch(ActorHatch& hatch) {
+  RemoveHatch(hatch);
+  _loadedUnlockedHatches.emplace_back(hatch);
+}
+
+void ActorManager::RemoveHatch(ActorHatch& hatch) { std::erase(_loadedUnlockedHatches, &hatch); }
+
+Ref<ActorHatch> ActorManager::GetHatchByActorID(std::string_view id) const {
+  for (const auto& hatch : _loadedUnlockedHatches) {
+    if (hatch->actor->Info->ID == id) return hatch;
+  }
+  return nullptr;
+}
+
+Ref<Transform> ActorManager::FindPetOrEgg(const ActorInfo& info) const {
+  if (const auto actor = GetActorByID(info.ID)) return &actor->GetTransform();
+  const auto hatch = GetHatchByActorID(info.ID);
+  return hatch ? &hatch->GetTransform() : nullptr;
 }
 
 void ActorManager::ShowDelayedDailyGiftPopUp() { EnableDailyGifts(true); }

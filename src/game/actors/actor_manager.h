@@ -30,6 +30,8 @@ class ActorManager : public Engine::Behaviour {
   /// These give the first match, or null.
   Engine::Ref<Actor> GetActorByID(std::string_view id) const;
   Engine::Ref<ActorHatch> GetHatchByActorID(std::string_view id) const;
+  /// The pet if it is loaded, else its egg.
+  Engine::Ref<Engine::Transform> FindPetOrEgg(const ActorInfo& info) const;
 
   /// In seconds: how long a bed keeps its sleeper.
   int TotalSleepTime() const { return _totalSleepTime; }

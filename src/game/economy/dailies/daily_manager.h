@@ -64,6 +64,7 @@ class DailyManager : public Framework::Core::Managers::ManagerBase {
   const std::vector<DailyChallengeBase*>& ActiveDailyChallenges() const { return activeDailyChallenges; }
   FeedDailyChallenge& GetFeedDailyChallenge() const { return dailyData->feedDailyChallenge; }
   LevelUpDailyChallenge& GetLevelUpDailyChallenge() const { return dailyData->levelUpDailyChallenge; }
+  int Coins() const { return currencyCoins->Value(); }
   HatchEggDailyChallenge& GetHatchEggDailyChallenge() const { return dailyData->hatchEggDailyChallenge; }
   PerformActionDailyChallenge& GetPerformActionDailyChallenge() const { return dailyData->performActionDailyChallenge; }
   ReachMiniGamePointsDailyChallenge& GetReachMiniGamePointsDailyChallenge() const {

@@ -1,0 +1,112 @@
+#include "game/actors/unlocking/actor_navigator.h"
+
+#include "engine/tween/tweens.h"
+#include "game/actors/actor_manager.h"
+#include "game/actors/camera_glide.h"
+#include "game/actors/hatching/egg_info.h"
+#include "game/actors/unlocking/unlock_actor.h"
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+struct CurrentActorChanged : Event<> {};
+
+}  // namespace
+
+REGISTER_TYPE(ActorNavigator, "ActorNavigator");
+
+void ActorNavigator::Describe(TypeBuilder<ActorNavigator>& type) {
+  using Self = ActorNavigator;
+  type.Base<Behaviour>()
+      .Field("_actorNavigatorUITransform", &Self::_actorNavigatorUITransform, Required)
+      .Field("_actorButton", &Self::_actorButton, Required)
+      .Field("_leftButton", &Self::_leftButton, Required)
+      .Field("_rightButton", &Self::_rightButton, Required)
+      .Field("_actorImage", &Self::_actorImage, Required)
+      .Field("_actorSpriteScale", &Self::_actorSpriteScale)
+      .Field("_hatchSpriteScale", &Self::_hatchSpriteScale)
+      .Field("_eggSpriteScale", &Self::_eggSpriteScale)
+      .Field("_showActorNavigatorUIAnimationCurve", &Self::_showActorNavigatorUIAnimationCurve)
+      .Field("_genericSound", &Self::_genericSound)
+      .Field("_audioMixerGroup", &Self::_audioMixerGroup)
+      .Property("CurrentID", [](Self& self) { return self._currentActorInfo ? self._currentActorInfo->ID : ""; });
+}
+
+Event<>& ActorNavigator::OnCurrentActorChanged() { return Service<CurrentActorChanged>(); }
+
+void ActorNavigator::OnFirstFrame() {
+  _actorButton->onClick.Subscribe(this, [this] { _cameraMovementTween ? PlaySound() : ShowEntry(_currentIndex); });
+  _leftButton->onClick.Subscribe(this, [this] { Step(-1); });
+  _rightButton->onClick.Subscribe(this, [this] { Step(1); });
+  UnlockActor::OnUnlockedHatch().Subscribe(this, &ActorNavigator::HandleUnlocked);
+  UnlockActor::OnUnlockedActor().Subscribe(this, &ActorNavigator::HandleUnlocked);
+  _actorNavigatorUITransform->GetGameObject().SetActive(false);
+  Rebuild();
+  if (_validActorInfosArray.size() > 1) ShowEntry(0);
+}
+
+void ActorNavigator::Rebuild() {
+  _validActorInfosArray = ActorManager::Instance()->ActorsInfos;
+  std::erase_if(_validActorInfosArray, [](const Ref<ActorInfo>& info) {
+    return !info->unlockHatchSavableBoolValue->Value() && !info->unlockSavableBoolValue->Value();
+  });
+  Transform& widget = *_actorNavigatorUITransform;
+  if (_validActorInfosArray.size() < 2 || widget.GetGameObject().ActiveInHierarchy()) return;
+  Tweens::Kill(widget);
+  widget.SetLocalScale(Vec3(0));
+  widget.GetGameObject().SetActive(true);
+  Tweens::Scale(widget, ShowActorNavigatorUIAnimationScale, ShowActorNavigatorUIAnimationDuration)
+      .SetEase(_showActorNavigatorUIAnimationCurve);
+}
+
+void ActorNavigator::HandleUnlocked(UnlockActor& unlockActor) {
+  Rebuild();
+  const auto found = std::ranges::find(_validActorInfosArray, Ref(&unlockActor.Info()));
+  if (found == _validActorInfosArray.end()) {
+    return Log::Warning("Could not find {} in {} list!", unlockActor.Info().ActorName, GetType().ShortName());
+  }
+  ShowEntry(static_cast<int>(found - _validActorInfosArray.begin()));
+}
+
+void ActorNavigator::Step(int by) {
+  const int count = static_cast<int>(_validActorInfosArray.size());
+  ShowEntry((_currentIndex + by + count) % count);
+  OnCurrentActorChanged().Raise();
+}
+
+void ActorNavigator::ShowEntry(int index) {
+  _currentActorInfo = _validActorInfosArray.at(index);
+  _currentIndex = index;
+  ChangeActorSprite();
+  PlaySound();
+  const Ref<Transform> target = ActorManager::Instance()->FindPetOrEgg(*_currentActorInfo);
+  _cameraMovementTween = GlideCameraTo(target ? target->Position().x : 0);
+}
+
+void ActorNavigator::PlaySound() {
+  if (_genericSound) _genericSound->Play(GetTransform(), _audioMixerGroup);
+}
+
+void ActorNavigator::ChangeActorSprite() {
+  StartChangeActorSpriteAnimation(_actorImage, _currentActorInfo, _actorSpriteScale, _hatchSpriteScale, _eggSpriteScale,
+                                  ChangeActorSpriteAnimationScale, ChangeActorShowAnimationDuration,
+                                  ChangeActorHideAnimationDuration);
+}
+
+void ActorNavigator::StartChangeActorSpriteAnimation(Ref<Image> image, Ref<ActorInfo> info, float actorScale,
+                                                     float hatchScale, float eggScale, float animationScale,
+                                                     float showSeconds, float hideSeconds) {
+  Tweens::Kill(image->GetTransform());
+  Tweens::Scale(image->GetTransform(), animationScale, hideSeconds).OnComplete(image.Get(), [=] {
+    const LifeStage stage = StageOf(*info);
+    // The image fits and centres any picture by itself.
+    image->SetPicture(PortraitOf(*info));
+    const float scale = stage == LifeStage::Pet ? actorScale : stage == LifeStage::Hatchling ? hatchScale : eggScale;
+    Tweens::Scale(image->GetTransform(), scale, showSeconds);
+  });
+}
+
+}  // namespace Game

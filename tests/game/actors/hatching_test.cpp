@@ -1,0 +1,157 @@
+#include "engine/animation/skeleton_sprite.h"
+#include "framework/core/app/aplication_events.h"
+#include "game/actors/hatching/actor_hatch.h"
+#include "game/actors/pet_test.h"
+#include "game/actors/unlocking/unlockable_gift_manager.h"
+#include "game/stations/gift_box.h"
+#include "game/ui/popups_manager.h"
+#include "game/ui/widgets/clock.h"
+#include "services/notifications/notification_center.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Game;
+
+Ref<Framework::SavableBoolValue> Flag(const std::string& name) { return Assets::Load<Framework::SavableBoolValue>(name); }
+
+class Hatching : public PetTest {
+ protected:
+  /// The cat's egg is there from the start.
+  void StartNursery(const std::string& more = "") {
+    StartTown(R"(
+- name: Nursery
+  HatchAndActorPositions: {}
+  HatchAndActorPositionDistributor: {defaultActor: Unlock_Cat}
+  children:
+    - {template: hatching/pet_and_egg, position: [2, 0.7]}
+    - {template: hatching/pet_and_egg, with: {pet: Dog, skin: dog}, position: [5, 0.7]}
+    - {template: hatching/pet_and_egg, with: {pet: Fox, skin: fox}, position: [8, 0.7]}
+)" + more);
+  }
+
+  ActorHatch& Egg(const std::string& pet) { return Get<ActorHatch>("Egg_" + pet); }
+
+  ActorHatch& WaitingForTaps(const std::string& pet) {
+    Flag(pet + "HatchUnlocked")->SetValue(true);
+    Step(2);
+    Get<Game::Clock>("Egg_" + pet + "/Clock").Finish();
+    Step(3);
+    return Egg(pet);
+  }
+
+  void MakeReady(const std::string& pet) {
+    ActorHatch& egg = WaitingForTaps(pet);
+    egg.GetEggInfo().TapsToHatch = egg.GetEggInfo().BottlesToGrow = 1;
+    egg.OnPointerTap();
+    ASSERT_TRUE(StepUntil([&] { return egg.IsHungry(); }));
+    egg.Feed();
+    ASSERT_TRUE(StepUntil([&] { return egg.ReadyToLevelUp(); }));
+  }
+};
+
+TEST_F(Hatching, CracksGrowWithTheTapsAndMilkCountsOnlyWhenAskedFor) {
+  StartNursery();
+  ActorHatch& egg = WaitingForTaps("Cat");
+  egg.GetEggInfo().TapsToHatch = 5;
+  for (const char* animation : {"EggCrack1", "EggCrack2", "EggCrack3", "EggCrack3", "EggCrack4"}) {
+    egg.OnPointerTap();
+    EXPECT_EQ(Get<SkeletonSprite>("Egg_Cat/Shell").AnimationName(), animation);
+  }
+  for (int bottle = 0; bottle < 2; ++bottle) {
+    egg.Feed();
+    egg.OnPointerTap();
+    ASSERT_TRUE(StepUntil([&] { return egg.IsHungry(); }));
+    EXPECT_EQ(ActorHatch::HungryHatchesCount(), 1);
+    egg.Feed();
+  }
+  EXPECT_EQ(ActorHatch::HungryHatchesCount(), 0);
+  EXPECT_TRUE(StepUntil([&] { return egg.ReadyToLevelUp(); }));
+  EXPECT_FALSE(Flag("CatUnlocked")->Value());
+}
+
+TEST_F(Hatching, EggsTappedTogetherHatchOneForEachEmptiedPopupQueue) {
+  StartNursery();
+  for (const char* pet : {"Cat", "Dog", "Fox"}) MakeReady(pet);
+  for (const char* pet : {"Cat", "Dog", "Fox"}) Egg(pet).OnPointerTap();
+  for (const char* next : {"DogUnlocked", "FoxUnlocked"}) {
+    Step(3);
+    EXPECT_FALSE(Flag(next)->Value());
+    PopupsManager::OnEmptiedPopupsQueueList().Raise();
+    Step(2);
+    EXPECT_TRUE(Flag(next)->Value());
+  }
+}
+
+TEST_F(Hatching, AHatchedEggsPlaceGoesToTheNextOne) {
+  StartNursery();
+  Flag("FoxHatchUnlocked")->SetValue(true);
+  EXPECT_EQ(PositionOf("Egg_Fox").x, 5);
+  Flag("CatUnlocked")->SetValue(true);
+  Flag("DogHatchUnlocked")->SetValue(true);
+  EXPECT_EQ(PositionOf("Egg_Dog").x, 2);
+}
+
+TEST_F(Hatching, TheReminderIsForTheTimeThatIsLeft) {
+  StartNursery(
+      "- {name: Reminders, NotificationsManager: {_notificationInfos: [{identifier: 3, localizationKey: "
+      "notification_egg_ready}]}}");
+  Egg("Cat").GetEggInfo().SecondsToHatch = 3600;
+  Get<Game::Clock>("Egg_Cat/Clock").StartTimer(125);
+  Framework::Core::Managers::AplicationEvents::Instance().OnUnfocus.Raise();
+  const auto& scheduled = Assets::Load<Services::LocalNotifications>("LocalNotifications")->Scheduled();
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_NEAR((scheduled[0].fireTime - DateTime::Now()).TotalSeconds(), 180, 1);
+}
+
+class Gifts : public PetTest {
+ protected:
+  void SetUp() override {
+    StartTown(R"(
+- {name: Queue, UnlockableGiftManager: {}}
+- {template: hatching/gift_toy, position: [2, 1]}
+- {template: hatching/gift_toy, with: {pet: Dog, toy: duck}, position: [5, 1]}
+- {template: hatching/gift_toy, with: {pet: Fox, toy: kite}, position: [8, 1]}
+)");
+  }
+
+  void Queue(const std::string& pet) { UnlockableGiftManager::Instance()->AddUnlockable(Flag(pet + "GiftUnlocked")); }
+};
+
+TEST_F(Gifts, OnlyTheFirstOnesOwnOpeningMovesTheQueueOn) {
+  Queue("Cat");
+  Queue("Dog");
+  Flag("FoxGiftUnlocked")->SetValue(true);
+  Get<GiftBox>("Gift_Fox/GiftBox(Clone)").Open();
+  Wait(1.3f);
+  EXPECT_FALSE(Flag("DogGiftUnlocked")->Value());
+  EXPECT_FALSE(Inputs().InputsEnabled());
+  ASSERT_TRUE(StepUntil([&] { return Find("Gift_duck").ActiveInHierarchy(); }, 2));
+  EXPECT_TRUE(Inputs().InputsEnabled());
+}
+
+TEST_F(Gifts, AFlagWithoutAnItemHoldsNothingUpAndNoneIsLostWithTheScene) {
+  Queue("Lamb");
+  Queue("Cat");
+  Queue("Dog");
+  EXPECT_TRUE(Flag("CatGiftUnlocked")->Value());
+  Destroy(Find("Queue"));
+  Step(2);
+  EXPECT_TRUE(Flag("DogGiftUnlocked")->Value());
+  EXPECT_TRUE(Inputs().InputsEnabled());
+}
+
+TEST_F(Gifts, ABoxThatOpenedByItselfIgnoresATap) {
+  Flag("CatGiftUnlocked")->SetValue(true);
+  int openings = 0;
+  Get<GiftBox>("GiftBox(Clone)").OnOpened.Subscribe([&] { ++openings; });
+  ASSERT_TRUE(StepUntil([&] { return openings > 0; }));
+  Get<Framework::Core::Clickable>("GiftBox(Clone)").SimulateTap();
+  Wait(1);
+  EXPECT_EQ(openings, 1);
+  EXPECT_EQ(Find("Gift_Cat/Contents").GetTransform().LocalScale(), Vec3(1));
+}
+
+}  // namespace
+}  // namespace Testing
