@@ -47,9 +47,10 @@ void GiftBox::DoAnimation() {
   if (!_doJumpAnimation && !_doScaleAnimation) return;
   _animator->SetTrigger(_doJumpAnimation ? "Jump" : "Scale");
   CancelCalls("Open");
-  CallLater("Open",
-            _doJumpAnimation ? _animator->ClipLength(_jumpAnimation) + 0.2f : _animator->ClipLength(_scaleAnimation) + 0.1f,
-            &GiftBox::Open);
+  CallLater(
+      "Open",
+      _doJumpAnimation ? _animator->ClipLength(_jumpAnimation) + 0.2f : _animator->ClipLength(_scaleAnimation) + 0.1f,
+      &GiftBox::Open);
 }
 
 void GiftBox::Open() {

@@ -14,7 +14,9 @@ namespace {
 using namespace Engine;
 using namespace Game;
 
-Ref<Framework::SavableBoolValue> Flag(const std::string& name) { return Assets::Load<Framework::SavableBoolValue>(name); }
+Ref<Framework::SavableBoolValue> Flag(const std::string& name) {
+  return Assets::Load<Framework::SavableBoolValue>(name);
+}
 
 class Hatching : public PetTest {
  protected:

@@ -94,16 +94,10 @@ bool ActorHatch::NeedsMilk() const { return _dataHolder->Data().MilkBottles < _e
 
 void ActorHatch::SetStateBasedOnSavableValue() {
   switch (GetState()) {
-    case State::TimerRunning:
-      return SetToTimerRunningState();
-    case State::WaitingForTaps:
-      SetToWaitForTapsState();
-      break;
-    case State::WaitingForFeed:
-      SetToWaitForFeedState();
-      break;
-    default:
-      return Log::Warning("{} State not defined: {}!", GetType().ShortName(), state->Value());
+    case State::TimerRunning: return SetToTimerRunningState();
+    case State::WaitingForTaps: SetToWaitForTapsState(); break;
+    case State::WaitingForFeed: SetToWaitForFeedState(); break;
+    default: return Log::Warning("{} State not defined: {}!", GetType().ShortName(), state->Value());
   }
   // The room's save may be older than the state, and bring a countdown back.
   if (_clock) _clock->GetGameObject().SetActive(false);

@@ -66,7 +66,8 @@ void ActorHatchAnimations::OnCreate() {
 void ActorHatchAnimations::SetAnimationState(Kind type) {
   const bool loop = type == Kind::UncrackedEggIdle || type == Kind::CrackedEggIdle || type == Kind::MilkDemand ||
                     type == Kind::DrinkingMilk;
-  if (const AnimationReference asset = _animationInfo->GetAnimationAsset(type)) _skeletonAnimation->Play(0, asset, loop);
+  if (const AnimationReference asset = _animationInfo->GetAnimationAsset(type))
+    _skeletonAnimation->Play(0, asset, loop);
 }
 
 float ActorHatchAnimations::LengthOf(Kind type) const { return _animationInfo->GetAnimationAsset(type).Duration(); }
@@ -104,7 +105,9 @@ void ActorHatchAnimations::Jump() {
       .SetDelay(takeOff)
       .SetEase(_jumpingCurve)
       .OnComplete(this, [this, &egg] {
-        Tweens::Scale(egg, Vec3(1.2f, 0.8f, 1), Half).SetEase(_squashyCurve).OnComplete(this, &ActorHatchAnimations::Jump);
+        Tweens::Scale(egg, Vec3(1.2f, 0.8f, 1), Half)
+            .SetEase(_squashyCurve)
+            .OnComplete(this, &ActorHatchAnimations::Jump);
       });
   Tweens::Scale(egg, Vec3(0.9f, 1.1f, 1), Half).SetDelay(takeOff).SetEase(_squashyCurve);
   if (Random::Range(0, 101) <= ChanceToPlaySound) return;
@@ -166,7 +169,8 @@ void ActorHatchAnimations::SetRandomSleepAnimationsLoop() {
   if (!sleep) return;
   SetAnimationState(sleep->Type);
   CancelCalls("SetRandomSleepAnimationsLoop");
-  CallLater("SetRandomSleepAnimationsLoop", sleep->Asset.Duration(), &ActorHatchAnimations::SetRandomSleepAnimationsLoop);
+  CallLater("SetRandomSleepAnimationsLoop", sleep->Asset.Duration(),
+            &ActorHatchAnimations::SetRandomSleepAnimationsLoop);
 }
 
 void ActorHatchAnimations::OnPrepareToLevelUp() {

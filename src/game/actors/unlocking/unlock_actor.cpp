@@ -69,7 +69,9 @@ void UnlockActor::Unlock() {
   if (const auto dailies = FindManager<DailyManager>(); sender && dailies) {
     sender->SendActorUnlockEvent(Info().Name(), dailies->Coins());
   }
-  const char* const source = Info().isUnlockedByStickerBook() ? "Earned" : Info().CurrencyCost <= 0 ? "UserInput" : "Coin";
+  const char* const source = Info().isUnlockedByStickerBook() ? "Earned"
+                             : Info().CurrencyCost <= 0       ? "UserInput"
+                                                              : "Coin";
   actor->SendStateAnalytics(source, "Unlocked");
   OnUnlockedHatch().Raise(*this);
 }

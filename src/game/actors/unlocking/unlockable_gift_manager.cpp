@@ -15,8 +15,8 @@ using namespace Framework::Core::Managers;
 REGISTER_TYPE(UnlockableGiftManager, "UnlockableGiftManager");
 
 void UnlockableGiftManager::Describe(TypeBuilder<UnlockableGiftManager>& type) {
-  type.Base<Behaviour>().Property("QueuedCount",
-                                  [](UnlockableGiftManager& self) { return static_cast<int>(self._unlockables.size()); });
+  type.Base<Behaviour>().Property(
+      "QueuedCount", [](UnlockableGiftManager& self) { return static_cast<int>(self._unlockables.size()); });
 }
 
 void UnlockableGiftManager::OnCreate() {
