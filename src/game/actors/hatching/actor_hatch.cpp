@@ -125,7 +125,7 @@ void ActorHatch::HandleTimeFinished() {
 
 void ActorHatch::ScheduleReminder() {
   const auto reminders = NotificationsManager::Instance();
-  if (!reminders || !_clock || GetState() != State::TimerRunning) return;
+  if (!reminders || !_clock || _clock->IsExpired() || GetState() != State::TimerRunning) return;
   // Rounded up, so that it never calls the player back to an egg that isn't ready.
   reminders->ScheduleNotification(HatchEggNotificationId, ToInt(std::ceil(_clock->RemainingSeconds() / 60)));
 }
