@@ -1,6 +1,7 @@
 #include "game/actors/needs/actor_state_info.h"
 
 #include "engine/core/random.h"
+#include "game/stations/toys/toys_sidebar_buttons_data.h"
 
 namespace Game {
 
@@ -37,7 +38,8 @@ void ActorStateInfos::Describe(TypeBuilder<ActorStateInfos>& type) {
       .Field("Needs", &ActorStateInfos::Needs, Required)
       .Field("Happy", &ActorStateInfos::Happy, Required)
       .Field("Satisfied", &ActorStateInfos::Satisfied, Required)
-      .Field("MiniGame", &ActorStateInfos::MiniGame, Required);
+      .Field("MiniGame", &ActorStateInfos::MiniGame, Required)
+      .Field("ToysSidebarButtonsData", &ActorStateInfos::Toys);
 }
 
 void ActorStateInfos::PopulateStates() {
@@ -52,11 +54,7 @@ Ref<ActorStateInfo> ActorStateInfos::GetRandomUnlockedState() const {
   return DrawOr(candidates, Satisfied);
 }
 
-std::string ActorStateInfos::GetRandomUnlockedMiniGameId() const {
-  std::vector<std::string> ids;
-  // LINK
-  return DrawOr(ids, {});
-}
+std::string ActorStateInfos::GetRandomUnlockedMiniGameId() const { return Toys ? DrawOr(Toys->UnlockedIds(), {}) : ""; }
 
 Ref<ActorStateInfo> ActorStateInfos::GetStateByType(Ref<ActorStateInfo> state) const {
   return std::count(ActorStatesInfos.begin(), ActorStatesInfos.end(), state) ? state : nullptr;

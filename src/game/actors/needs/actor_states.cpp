@@ -5,6 +5,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/animation/actor_animator.h"
 #include "game/actors/growth/actor_level_up.h"
+#include "game/stations/toys/toys_sidebar_buttons_data.h"
 
 namespace Game {
 
@@ -134,7 +135,14 @@ void ActorStates::ShowCurrentStateUI() {
 }
 
 std::optional<Ref<Picture>> ActorStates::FindToyIcon() {
-  Log::Warning("Could not find ToysSidebarButtonsData!");  // LINK
+  const auto toys = _statesInfoList->Toys;
+  if (!toys) {
+    Log::Warning("Could not find ToysSidebarButtonsData!");
+    return std::nullopt;
+  }
+  if (TargetMiniGameId.empty()) TargetMiniGameId = _statesInfoList->GetRandomUnlockedMiniGameId();
+  if (const ToysSidebarButtonData* toy = toys->GetToyInfo(TargetMiniGameId)) return toy->ActorStateSprite;
+  Log::Warning("Could not find ToyInfo for {}! Actor: {}", TargetMiniGameId, _actor->Name());
   return std::nullopt;
 }
 
