@@ -34,7 +34,7 @@ target_link_libraries(test-services-files PRIVATE PkgConfig::httplib)
 
 # These also run under ThreadSanitizer.
 add_custom_target(threaded-tests)
-foreach(module engine-async services-files services-fileservice)
+foreach(module engine-async services-ads services-files services-fileservice)
   add_dependencies(threaded-tests test-${module})
   set_property(TEST ${module} APPEND PROPERTY LABELS threaded)
 endforeach()

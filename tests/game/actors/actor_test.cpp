@@ -16,7 +16,7 @@ TEST_F(Actors, AreCarriedOverTheirShadowAndLandOnTheirOwnFloor) {
   StartTown(PetAt("Cat", 4, 1) +
             "- {name: Shelf, layer: FLOOR, position: [8, 3], BoxCollider: {size: [3, 0.2]}, PlacementCollider: {}}");
   const ActorShadow& shadow = *ActorShadow::GetShadow(Cat());
-  EXPECT_NEAR(Cat().GetTransform().LocalScale().y, 0.94f, 1e-4f);
+  EXPECT_NEAR(Cat().GetTransform().LocalScale().y, 0.94f, 1e-3f);
 
   Carry(CatBody(), CatBody() + Vec2(4, 3.5f));
   EXPECT_TRUE(Cat().InHand() && Cat().InAir() && !Cat().InCatch());

@@ -25,7 +25,7 @@ Fuel: {SavableIntValue: {Description: Fuel}}
   static std::pair<int, int> CoinsAndFuel() { return {Value("Coins")->Value(), Value("Fuel")->Value()}; }
   static void EvolveAt(int level) {
     Assets::Load<Services::GeneralSettingsRemoteData>("GeneralSettingsRemoteData")
-        ->SetData(fmt::format(R"({{"FirstEvolutionThreshold": {}}})", level));
+        ->SetData(fmt::format(R"({{"generalSettings": {{"FirstEvolutionThreshold": {}}}}})", level));
   }
 
   ActorExperience& Experience() { return *Cat().GetActorExperience(); }

@@ -16,7 +16,8 @@ TEST_F(PetNeeds, SurviveARestartWithoutTheirIcon) {
   Load(PetAt("Cat", 4));
   Restart();
 
-  StartTown(PetAt("Cat", 4));
+  // Off the floor, because landing on it shows the icon.
+  StartTown(PetAt("Cat", 4, 5));
   EXPECT_EQ(CatNeeds().CurrentState, Needs().WantsToPlay);
   Wait(59);
   EXPECT_FALSE(CatNeeds().IsIconShown());

@@ -12,6 +12,7 @@ class ActionBase : public Engine::Behaviour {
   /// Its own transform, unless content gives another.
   Engine::Ref<Engine::Transform> target;
 
+  Engine::Ref<Engine::Transform> Target() const { return target; }
   /// Whether it is in its executed state.
   bool isOn() const { return _isOn; }
   void SetIsOn(bool on) { _isOn = on; }

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 
 /// Conditions written as text: "SUBJECT PROPERTY COMPARISON VALUE [EXTRA]", such as "source dataholder_int > 3 1" or
-/// "target in_socket is x". docs/behaviours.md lists the words.
+/// "target in_socket is x". See docs/behaviours.md.
 namespace Framework::RawConditions {
 
 using Subject = Engine::Ref<Engine::GameObject>;
