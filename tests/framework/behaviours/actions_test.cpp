@@ -132,7 +132,9 @@ TEST_F(ActionsTest, APlaylistGivesEachClipItsOwnSettings) {
 }
 
 TEST_F(ActionsTest, ARandomSoundEndsWithItsAction) {
-  Start("- {name: Bird, ActionRandomIntervalAudioPlay: {audioClip: home/doorbell, module: {playPercentage: 100, playSoundInterval: 1}}}");
+  Start(
+      "- {name: Bird, ActionRandomIntervalAudioPlay: {audioClip: home/doorbell, module: {playPercentage: 100, "
+      "playSoundInterval: 1}}}");
   auto& bird = Get<ActionRandomIntervalAudioPlay>("Bird");
   Note(bird.module.OnExecuteStarted, "sing");
   Note(bird.module.OnExecuteEnded, "hush");
@@ -144,8 +146,12 @@ TEST_F(ActionsTest, ARandomSoundEndsWithItsAction) {
 }
 
 TEST_F(ActionsTest, AnimatorsStepToTheEndAndBack) {
-  Start("- {name: Flip, ActionGameObjectAnimator: {gameObjects: [A, B, C], changeInterval: 0.2}, children: [{name: A}, {name: B}, {name: C}]}");
-  const auto shown = [&] { return fmt::format("{:d}{:d}{:d}", Find("A").ActiveSelf(), Find("B").ActiveSelf(), Find("C").ActiveSelf()); };
+  Start(
+      "- {name: Flip, ActionGameObjectAnimator: {gameObjects: [A, B, C], changeInterval: 0.2}, children: [{name: A}, "
+      "{name: B}, {name: C}]}");
+  const auto shown = [&] {
+    return fmt::format("{:d}{:d}{:d}", Find("A").ActiveSelf(), Find("B").ActiveSelf(), Find("C").ActiveSelf());
+  };
   EXPECT_EQ(shown(), "100");
   Get<ActionGameObjectAnimator>("Flip").Execute();
   Wait(2);
@@ -220,12 +226,12 @@ TEST_F(ActionsTest, TheConditionLanguage) {
       {"source dataholder_int > 3 1", true},
       {"source dataholder_int > 3", false},
       {"target dataholder_int > 3 1", false},
-      {"source dataholder_string == tea", true},
+      {"source dataholder_string is tea", true},
       {"target in_socket is x", true},
       {"source in_socket is x", false},
-      {"source renderer_color == #ff0000", true},
-      {"source renderer_color != #ff0000", false},
-      {"source renderer_color != #ffffff", true},
+      {"source renderer_color == 1,0,0,1", true},
+      {"source renderer_color != 1,0,0,1", false},
+      {"source renderer_color != 1,1,1,1", true},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(holds(text), expected) << text;
   for (const char* malformed : {"source name", "source dataholder_int > many"}) {
@@ -238,7 +244,8 @@ TEST_F(ActionsTest, Arithmetic) {
   Start("- {name: Sum, ActionMath: {rounding: Floor}}");
   auto& sum = Get<ActionMath>("Sum");
   using enum ActionMath::MathOperation;
-  for (const auto& [first, operation, second, result] : {std::tuple(-7.f, Mod, 3.f, -1.f), {7, Divide, 2, 3}, {7, Divide, 0, 0}}) {
+  for (const auto& [first, operation, second, result] :
+       {std::tuple(-7.f, Mod, 3.f, -1.f), {7, Divide, 2, 3}, {7, Divide, 0, 0}}) {
     sum.operation = operation;
     sum.SetFirstValue(first);
     sum.SetSecondValue(second);
@@ -250,7 +257,8 @@ TEST_F(ActionsTest, Arithmetic) {
 TEST_F(ActionsTest, HoldersCycleCountAndStayInBounds) {
   Start("- {name: Data, DataHolderInt: {values: [8, 2, 3]}, DataHolderBool: {values: [true, true, false]}}");
   auto& numbers = Get<DataHolderInt>("Data");
-  EXPECT_THAT((std::array{numbers.GetValue(), numbers.GetValue(), numbers.GetValue(), numbers.GetValue(5)}), ElementsAre(2, 3, 8, 0));
+  EXPECT_THAT((std::array{numbers.GetValue(), numbers.GetValue(), numbers.GetValue(), numbers.GetValue(5)}),
+              ElementsAre(2, 3, 8, 0));
   using enum DataHolderInt::ClampType;
   for (const auto& [type, result] : {std::pair(Loop, 0), {Clamp, 10}, {PingPong, 10}}) {
     numbers.values[0] = 8;
@@ -262,7 +270,8 @@ TEST_F(ActionsTest, HoldersCycleCountAndStayInBounds) {
   EXPECT_TRUE(TakeError("Data has 3 values"));
 
   auto& flags = Get<DataHolderBool>("Data");
-  EXPECT_THAT((std::array{flags.CheckAtLeastTrue(1), flags.CheckAtLeastTrue(2), flags.CheckAtLeastTrue(3)}), ElementsAre(true, true, false));
+  EXPECT_THAT((std::array{flags.CheckAtLeastTrue(1), flags.CheckAtLeastTrue(2), flags.CheckAtLeastTrue(3)}),
+              ElementsAre(true, true, false));
 }
 
 }  // namespace

@@ -16,8 +16,11 @@ TEST_F(PetNeeds, SurviveARestartWithoutTheirIcon) {
   Load(PetAt("Cat", 4));
   Restart();
 
-  // Off the floor, because landing on it shows the icon.
-  StartTown(PetAt("Cat", 4, 5));
+  // Without the catch zone, because entering it shows the icon.
+  StartTown("");
+  Find("PetCatch").SetActive(false);
+  Load(PetAt("Cat", 4), "Pets");
+  Step(3);
   EXPECT_EQ(CatNeeds().CurrentState, Needs().WantsToPlay);
   Wait(59);
   EXPECT_FALSE(CatNeeds().IsIconShown());

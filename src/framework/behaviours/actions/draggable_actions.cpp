@@ -14,7 +14,9 @@ using Runner = Actions::ModuleRunner<DraggableActionBase, Module>;
 class DraggableAction final : public DraggableActionBase {
  public:
   static void Describe(TypeBuilder<DraggableAction>& type) {
-    type.Base<DraggableActionBase>().Field("Executed", &DraggableAction::Executed).Field("Reverted", &DraggableAction::Reverted);
+    type.Base<DraggableActionBase>()
+        .Field("Executed", &DraggableAction::Executed)
+        .Field("Reverted", &DraggableAction::Reverted);
   }
 
   FrameworkEvent<> Executed, Reverted;
@@ -38,7 +40,8 @@ class DraggableActionAudioControl final : public DraggableActionBase {
   static void Describe(TypeBuilder<Self>& type) {
     type.Base<DraggableActionBase>()
         .Field("control", &Self::control)
-        .Method("SetAudioClip", [](Self& self, Ref<AudioClip> clip) { self.control.SetAudioClip(self.Target(), clip); });
+        .Method("SetAudioClip",
+                [](Self& self, Ref<AudioClip> clip) { self.control.SetAudioClip(self.Target(), clip); });
   }
 
   ActionModuleAudioControl control;
@@ -107,8 +110,13 @@ struct DraggableActionTransformPosition final : Runner<ActionModuleTransformPosi
 
   static void Describe(TypeBuilder<Self>& type) {
     DescribeRunner(type, "position");
-    type.Method("SetExecuteValue", [](Self& self, float x, float y) { self.module.offset = {x, y}; })
-        .Method("SetRevertValue", [](Self& self, float x, float y) { self.module.origin = {x, y}; });
+    type.Method("SetExecuteValue",
+                [](Self& self, float x, float y) {
+                  self.module.offset = {x, y};
+                })
+        .Method("SetRevertValue", [](Self& self, float x, float y) {
+          self.module.origin = {x, y};
+        });
   }
 };
 
@@ -127,10 +135,21 @@ struct DraggableActionTransformScale final : Runner<ActionModuleTransformScale> 
 
   static void Describe(TypeBuilder<Self>& type) {
     DescribeRunner(type, "scale");
-    type.Method("SetExecuteValue", [](Self& self, float both) { self.module.scale = {both, both, 1}; })
-        .Method("SetRevertValue", [](Self& self, float both) { self.module.origin = {both, both, 1}; })
-        .Method("SetExecuteValue", [](Self& self, float x, float y) { self.module.scale = {x, y, 1}; })
-        .Method("SetRevertValue", [](Self& self, float x, float y) { self.module.origin = {x, y, 1}; });
+    type.Method("SetExecuteValue",
+                [](Self& self, float both) {
+                  self.module.scale = {both, both, 1};
+                })
+        .Method("SetRevertValue",
+                [](Self& self, float both) {
+                  self.module.origin = {both, both, 1};
+                })
+        .Method("SetExecuteValue",
+                [](Self& self, float x, float y) {
+                  self.module.scale = {x, y, 1};
+                })
+        .Method("SetRevertValue", [](Self& self, float x, float y) {
+          self.module.origin = {x, y, 1};
+        });
   }
 };
 

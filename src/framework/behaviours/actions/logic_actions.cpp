@@ -13,7 +13,8 @@ REGISTER_TYPE(ActionConditions, "Framework.Actions.ActionConditions");
 REGISTER_TYPE(ActionConditions::Module, "Framework.Actions.ActionConditions+Module");
 REGISTER_ENUM(ActionConditions::ModuleType, "Framework.Actions.ActionConditions+ModuleType", Execute, Revert,
               ExecuteAndRevert);
-REGISTER_ENUM(ActionConditions::SourceType, "Framework.Actions.ActionConditions+SourceType", None, Self, General, Custom);
+REGISTER_ENUM(ActionConditions::SourceType, "Framework.Actions.ActionConditions+SourceType", None, Self, General,
+              Custom);
 REGISTER_TYPE(ActionReaction, "Framework.Actions.ActionReaction");
 REGISTER_TYPE(ActionReaction::Module, "Framework.Actions.ActionReaction+Module");
 REGISTER_TYPE(ActionMath, "Framework.Actions.ActionMath");
@@ -152,7 +153,8 @@ bool ActionReaction::ReceiveReaction(Ref<Transform> from, const std::string& key
   if (!IsActiveAndEnabled() || !from) return false;
   bool answered = false;
   for (const Module& receiver : receivers) {
-    if (!ContainsIgnoringCase(receiver.key, key) || !receiver.conditions.Check(GetGameObject(), from->GetGameObject())) {
+    if (!ContainsIgnoringCase(receiver.key, key) ||
+        !receiver.conditions.Check(GetGameObject(), from->GetGameObject())) {
       continue;
     }
     StartRoutine(SendReceive(receiver));

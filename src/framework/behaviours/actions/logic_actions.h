@@ -2,8 +2,8 @@
 
 #include "framework/behaviours/actions/action_base.h"
 #include "framework/behaviours/conditions/raw_conditions.h"
-#include "framework/utility/events/framework_event.h"
 #include "framework/utility/collections/randomizer.h"
+#include "framework/utility/events/framework_event.h"
 
 namespace Framework::Actions {
 

@@ -67,14 +67,31 @@ class TransformRunner : public ModuleRunner<Owner, ActionModules::ActionModuleTr
   static void Describe(Engine::TypeBuilder<TransformRunner>& type) {
     using Self = TransformRunner;
     Self::DescribeRunner(type, "m_transform");
-    type.Method("SetExecutePositionValue", [](Self& self, float x, float y) { self.module.position.offset = {x, y}; })
-        .Method("SetRevertPositionValue", [](Self& self, float x, float y) { self.module.position.origin = {x, y}; })
+    type.Method("SetExecutePositionValue",
+                [](Self& self, float x, float y) {
+                  self.module.position.offset = {x, y};
+                })
+        .Method("SetRevertPositionValue",
+                [](Self& self, float x, float y) {
+                  self.module.position.origin = {x, y};
+                })
         .Method("SetExecuteRotationValue", [](Self& self, float angle) { self.module.rotation.rotation = angle; })
         .Method("SetRevertRotationValue", [](Self& self, float angle) { self.module.rotation.origin = angle; })
-        .Method("SetExecuteScaleValue", [](Self& self, float both) { self.module.scale.scale = {both, both, 1}; })
-        .Method("SetRevertScaleValue", [](Self& self, float both) { self.module.scale.origin = {both, both, 1}; })
-        .Method("SetExecuteScaleValue", [](Self& self, float x, float y) { self.module.scale.scale = {x, y, 1}; })
-        .Method("SetRevertScaleValue", [](Self& self, float x, float y) { self.module.scale.origin = {x, y, 1}; });
+        .Method("SetExecuteScaleValue",
+                [](Self& self, float both) {
+                  self.module.scale.scale = {both, both, 1};
+                })
+        .Method("SetRevertScaleValue",
+                [](Self& self, float both) {
+                  self.module.scale.origin = {both, both, 1};
+                })
+        .Method("SetExecuteScaleValue",
+                [](Self& self, float x, float y) {
+                  self.module.scale.scale = {x, y, 1};
+                })
+        .Method("SetRevertScaleValue", [](Self& self, float x, float y) {
+          self.module.scale.origin = {x, y, 1};
+        });
     if constexpr (std::is_same_v<Owner, ActionBase>) {
       type.Method("Execute", [](Self& self) { self.Execute(); })
           .Method("Execute", [](Self& self, Engine::Ref<Engine::Component> socket) {

@@ -12,7 +12,8 @@ REGISTER_TYPE(ActionGameObjectSwap, "Framework.Actions.ActionGameObjectSwap");
 REGISTER_TYPE(Particles, "Framework.Actions.ActionParticleSystemControl");
 REGISTER_TYPE(ActionPhysics2D, "Framework.Actions.ActionPhysics2D");
 REGISTER_TYPE(Push, "Framework.Actions.ActionPhysics2D+Module");
-REGISTER_ENUM(Push::Type, "Framework.Actions.ActionPhysics2D+Module+Type", AddForce, AddTorque, AddVelocity, SetVelocity);
+REGISTER_ENUM(Push::Type, "Framework.Actions.ActionPhysics2D+Module+Type", AddForce, AddTorque, AddVelocity,
+              SetVelocity);
 
 namespace {
 

@@ -33,7 +33,8 @@ template <class Module>
 class WobbleAction final : public ModuleRunner<ActionBase, Module> {
  public:
   static void Describe(Engine::TypeBuilder<WobbleAction>& type) {
-    WobbleAction::DescribeRunner(type, std::is_same_v<Module, ActionModules::ActionModulePunch> ? "m_punch" : "m_shake");
+    WobbleAction::DescribeRunner(type,
+                                 std::is_same_v<Module, ActionModules::ActionModulePunch> ? "m_punch" : "m_shake");
     type.Method("Revert", [](WobbleAction& self) { self.Revert(); }).Method("Revert", &WobbleAction::RevertAt);
   }
 

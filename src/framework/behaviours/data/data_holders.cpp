@@ -48,7 +48,9 @@ bool DataHolderKeyTag::Matches(const Ref<Core::KeyTag>& held, const Ref<Core::Ke
   return held && value ? held->Name() == value->Name() : held == value;
 }
 
-bool DataHolderColor::Matches(const Color& held, const Color& value) const { return Core::ColorExtensions::Compare(held, value); }
+bool DataHolderColor::Matches(const Color& held, const Color& value) const {
+  return Core::ColorExtensions::Compare(held, value);
+}
 
 void DataHolderAudio::Describe(TypeBuilder<DataHolderAudio>& type) {
   type.Base<DataHolderBase>()
@@ -120,7 +122,8 @@ void DataHolderInt::IncrementAndClampValue(int index, int increment, int clampMi
 void DataHolderString::Describe(TypeBuilder<DataHolderString>& type) {
   type.Base<DataHolderBase>()
       .Method("ValueExists", [](DataHolderString& self, const std::string& value) { return self.ValueExists(value); })
-      .Method("ValueExists", [](DataHolderString& self, const std::string& part, bool) { return self.AnyContains(part); });
+      .Method("ValueExists",
+              [](DataHolderString& self, const std::string& part, bool) { return self.AnyContains(part); });
 }
 
 bool DataHolderString::AnyContains(const std::string& part) const {
