@@ -84,7 +84,7 @@ TEST(Colours, AreComparedToTwoDecimals) {
   EXPECT_FALSE(ColorExtensions::Compare({0, 0, 0, 0.51f}, {0, 0, 0, 0.5f}));
 }
 
-class Snapping : public Testing::GameTest {
+class PageSnapping : public Testing::GameTest {
  protected:
   void Make(int pages) {
     std::string children;
@@ -120,7 +120,7 @@ class Snapping : public Testing::GameTest {
   float Offset() { return Get<Engine::RectTransform>("Pages").AnchoredPosition().x; }
 };
 
-TEST_F(Snapping, TurnsOnePageForAFlickAndOtherwiseTakesTheNearest) {
+TEST_F(PageSnapping, TurnsOnePageForAFlickAndOtherwiseTakesTheNearest) {
   Make(5);
   EXPECT_EQ(Get<Engine::RectTransform>("Page4").AnchoredPosition().x, 600);
   EXPECT_EQ(Offset(), 300);
@@ -137,7 +137,7 @@ TEST_F(Snapping, TurnsOnePageForAFlickAndOtherwiseTakesTheNearest) {
   EXPECT_FALSE(Get<Engine::Button>("Next").Interactable());
 }
 
-TEST_F(Snapping, ReachesBothOfTwoPages) {
+TEST_F(PageSnapping, ReachesBothOfTwoPages) {
   Make(2);
   EXPECT_EQ(Offset(), -150);
   Swipe(-120, 10);
@@ -145,7 +145,7 @@ TEST_F(Snapping, ReachesBothOfTwoPages) {
   EXPECT_TRUE(Get<Engine::Button>("Next").Interactable());
 }
 
-TEST_F(Snapping, CanBeDraggedWithoutPages) {
+TEST_F(PageSnapping, CanBeDraggedWithoutPages) {
   Make(0);
   Swipe(120, 10);
   EXPECT_EQ(CountLogged("No elements to show!"), 1);
