@@ -223,7 +223,7 @@ TEST_F(ActionsTest, ConditionsHandOnWhatTheyFound) {
 
 TEST_F(ActionsTest, TheConditionLanguage) {
   Start(R"(
-- {name: Red Cup, Sprite: {color: "#ff0000"}, DataHolderInt: {values: [1, 7]}, DataHolderString: {values: [tea]}}
+- {name: Red Cup, Sprite: {color: "#ff0000"}, DataHolderInt: {values: [1, 7]}, DataHolderString: {values: [tea]}, ActionMath: {_result: 4}}
 - {name: Seat, template: socket, children: [{name: Thing}]}
 )");
   const auto holds = [&](const char* text) { return RawConditions::Check(Find("Red Cup"), Find("Thing"), text); };
@@ -241,6 +241,7 @@ TEST_F(ActionsTest, TheConditionLanguage) {
       {"source renderer_color != 1,0,0,1", false},
       {"source renderer_color != 1,1,1,1", false},
       {"source renderer_color != 0,1,1,0", true},
+      {"source _float > 3 ActionMath+_result", true},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(holds(text), expected) << text;
   for (const char* malformed : {"source name", "source dataholder_int > many"}) {
