@@ -67,15 +67,14 @@ TEST_F(ActionsTest, ResumeAfterARoomSwitchUnlessHalted) {
   }
 }
 
-TEST_F(ActionsTest, ShrinkOnlyWeighsTheFactorAgainstTheWidth) {
+TEST_F(ActionsTest, ShrinkOnlyComparesSizes) {
   Start(R"(
 - name: Shelf
   Sprite: {picture: props/furniture/shelf}
   ActionTransform: {m_transform: {doScale: true, scale: {scaleType: UniformWidthSize, sizeType: ShrinkOnly}}}
 )");
   auto& action = Get<ActionTransform>("Shelf");
-  // The shelf is 2 wide: 6 would take a factor of 3, more than 2, while 3 takes 1.5 and still grows it.
-  for (const auto& [width, scale] : {std::pair(6.0f, 1.0f), {3, 1.5f}, {1, 0.5f}}) {
+  for (const auto& [width, scale] : {std::pair(3.0f, 1.0f), {1, 0.5f}}) {
     action.module.scale.scale = Vec3(width);
     action.Execute();
     Wait(0.1f);
@@ -83,43 +82,37 @@ TEST_F(ActionsTest, ShrinkOnlyWeighsTheFactorAgainstTheWidth) {
   }
 }
 
-TEST_F(ActionsTest, TintsShowAtOnceAndEndWhenTheirTweenDoes) {
+TEST_F(ActionsTest, TintGraduallyAndOnlyTheirOwnChannels) {
   Start(R"(
 - {name: Hue, Sprite: {color: "#ffffff80"}, ActionSpriteTint: {tint: {mode: ColorOnly, executeValue: "#000000"}, property: {duration: 1, inDelay: 1, inEase: Linear}}}
-- {name: Fade, Sprite: {}, ActionSpriteTint: {tint: {mode: AlphaOnly, executeValue: "#ff000080"}, property: {duration: 1, inEase: Linear}}}
+- {name: Fade, Sprite: {}, ActionSpriteTint: {tint: {mode: AlphaOnly, executeValue: "#00000000"}, property: {duration: 1}}}
 )");
-  Follow(Get<ActionSpriteTint>("Hue").module);
   for (const char* name : {"Hue", "Fade"}) Get<ActionSpriteTint>(name).Execute();
-  EXPECT_EQ(Get<Sprite>("Hue").GetColor(), (Color{0, 0, 0, 1}));
-  EXPECT_NEAR(Get<Sprite>("Fade").GetColor().a, 0.5f, 0.01f);
-  EXPECT_EQ(Get<Sprite>("Fade").GetColor().g, 1);
-  Wait(0.5f);
-  EXPECT_THAT(Get<Sprite>("Fade").GetColor().g, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.9f)));
-  Wait(1.3f);
-  EXPECT_THAT(heard, ElementsAre("execute"));
-  Wait(0.4f);
-  EXPECT_THAT(heard, ElementsAre("execute", "executed"));
-  EXPECT_NEAR(Get<Sprite>("Fade").GetColor().g, 0, 0.01f);
+  Wait(0.9f);
+  EXPECT_EQ(Get<Sprite>("Hue").GetColor().r, 1);
+  Wait(0.6f);
+  EXPECT_THAT(Get<Sprite>("Hue").GetColor().r, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.9f)));
+  Wait(1);
+  EXPECT_NEAR(Get<Sprite>("Hue").GetColor().a, 0.5f, 0.01f);
+  EXPECT_EQ(Get<Sprite>("Fade").GetColor(), (Color{1, 1, 1, 0}));
 }
 
-TEST_F(ActionsTest, AHaltLeavesAPendingStart) {
+TEST_F(ActionsTest, HaltedParticlesDoNotStartLater) {
   Start("- {name: Puff, ParticleSystem: {loop: true}, ActionParticleSystemControl: {property: {inDelay: 1}}}");
   auto& action = Get<ActionParticleSystemControl>("Puff");
-  Wait(0.1f);
-  action.Execute();
-  action.Halt();
-  Wait(0.5f);
-  EXPECT_FALSE(Get<ParticleSystem>("Puff").IsPlaying());
-  Wait(1);
-  EXPECT_TRUE(Get<ParticleSystem>("Puff").IsPlaying());
+  for (const bool halted : {true, false}) {
+    Wait(0.1f);
+    action.Execute();
+    if (halted) action.Halt();
+    Wait(1.5f);
+    EXPECT_EQ(Get<ParticleSystem>("Puff").IsPlaying(), !halted);
+  }
 }
 
-// The controller is allocated when the playlist starts, so the clips' own settings never reach it.
-TEST_F(ActionsTest, APlaylistKeepsTheSettingsOfItsController) {
+TEST_F(ActionsTest, APlaylistGivesEachClipItsOwnSettings) {
   Start(R"(
 - name: Radio
   ActionAudioControls:
-    actionAudioControl: {volume: 0.5}
     autoPlayNext: true
     audioClipModules: [{audioClip: home/curtain, volume: 0.3}, {audioClip: home/door_open, volume: 0.8, loop: true, duration: 2}]
 )");
@@ -130,10 +123,9 @@ TEST_F(ActionsTest, APlaylistKeepsTheSettingsOfItsController) {
   Note(radio.OnExecutedAllEnded, "all");
   radio.Execute();
   const auto controller = radio.actionAudioControl.AudioController();
-  EXPECT_EQ(std::pair(controller->Volume(), controller->Loop()), std::pair(0.5f, false));
+  EXPECT_EQ(std::pair(controller->Volume(), controller->Loop()), std::pair(0.3f, false));
   Wait(1.5f);
-  EXPECT_EQ(radio.audioModuleIndex, 2);
-  EXPECT_EQ(std::pair(controller->Volume(), controller->Loop()), std::pair(0.5f, false));
+  EXPECT_EQ(std::pair(controller->Volume(), controller->Loop()), std::pair(0.8f, true));
   Wait(3);
   EXPECT_THAT(heard, ElementsAre("first", "ended", "next", "ended", "all"));
   EXPECT_EQ(radio.audioModuleIndex, 0);
@@ -239,7 +231,7 @@ TEST_F(ActionsTest, TheConditionLanguage) {
       {"source in_socket is x", false},
       {"source renderer_color == 1,0,0,1", true},
       {"source renderer_color != 1,0,0,1", false},
-      {"source renderer_color != 1,1,1,1", false},
+      {"source renderer_color != 1,1,1,1", true},
       {"source renderer_color != 0,1,1,0", true},
       {"source _float > 3 ActionMath+_result", true},
   };
@@ -280,10 +272,8 @@ TEST_F(ActionsTest, HoldersCycleCountAndStayInBounds) {
   EXPECT_TRUE(TakeError("Data has 3 values"));
 
   auto& flags = Get<DataHolderBool>("Data");
-  // At most that many, whatever the name says.
-  EXPECT_THAT(
-      (std::array{flags.CheckAtLeastTrue(1), flags.CheckAtLeastTrue(2), flags.CheckAnyTrue(), flags.CheckAllTrue()}),
-      ElementsAre(false, true, true, false));
+  EXPECT_THAT((std::array{flags.CheckAtLeastTrue(1), flags.CheckAtLeastTrue(2), flags.CheckAtLeastTrue(3)}),
+              ElementsAre(true, true, false));
 }
 
 }  // namespace

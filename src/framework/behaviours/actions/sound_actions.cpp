@@ -102,8 +102,11 @@ void Playlist::Execute() {
   actionAudioControl.lockController = lockControllers;
   actionAudioControl.is3D = is3D;
   actionAudioControl.SetAudioClip(record.target ? record.target : target, record.audioClip);
-  // The module hands loop and volume to its controller only when it allocates it, at the first clip.
   const auto controller = actionAudioControl.AudioController();
+  if (controller) {
+    controller->SetLoop(record.loop);
+    controller->SetVolume(record.volume);
+  }
   PlayAgain();
   if (audioModuleIndex == 0) {
     ExecuteAllStart.Invoke();

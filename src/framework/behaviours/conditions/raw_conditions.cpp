@@ -85,8 +85,7 @@ struct Condition {
     for (int i = 0; const float channel : {color.r, color.g, color.b, color.a}) {
       holding += Order(Round(channel * 100) / 100, wanted[i++], Approximately);
     }
-    // Each channel must pass on its own, so "!=" wants all four to differ.
-    return holding == 4;
+    return comparison == "!=" ? holding > 0 : holding == 4;
   }
 
   bool Is(bool flag) const { return comparison == (flag ? "is" : "is_not"); }

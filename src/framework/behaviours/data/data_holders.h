@@ -42,10 +42,9 @@ class DataHolderBool final : public DataHolderBase<bool> {
  public:
   static void Describe(Engine::TypeBuilder<DataHolderBool>& type);
 
-  bool CheckAnyTrue() const { return std::ranges::count(values, true) > 0; }
-  bool CheckAllTrue() const { return std::ranges::count(values, false) == 0; }
-  /// Whether at MOST that many are true, as content has always read it.
-  bool CheckAtLeastTrue(int howMany) const { return std::ranges::count(values, true) <= howMany; }
+  bool CheckAnyTrue() const { return CheckAtLeastTrue(1); }
+  bool CheckAllTrue() const { return CheckAtLeastTrue(Count()); }
+  bool CheckAtLeastTrue(int howMany) const { return std::count(values.begin(), values.end(), true) >= howMany; }
   void SetOneRandomTrue();
   /// Unannounced.
   void SwitchValue(int index, bool all);

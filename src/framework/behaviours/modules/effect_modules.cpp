@@ -56,10 +56,14 @@ void TintModule::Play(const Run& run) {
 void TintModule::Tint(Color color, float duration, float delay) {
   for (auto& [renderer, initialColor, tweener] : _tinted) {
     if (!renderer || !IsRendererStillChild(*renderer)) continue;
+    const auto set = [channels = mode](Sprite& sprite, Color value) {
+      const Color own = sprite.GetColor();
+      sprite.SetColor(channels == Mode::ColorOnly   ? value.WithAlpha(own.a)
+                      : channels == Mode::AlphaOnly ? own.WithAlpha(value.a)
+                                                    : value);
+    };
     tweener.Kill();
-    // The new colour shows at once, all but the red, green and blue of an alpha tint, which the tween then brings.
-    renderer->SetColor(mode == Mode::AlphaOnly ? renderer->GetColor().WithAlpha(color.a) : color);
-    tweener = Tweens::Tint(*renderer, color, duration).SetDelay(delay).Late();
+    tweener = Tweens::Property(*renderer, &Sprite::GetColor, set, color, duration).SetDelay(delay).Late();
   }
 }
 
@@ -174,7 +178,7 @@ void ParticleModule::Play(const Run& run) {
 }
 
 void ParticleModule::Halt(bool) {
-  // Both timers go on: a pending start still comes, and so does the end.
+  _delayTimer.Kill();
   StopParticleSystems();
   DispatchHaltEvent();
 }

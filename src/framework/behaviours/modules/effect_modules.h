@@ -25,7 +25,7 @@ class ActionModuleSpriteTint : public ActionModule {
   /// Whether there are any sprites.
   bool Init(Engine::Transform& target);
   bool IsRendererStillChild(const Engine::Sprite& renderer) const;
-  /// Shows the colour at once; the run ends when the tweens after the delay do.
+  /// From the colours that the sprites have once the delay is over.
   void Tint(Engine::Color color, float duration, float delay);
   /// To what they were when the last execute started.
   void ResetRenderersColors();

@@ -115,11 +115,7 @@ std::optional<Vec3> ScaleModule::ExecutedScale(const Transform& target) const {
     return std::nullopt;
   }
   if (scaleType == ScaleType::FixedSize) return scale / size;
-  // The factor itself, not the wanted size, is weighed against the picture's unscaled size.
-  const float factor = scale[axis] / size[axis];
-  const bool skips = (sizeType == SizingType::ShrinkOnly && factor > size[axis]) ||
-                     (sizeType == SizingType::StretchOnly && factor < size[axis]);
-  return skips ? std::nullopt : std::optional(Vec3(factor));
+  return Valid(size[axis], scale[axis]) ? std::optional(Vec3(scale[axis] / size[axis])) : std::nullopt;
 }
 
 void ScaleModule::Play(const Run& run) {
