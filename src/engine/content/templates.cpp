@@ -107,7 +107,7 @@ Node TemplateExpander::ExpandTemplate(const Node& name, const Node& arguments) {
 
   _inProgress.push_back(key);
   const std::shared_ptr<void> leave(nullptr, [this](void*) { _inProgress.pop_back(); });
-  const Node expanded = Expand(ApplyParameters(Content::ReadYaml(path), arguments));
+  Node expanded = Expand(ApplyParameters(Content::ReadYaml(path), arguments));
   if (arguments.IsNull()) _withDefaults[key] = expanded;
   return expanded;
 }

@@ -84,7 +84,7 @@ Task<> RoomManager::ReloadCurrentRoom() {
 Task<> RoomManager::InTurn(std::function<Task<>()> work) {
   // The turn is taken before the work starts, because a listener may ask for the next switch from inside it.
   const Engine::TaskSource<> turn;
-  const Task<> task = RunAfter(std::exchange(_lastTurn, turn.GetTask()), std::move(work));
+  Task<> task = RunAfter(std::exchange(_lastTurn, turn.GetTask()), std::move(work));
   EndTurn(task, turn);
   return task;
 }

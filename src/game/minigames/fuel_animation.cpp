@@ -26,7 +26,7 @@ void FuelAnimation::Describe(TypeBuilder<FuelAnimation>& type) {
       .Field("_objectType", &Self::_objectType, Required)
       .Field("_animationDuration", &Self::_animationDuration)
       .Field("_rewardSound", &Self::_rewardSound)
-      .Field("_UIAudioMixerGroup", &Self::_UIAudioMixerGroup);
+      .Field("_UIAudioMixerGroup", &Self::_uiAudioMixerGroup);
 }
 
 Task<> FuelAnimation::StartAnimation(int fuelCoinsNumber, int startDelay, int actionDelay, Ref<Transform> start) {
@@ -56,7 +56,7 @@ void FuelAnimation::StartAnimationCurve(int objNumber, Transform& start, Transfo
 }
 
 void FuelAnimation::Launch(Vec3 from, const std::vector<Vec3>& path) {
-  if (_rewardSound) _rewardSound->Play(GetTransform(), _UIAudioMixerGroup);
+  if (_rewardSound) _rewardSound->Play(GetTransform(), _uiAudioMixerGroup);
   const Ref<GameObject> icon = Instantiate(*_objectType, Placement{.parent = _parentTransform, .position = from});
   std::erase(_icons, nullptr);
   _icons.push_back(icon);

@@ -40,7 +40,7 @@ class FuelAnimation : public Engine::Behaviour {
   /// Of one flight, in seconds.
   float _animationDuration = 1;
   Engine::Ref<Engine::SoundGroup> _rewardSound;
-  Engine::Ref<Engine::MixerGroup> _UIAudioMixerGroup;
+  Engine::Ref<Engine::MixerGroup> _uiAudioMixerGroup;
   /// Put on the icons rather than on the template, which others share.
   Engine::Ref<Engine::Picture> _picture;
   std::vector<Engine::Ref<Engine::GameObject>> _icons;

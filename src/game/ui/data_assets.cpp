@@ -12,7 +12,7 @@ REGISTER_TYPE(StringListScriptable, "StringListScriptable");
 REGISTER_TYPE(StateDataStructClass, "StateDataStructClass");
 
 void SettingsAssetWithID::Describe(TypeBuilder<SettingsAssetWithID>& type) {
-  type.Base<Asset>().Field("_GUID", &SettingsAssetWithID::_GUID);
+  type.Base<Asset>().Field("_GUID", &SettingsAssetWithID::_guid);
 }
 
 void ScriptableWithID::Describe(TypeBuilder<ScriptableWithID>& type) {

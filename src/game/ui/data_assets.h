@@ -9,11 +9,11 @@ class SettingsAssetWithID : public Engine::Asset {
  public:
   static void Describe(Engine::TypeBuilder<SettingsAssetWithID>& type);
 
-  const std::string& GUID() const { return _GUID; }
-  bool ValidGuid() const { return _GUID.size() == 32; }
+  const std::string& GUID() const { return _guid; }
+  bool ValidGuid() const { return _guid.size() == 32; }
 
  private:
-  std::string _GUID;
+  std::string _guid;
 };
 
 class ScriptableWithID : public Engine::Asset {

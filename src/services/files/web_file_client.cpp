@@ -162,7 +162,7 @@ Task<std::optional<FilePath>> WebFileClient::GetFileAsync(GetFileParameters para
 Task<bool> WebFileClient::Download(const FileCacheService::Handle& handle, std::string hash, ProgressDelegate progress,
                                    CancellationToken token) {
   while (_downloading.size() >= MaxDownloads) co_await Engine::Milliseconds(200, token);
-  const std::string key = handle.Key();
+  const std::string& key = handle.Key();
   const Http::Request request{GetPath(key), nullptr, std::move(progress), _timeoutSeconds};
   const FileCacheService::Writer writer = [request, token](std::shared_ptr<std::ostream> file) {
     Http::Request streamed = request;

@@ -9,7 +9,7 @@ void PopupBase::Describe(Engine::TypeBuilder<PopupBase>& type) {
   type.Base<Engine::Behaviour>()
       .Field("_openPopupSound", &PopupBase::_openPopupSound)
       .Field("_closePopupSound", &PopupBase::_closePopupSound)
-      .Field("_UIAudioMixerGroup", &PopupBase::_UIAudioMixerGroup)
+      .Field("_UIAudioMixerGroup", &PopupBase::_uiAudioMixerGroup)
       .Method("HandleBackButton", &PopupBase::HandleBackButton)
       .Method("PlayShowPopupSound", &PopupBase::PlayShowPopupSound)
       .Method("PlayHidePopupSound", &PopupBase::PlayHidePopupSound);
@@ -42,7 +42,7 @@ bool PopupBase::HandlesBack() const {
 void PopupBase::HandleBackButton() { GetPopup()->Hide(); }
 
 Engine::Ref<Engine::SoundController> PopupBase::PlaySound(Engine::Ref<Engine::SoundGroup> soundGroup) {
-  return soundGroup ? soundGroup->Play(GetTransform(), _UIAudioMixerGroup) : nullptr;
+  return soundGroup ? soundGroup->Play(GetTransform(), _uiAudioMixerGroup) : nullptr;
 }
 
 }  // namespace Framework::Core

@@ -32,7 +32,7 @@ class PopupBase : public Engine::Behaviour, public IHandleBackButton {
   void Check(Engine::Findings& findings) const override;
 
   Engine::Ref<Engine::SoundGroup> _openPopupSound, _closePopupSound;
-  Engine::Ref<Engine::MixerGroup> _UIAudioMixerGroup;
+  Engine::Ref<Engine::MixerGroup> _uiAudioMixerGroup;
 };
 
 /// For popups that need no code of their own.

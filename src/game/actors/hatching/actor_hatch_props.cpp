@@ -16,21 +16,21 @@ void ActorHatchStates::Describe(TypeBuilder<ActorHatchStates>& type) {
       .Field("_hungryState", &Self::_hungryState, Required)
       .Field("_levelUpState", &Self::_levelUpState, Required)
       .Field("_happyState", &Self::_happyState, Required)
-      .Field("_UI", &Self::_UI, Required)
-      .Field("_UIIcon", &Self::_UIIcon, Required)
+      .Field("_UI", &Self::_ui, Required)
+      .Field("_UIIcon", &Self::_uiIcon, Required)
       .Field("_bubbleCurve", &Self::_bubbleCurve)
       .Method("HideStateUI", &Self::HideStateUI)
       .Method("ShowLovelyState", &Self::ShowLovelyState);
 }
 
 void ActorHatchStates::ShowStateUI(Ref<ActorStateInfo> icon, bool hide, float delay) {
-  _UIIcon->SetPicture(icon->icon);
-  _UI->SetActive(true);
+  _uiIcon->SetPicture(icon->icon);
+  _ui->SetActive(true);
   if (hide) {
     CancelCalls("HideStateUI");
     CallLater("HideStateUI", delay);
   }
-  Transform& bubble = _UI->GetTransform();
+  Transform& bubble = _ui->GetTransform();
   Tweens::Kill(bubble);
   bubble.SetLocalScale(Vec3(1));
   if (icon == _levelUpState) {

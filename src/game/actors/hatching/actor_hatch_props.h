@@ -17,12 +17,12 @@ class ActorHatchStates : public Engine::Behaviour {
   Engine::Ref<ActorStateInfo> _loveState, _hungryState, _levelUpState, _happyState;
 
   void ShowStateUI(Engine::Ref<ActorStateInfo> icon, bool hide = false, float delay = HideStateUIDelay);
-  void HideStateUI() { _UI->SetActive(false); }
+  void HideStateUI() { _ui->SetActive(false); }
   void ShowLovelyState() { ShowStateUI(_loveState, true, HideLoveStateUIDelay); }
 
  private:
-  Engine::Ref<Engine::GameObject> _UI;
-  Engine::Ref<Engine::Sprite> _UIIcon;
+  Engine::Ref<Engine::GameObject> _ui;
+  Engine::Ref<Engine::Sprite> _uiIcon;
   Engine::Curve _bubbleCurve{Engine::Ease::Linear};
 };
 

@@ -23,8 +23,8 @@ REGISTER_TYPE(ActorStates, "ActorStates");
 
 void ActorStates::Describe(TypeBuilder<ActorStates>& type) {
   type.Base<Behaviour>()
-      .Field("_UI", &ActorStates::_UI, Required)
-      .Field("_UIIcon", &ActorStates::_UIIcon, Required)
+      .Field("_UI", &ActorStates::_ui, Required)
+      .Field("_UIIcon", &ActorStates::_uiIcon, Required)
       .Field("_statesUIYOffset", &ActorStates::_statesUIYOffset, Required)
       .Field("_stateInterval", &ActorStates::_stateInterval, Required)
       .Field("_statesInfoList", &ActorStates::_statesInfoList, Required)
@@ -118,19 +118,19 @@ void ActorStates::ResumeSwitchingStates() {
 }
 
 void ActorStates::HideStateUI() {
-  if (_UI) _UI->SetActive(false);
+  if (_ui) _ui->SetActive(false);
 }
 
 void ActorStates::SetStatesUIPosition() {
-  _actor->GetActorAnimator()->GetActorBones()->PlaceAboveHat(_UI->GetTransform(), _statesUIYOffset->Value());
+  _actor->GetActorAnimator()->GetActorBones()->PlaceAboveHat(_ui->GetTransform(), _statesUIYOffset->Value());
 }
 
 void ActorStates::ShowCurrentStateUI() {
   if (_actor->InHand()) return;
-  _UI->SetActive(true);
+  _ui->SetActive(true);
   const auto icon = CurrentState == _statesInfoList->MiniGame ? FindToyIcon() : CurrentState->icon;
   if (!icon) return;
-  _UIIcon->SetPicture(*icon);
+  _uiIcon->SetPicture(*icon);
   OnSetState.Raise(*CurrentState);
 }
 

@@ -26,7 +26,7 @@ class ActorStates : public Engine::Behaviour {
   std::string TargetMiniGameId;
 
   Engine::Ref<ActorStateInfos> ActorStatesInfos() const { return _statesInfoList; }
-  bool IsIconShown() const { return _UI->ActiveSelf(); }
+  bool IsIconShown() const { return _ui->ActiveSelf(); }
   bool IsSwitchPending() const;
 
   // The need that these give stays until it is met or another switch is scheduled.
@@ -57,8 +57,8 @@ class ActorStates : public Engine::Behaviour {
   /// Nothing, after a warning, if the toy is unknown.
   std::optional<Engine::Ref<Engine::Picture>> FindToyIcon();
 
-  Engine::Ref<Engine::GameObject> _UI;
-  Engine::Ref<Engine::Sprite> _UIIcon;
+  Engine::Ref<Engine::GameObject> _ui;
+  Engine::Ref<Engine::Sprite> _uiIcon;
   /// Above the hat bone.
   Engine::Ref<Framework::Utility::ScriptableValue<float>> _statesUIYOffset;
   /// x and y are the least and the most seconds that `StartSwitchingRandomStates` waits.

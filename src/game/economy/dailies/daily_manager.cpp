@@ -229,6 +229,7 @@ void DailyManager::LoadActiveTasks() {
 
 void DailyManager::SaveActiveTasks() {
   std::vector<DailyChallengeBase::Record> records;
+  records.reserve(activeDailyChallenges.size());
   for (const DailyChallengeBase* challenge : activeDailyChallenges) records.push_back(challenge->Save());
   _saveManager->SaveDailyChallengeData(records);
 }

@@ -52,6 +52,7 @@ void FleaAnimator::Describe(TypeBuilder<FleaAnimator>& type) {
 
 std::vector<Vec3> FleaAnimator::WaypointsPositions() const {
   std::vector<Vec3> positions;
+  positions.reserve(_waypoints.size());
   for (const Ref<Transform>& waypoint : _waypoints) positions.push_back(waypoint->Position());
   return positions;
 }
