@@ -1,6 +1,7 @@
 #include "framework/behaviours/draggable_stackable.h"
 #include "framework/behaviours/kitchen/food_item.h"
 #include "framework/behaviours/props/context_menu.h"
+#include "framework/behaviours/props/dropped_props.h"
 #include "framework/behaviours/props/hover_tools.h"
 #include "framework/behaviours/props/scrollable.h"
 #include "framework/touch_test.h"
@@ -10,7 +11,11 @@ namespace {
 using namespace Engine;
 using namespace Framework::Extensions;
 using Framework::Core::Draggable;
+using Framework::Core::Socket;
 using Props = Testing::TouchTest;
+using Context = DraggableContextualObject::Module::Type;
+
+std::string Member(Object& object, std::string_view member) { return ReadMember(object, member).ToText(); }
 
 TEST_F(Props, AnItemThatIsSentAwayLeavesItsPile) {
   Start("[{name: Low, template: props/block}, {name: High, template: props/block}]");
@@ -91,6 +96,119 @@ TEST_F(Props, AMenuThatIsClosedWhileOpeningOpensAgain) {
   menu.Open();
   Wait(2);
   EXPECT_TRUE(menu.isOpen && Find("Chime").ActiveSelf());
+}
+
+TEST_F(Props, AContextualModuleWithSocketTagsAppliesOnlyOverSocketsWithOneOfThem) {
+  AddSettings("Hat: {SocketTag: {}}");
+  Start(R"(
+- {name: Hatted, template: socket, with: {tag: Hat}, position: [9, 4]}
+- {name: Plain, template: socket, position: [12, 4]}
+- name: Thing
+  template: socketable
+  position: [4, 1]
+  DraggableContextualObject:
+    modules: [{type: Default, target: Resting}, {type: OverSocket, target: Hovering, socketTags: Hat}]
+  children: [{name: Resting}, {name: Hovering, active: false}]
+)");
+  auto& thing = Get<DraggableContextualObject>("Thing");
+  const struct {
+    std::string_view socket;
+    bool hovering;
+  } cases[] = {{"Hatted", true}, {"Plain", false}, {"", true}};
+  for (const auto& [socket, hovering] : cases) {
+    thing.RefreshModules(Context::OverSocket, socket.empty() ? nullptr : &Get<Socket>(socket));
+    EXPECT_EQ(Find("Hovering").ActiveSelf(), hovering) << socket;
+    EXPECT_NE(Find("Resting").ActiveSelf(), hovering) << socket;
+  }
+}
+
+TEST_F(Props, AContextSetFromOutsideLeavesTheFirstChangeSilent) {
+  Start("- {template: props/umbrella, position: [4, 1]}");
+  auto& umbrella = Get<DraggableContextualObject>("Umbrella");
+  umbrella.SetContext(2, false);
+  umbrella.RefreshModules(Context::InHand, nullptr);
+  EXPECT_EQ(Member(umbrella, "firstAct"), "true");
+  umbrella.RefreshModules(Context::InAir, nullptr);
+  EXPECT_EQ(Member(umbrella, "firstAct"), "false");
+  EXPECT_TRUE(Find("Floating").ActiveSelf() && !Find("Open").ActiveSelf());
+}
+
+TEST_F(Props, ASnappedPictureGlidesFlatAndTakesTheAnchorsDepthOnArrival) {
+  Start("[{name: Picture, position: [0, 0, 0.5]}, {name: Anchor, position: [1, 0, -1]}]");
+  ModuleDraggableSnap snap;
+  Transform& picture = Find("Picture").GetTransform();
+  snap.Lock(picture, Find("Anchor").GetTransform());
+  snap.Update();
+  EXPECT_NEAR(picture.Position().x, 1 / 6.0f, 1e-4f);
+  EXPECT_EQ(picture.Position().z, 0);
+  for (int frame = 0; frame < 60 && !snap.isAnchored; ++frame) snap.Update();
+  snap.Update();
+  EXPECT_EQ(picture.Position(), Vec3(1, 0, -1));
+}
+
+TEST_F(Props, AWateringCanPoursOnlyWhereNoEnabledDisablerIs) {
+  Start("[{template: props/flower_bed, position: [6, 2]}, {template: props/watering_can, position: [10, 0.4]}]");
+  auto& can = Get<DraggableInteractionsCustomizer>("WateringCan");
+  can.OnStart.Subscribe([&](Ref<Transform> flower) { events.push_back(flower->GetTransform().Parent()->Name()); });
+  // The can looks under its spout, which is 0.8 to the left of where it is held.
+  const Vec2 underTheParasol = PositionOf("Dry/Bloom") + Vec2(0.95f, 0.1f);
+  Carry({9.85f, 0.9f}, underTheParasol);
+  Wait(0.5f);
+  EXPECT_THAT(TakeEvents(), testing::IsEmpty());
+  Up();
+
+  Get<DraggableInteractionsCustomizerDisabler>("Shade").SetEnabled(false);
+  Carry(PositionOf("WateringCan") + Vec2(-0.15f, 0.5f), underTheParasol);
+  EXPECT_THAT(TakeEvents(), testing::ElementsAre("Dry"));
+}
+
+TEST_F(Props, EachCloseModeClosesTheMenuOnItsOwnTouchesAndTheButtonsFlipAwayFromTheRightSide) {
+  Start(R"(
+- {name: Always, template: props/easel, position: [1.5, 0.5], children: [{name: Paints, ContextMenu: {closeMode: Always}}]}
+- {name: OnButton, template: props/easel, position: [5, 0.5]}
+- {name: Toggle, template: props/easel, position: [8.5, 0.5], children: [{name: Paints, ContextMenu: {closeMode: Toggle}}]}
+- {name: Never, template: props/easel, position: [12, 0.5], children: [{name: Paints, ContextMenu: {closeMode: Never}}]}
+)");
+  enum class By { Again, Button, Elsewhere };
+  const auto closes = [&](const std::string& easel, By touch) {
+    auto& menu = Get<ContextMenu>(easel + "/Paints");
+    const Vec2 board = PositionOf(easel + "/Stand") + Vec2(0, 1.2f);
+    Tap(board);
+    Wait(1);
+    EXPECT_TRUE(menu.isOpen) << easel;
+    EXPECT_EQ(Find(easel + "/Paints/Coral").GetTransform().LocalPosition().x > 0, PositionOf(easel).x < 6.8f) << easel;
+    Tap(touch == By::Again ? board : touch == By::Button ? PositionOf(easel + "/Paints/Sun") : Vec2(6.8f, 7.3f));
+    Wait(1);
+    const bool closed = !menu.isOpen;
+    menu.Close(0, true, true);
+    Wait(1);
+    return closed;
+  };
+  const struct {
+    std::string easel;
+    bool again, button, elsewhere;
+  } cases[] = {{"Always", false, true, true},
+               {"OnButton", true, true, false},
+               {"Toggle", true, false, false},
+               {"Never", false, false, false}};
+  for (const auto& [easel, again, button, elsewhere] : cases) {
+    EXPECT_EQ(closes(easel, By::Again), again) << easel;
+    EXPECT_EQ(closes(easel, By::Button), button) << easel;
+    EXPECT_EQ(closes(easel, By::Elsewhere), elsewhere) << easel;
+  }
+}
+
+TEST_F(Props, AButtonOnTheCanvasTakesNoSecondPressWhileItCoolsDown) {
+  Start("- {template: props/easel, position: [3, 0.5], children: [{name: Paints, ContextMenu: {closeMode: Toggle}}]}");
+  Get<ContextMenuUIButton>("Sun").OnTap.Subscribe(Note("sun"));
+  Tap(PositionOf("Stand") + Vec2(0, 1.2f));
+  Wait(1);
+  for (const float pause : {0.2f, 0.4f, 0.2f}) {
+    Tap(PositionOf("Sun"));
+    Wait(pause);
+  }
+  EXPECT_THAT(TakeEvents(), testing::ElementsAre("sun", "sun"));
+  EXPECT_NEAR(Get<Sprite>("Painting").GetColor().b, 0x4d / 255.0f, 0.002f);
 }
 
 }  // namespace

@@ -165,13 +165,17 @@ void DraggableContextualObject::RefreshModules(Module::Type currentType, Ref<Soc
     Switch(module, applies);
     if (!applies) continue;
     claimed = *entry;
-    MakeCurrent(i, false);
-    firstAct = false;
+    Enter(i);
   }
   const int fallback = claimed ? -1 : GetDefault();
   if (fallback < 0) return;
   Switch(modules[fallback], true);
-  MakeCurrent(fallback, false);
+  Enter(fallback);
+}
+
+void DraggableContextualObject::Enter(int index) {
+  if (currentModule == index) return;
+  MakeCurrent(index, false);
   firstAct = false;
 }
 
@@ -182,7 +186,7 @@ int DraggableContextualObject::GetDefault() {
 }
 
 void DraggableContextualObject::SetContext(int index, bool force) {
-  if (index < 0 || index >= std::ssize(modules)) return Log::Warning("{} has no context {}", Path(), index);
+  if (index < 0 || index >= std::ssize(modules)) return;
   for (int i = 0; i < std::ssize(modules); ++i) Switch(modules[i], i == index);
   MakeCurrent(index, force);
 }

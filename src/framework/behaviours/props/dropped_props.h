@@ -96,6 +96,8 @@ class DraggableContextualObject : public Core::DraggableEventSubscriber {
   void Leave() { RefreshModules(IsInHand() ? Module::Type::InHand : Module::Type::InAir, nullptr); }
   void Land(const Engine::Component* surface);
   void Switch(const Module& module, bool on);
+  /// Only a change of context is heard, and it ends the silence of the first one.
+  void Enter(int index);
   void MakeCurrent(int index, bool force);
 
   std::vector<Module> modules;

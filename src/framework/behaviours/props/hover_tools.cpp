@@ -132,7 +132,9 @@ void DraggableLookAt::OnFirstFrame() {
                         : !sprites                 ? "Sprites GO"
                                                    : nullptr;
   if (missing) return Log::Warning("{} could not find {} on {}", GetType().Name(), missing, Name());
-  if (sound) _audioController = OwnSound(sound, GetTransform(), false);
+  // Left in the pool: others may play the same sound on it while it is silent.
+  if (const auto sounds = Managers::SoundManager::GetSoundManager(); sound && sounds)
+    _audioController = sounds->Allocate(sound, false, true, GetTransform());
   lookAtModule.animateSpeed = animateSpeed;
   ToggleEvents(true);
 }
@@ -186,7 +188,8 @@ void DraggableLookAt::StartParticles() {
 }
 
 void DraggableLookAt::StopParticles() {
-  if (particleEntity) _particleSystemController.Revert(particleEntity->GetTransform(), 0, 0);
+  if (particleEntity && particleEntity->IsEmitting())
+    _particleSystemController.Revert(particleEntity->GetTransform(), 0, 0);
 }
 
 void DraggablePreview::Describe(TypeBuilder<DraggablePreview>& type) {
