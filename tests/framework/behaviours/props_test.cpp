@@ -211,4 +211,26 @@ TEST_F(Props, AButtonOnTheCanvasTakesNoSecondPressWhileItCoolsDown) {
   EXPECT_NEAR(Get<Sprite>("Painting").GetColor().b, 0x4d / 255.0f, 0.002f);
 }
 
+TEST_F(Props, ATorchTurnsOnlyTowardsASocketThatItOnlyHoversOver) {
+  AddSettings("MouseHole: {SocketTag: {}}");
+  Start(R"(
+- {name: Shelf, template: socket, position: [3, 4], BoxCollider: {size: [3, 3]}}
+- {name: Hole, template: socket, with: {tag: MouseHole}, position: [9, 4], BoxCollider: {size: [3, 3]}}
+- {template: props/torch, position: [6, 1]}
+)");
+  const Transform& look = Find("Torch/Look").GetTransform();
+  Carry({6, 1.35f}, {3.8f, 4.5f});
+  Wait(0.5f);
+  EXPECT_EQ(look.LocalScale().x, 1);
+  EXPECT_NEAR(look.EulerAngles().z, 0, 0.01f);
+
+  MoveTo({10, 3}, 10);
+  Wait(0.5f);
+  EXPECT_EQ(look.LocalScale().x, -1) << "the hole is to its left";
+  MoveTo({12.5f, 6}, 10);
+  Wait(0.5f);
+  EXPECT_EQ(look.LocalScale().x, 1);
+  EXPECT_NEAR(look.EulerAngles().z, 0, 0.01f);
+}
+
 }  // namespace
