@@ -199,7 +199,17 @@ TEST_F(Props, EachCloseModeClosesTheMenuOnItsOwnTouchesAndTheButtonsFlipAwayFrom
 }
 
 TEST_F(Props, AButtonOnTheCanvasTakesNoSecondPressWhileItCoolsDown) {
-  Start("- {template: props/easel, position: [3, 0.5], children: [{name: Paints, ContextMenu: {closeMode: Toggle}}]}");
+  Start(R"yaml(
+- template: props/easel
+  position: [3, 0.5]
+  children:
+    - name: Paints
+      ContextMenu: {closeMode: Toggle}
+      # Only the colour, so that the pot stays usable once its colour is on.
+      children: [{name: Sun, ContextMenuUIButton: {tapped: "Painting:Sprite.set_color(\"#ffcf4d\")"
+}
+}]
+)yaml");
   Get<ContextMenuUIButton>("Sun").OnTap.Subscribe(Note("sun"));
   Tap(PositionOf("Stand") + Vec2(0, 1.2f));
   Wait(1);
