@@ -186,7 +186,7 @@ int DraggableContextualObject::GetDefault() {
 }
 
 void DraggableContextualObject::SetContext(int index, bool force) {
-  if (index < 0 || index >= std::ssize(modules)) return;
+  if (index < 0 || index >= std::ssize(modules)) return Log::Warning("{} has no context {}", Path(), index);
   for (int i = 0; i < std::ssize(modules); ++i) Switch(modules[i], i == index);
   MakeCurrent(index, force);
 }
