@@ -190,7 +190,8 @@ void DraggableTwins::Draggable_RemovedFromSocket(Socket&) {
   original->GetTransform().SetPosition(position);
   const auto inputs = Managers::FindManager<Managers::InputManager>();
   const Ref<Draggable> own = GetComponent<Draggable>(), originals = original->GetComponent<Draggable>();
-  if (!NameHas("Preview") && inputs && own && originals) inputs->SwitchInput(*own, *originals, position);
+  if (!NameHas("Preview") && inputs && inputs->InputsCount() > 0 && own && originals)
+    inputs->SwitchInput(*own, *originals, position);
   original->socketHandlerBase->DiscardFromCurrentSocket(true);
 }
 
