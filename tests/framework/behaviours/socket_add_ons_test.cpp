@@ -2,6 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "framework/behaviours/props/hiding_group.h"
 #include "framework/core/sockets/socket_test.h"
+#include "framework/save/scene_save_system.h"
 
 namespace {
 
@@ -170,6 +171,27 @@ TEST_F(SocketAddOns, TwinsFillTheOtherPlacesAndHandTheOriginalToTheFinger) {
   EXPECT_NEAR(PositionOf("Sock").x, 10.5f, 0.3f) << "it went where the copy was";
   EXPECT_EQ(CountLogged("could not switch"), 0) << "no finger was there to hand it to";
   EXPECT_EQ(CountBelow("Tray", "Sock(Clone)"), 0);
+}
+
+TEST_F(SocketAddOns, TwinsStayOutOfTheSaveAndComeBackWithTheirOriginal) {
+  const Ref<Scene> scene = Start(std::string(Floor) + R"(
+- {name: Sock, template: box, position: [2, 0.6], SavableObject: {}, DraggableTwins: {cloneSockets: Item}}
+- name: Tray
+  position: [8, 4]
+  children:
+    - {name: Left, template: socket, position: [-1.5, 0], SavableParent: {}}
+    - {name: Right, template: socket, position: [1.5, 0], SavableParent: {}}
+)");
+  Wait(0.3f);
+  DropAt("Sock", {6.5f, 4});
+  Wait(0.5f);
+  ASSERT_EQ(CountBelow("Right", "Sock(Clone)"), 1);
+  Framework::Core::Managers::SaveSystem::SceneSaveSystem saves;
+  const std::string bytes = saves.Save(*scene);
+  EXPECT_EQ(bytes[0], 1) << "one record, of the original";
+  saves.Load(bytes, *scene);
+  Step();
+  EXPECT_EQ(SocketOf("Sock"), "Left");
 }
 
 TEST_F(SocketAddOns, MatchingSocksFindEachOtherOnTheLineThatHoldsThem) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "framework/core/input/input_manager.h"
+#include "framework/save/savable.h"
 #include "framework/utility/scene/transform_extensions.h"
 
 namespace Framework::Extensions {
@@ -152,6 +153,9 @@ void DraggableTwins::FindSocketAndInstantiate(Ref<Socket> socket) {
 bool DraggableTwins::InstantiateTwinInSocket(Ref<Socket> socket) {
   const Ref<DraggableTwins> copy = Instantiate(*this, &socket->GetTransform());
   copy->GetGameObject().SetDoNotSave(true);
+  // The room's save would hold two records under the original's id; the copies come back with their original.
+  for (const auto& record : copy->GetComponentsInChildren<Core::Managers::SaveSystem::SavableObject>(Inactive::Include))
+    DestroyNow(*record);
   copy->GetTransform().SetLocalScale(1.0f);
   copy->original = this;
   copy->socketHandlerBase->SetCurrentSocket(nullptr);
