@@ -173,6 +173,37 @@ TEST_F(SocketAddOns, TwinsFillTheOtherPlacesAndHandTheOriginalToTheFinger) {
   EXPECT_EQ(CountBelow("Tray", "Sock(Clone)"), 0);
 }
 
+TEST_F(SocketAddOns, NamesMakeTwinsHideTheOthersOrSqueezeIntoAFullPlace) {
+  const struct {
+    const char* name;
+    int copies;
+    bool hidden;
+  } cases[] = {{"Sock", 0, false}, {"SockPreview", 1, false}, {"SockHideOthers", 1, true}};
+  for (const auto& [name, copies, hidden] : cases) {
+    SCOPED_TRACE(name);
+    Replay(fmt::format(R"(
+- {{name: {}, template: box, position: [2, 0.6], DraggableTwins: {{cloneSockets: Item}}}}
+- name: Tray
+  position: [8, 4]
+  children:
+    - {{name: Left, template: socket, position: [-1.5, 0]}}
+    - name: Right
+      template: socket
+      position: [1.5, 0]
+      Socket: {{maxAcceptedItems: {}}}
+      children: [{{name: Ball, template: box}}]
+)",
+                       name, hidden ? 2 : 1));
+    DropAt(name, {6.5f, 4});
+    Wait(0.5f);
+    EXPECT_EQ(CountBelow("Right", std::string(name) + "(Clone)"), copies);
+    EXPECT_EQ(Find("Ball").ActiveSelf(), !hidden);
+    Drag(PositionOf(name), {2, 1});
+    Wait(0.5f);
+    EXPECT_TRUE(Find("Ball").ActiveSelf()) << "the copy has gone";
+  }
+}
+
 TEST_F(SocketAddOns, TwinsStayOutOfTheSaveAndComeBackWithTheirOriginal) {
   const Ref<Scene> scene = Start(std::string(Floor) + R"(
 - {name: Sock, template: box, position: [2, 0.6], SavableObject: {}, DraggableTwins: {cloneSockets: Item}}

@@ -140,10 +140,11 @@ void Socket::OnDraggableDrop(const ZoneEventData& zoneData, const DraggableEvent
                  [&](const Hover& hover) { received = received || TryToReceive(hover.handler, &zoneData, &drag); });
 }
 
-bool Socket::CanReceive(SocketHandlerBase& handler, const ZoneEventData* zoneData, const DraggableEventData* drag) {
+bool Socket::CanReceive(SocketHandlerBase& handler, const ZoneEventData* zoneData, const DraggableEventData* drag,
+                        const ReceivingSetting& setting) {
   if (!IsOpen() || !handler.IsAlive() || !handler.Enabled() || handler.InSocket()) return false;
   if (GetTransform().IsChildOf(handler.GetTransform())) return false;
-  if (maxAcceptedItems == 0 || (IsFull() && !discardOldestItem)) return false;
+  if (!setting.ignoreMaxLimit && (maxAcceptedItems == 0 || (IsFull() && !discardOldestItem))) return false;
   if (zoneData && !colliders.empty() &&
       SocketPositionHandler::GetEligibleColliders(*this, zoneData->OverlapingColliders).empty()) {
     return false;
@@ -162,7 +163,7 @@ bool Socket::TryToReceive(SocketHandlerBase& handler, const ZoneEventData* zoneD
 
   announce(onBeforeRecevingTry, &SocketHandlerBase::OnBeforeRecevingTry);
   bool received = false;
-  if (CanReceive(handler, zoneData, drag)) {
+  if (CanReceive(handler, zoneData, drag, setting)) {
     if (handler.OnlyHoverAndDontReceive(*this)) return false;
     received = Receive(handler, zoneData, setting);
   }

@@ -18,7 +18,7 @@ class Socket : public SocketBase {
 
   /// Without the records of a drop, nothing is asked about where the object is.
   bool CanReceive(SocketHandlerBase& handler, const ZoneEventData* zoneData = nullptr,
-                  const DraggableEventData* drag = nullptr);
+                  const DraggableEventData* drag = nullptr, const ReceivingSetting& setting = {});
   bool TryToReceive(SocketHandlerBase& handler, const ZoneEventData* zoneData = nullptr,
                     const DraggableEventData* drag = nullptr, const ReceivingSetting& setting = {});
   bool TryToReceive(Engine::GameObject& go, const ZoneEventData* zoneData = nullptr,
