@@ -304,4 +304,42 @@ TEST_F(SocketAddOns, ACoverHidesWhatItsNameListsUntilTheLastCoverIsOff) {
   EXPECT_FALSE(Find("Ball").ActiveSelf() || Find("Ball").GetComponent<HidingGroup>());
 }
 
+TEST_F(SocketAddOns, ACoverLooksForWhatToHideWhereItIsTold) {
+  const struct {
+    const char* member;
+    const char* hidden;
+  } cases[] = {
+      {"hideNames: lamp", "LampA"},
+      {"parent: Self, hideNames: lamp", "LampOnShelf"},
+      {"parent: NthParent, nth: 2, byName: room, hideNames: lamp", "LampA LampB"},
+      {"parent: NthParent, nth: 2, byName: RoomB, sensitiveSearch: true, hideNames: lamp", "LampB"},
+      {"parent: NthParent, nth: 2, byName: Room, sensitiveSearch: true, hideNames: lamp", ""},
+      {"parent: NthParent, nth: 5, hideNames: lamp", ""},
+      {"hideTypes: Framework.Core.Sockets.Socket", "Shelf"},
+  };
+  for (const auto& [member, hidden] : cases) {
+    SCOPED_TRACE(member);
+    Replay(fmt::format(R"(
+- {{name: Cover, template: box, position: [2, 0.6], HidingGroupMember: {{{}}}}}
+- name: House
+  position: [8, 4]
+  children:
+    - name: RoomA
+      children:
+        - {{name: LampA}}
+        - {{name: Shelf, template: socket, children: [{{name: LampOnShelf}}]}}
+    - {{name: RoomB, children: [{{name: LampB}}]}}
+    - {{name: Hall, children: [{{name: LampC}}]}}
+)",
+                       member));
+    Drag(PositionOf("Cover"), {8, 4.4f});
+    Wait(0.5f);
+    std::string gone;
+    for (const char* name : {"LampA", "LampB", "LampC", "LampOnShelf", "Shelf"}) {
+      if (!Find(name).ActiveSelf()) gone += (gone.empty() ? "" : " ") + std::string(name);
+    }
+    EXPECT_EQ(gone, hidden);
+  }
+}
+
 }  // namespace
