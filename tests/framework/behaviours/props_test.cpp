@@ -74,15 +74,18 @@ TEST_F(Props, AToolEndsOnceForEachStart) {
   EXPECT_NEAR(Find("Shaker/Look").GetTransform().Up().y, 1, 0.001f);
 }
 
-TEST_F(Props, RespawnedFoodIsRawAgain) {
+TEST_F(Props, RespawnedFoodLooksRawButStaysCooked) {
   Start("- {template: props/pie}");
   auto& pie = Get<FoodItem>("Pie");
+  const Color raw = Find("Pie/Look").GetComponent<Sprite>()->GetColor();
   pie.StartCooking();
   Wait(5);
   ASSERT_TRUE(pie.isCooked);
+  pie.StopCooking();
   Get<Draggable>("Pie").onRespawned.Raise(Get<Draggable>("Pie"));
-  Wait(10);
-  EXPECT_FALSE(pie.isCooked || pie.isBurned);
+  Wait(1);
+  EXPECT_TRUE(pie.isCooked);
+  EXPECT_EQ(Find("Pie/Look").GetComponent<Sprite>()->GetColor(), raw);
 }
 
 TEST_F(Props, AMenuThatIsClosedWhileOpeningOpensAgain) {

@@ -78,6 +78,7 @@ void FoodItem::Describe(TypeBuilder<FoodItem>& type) {
       .Field("isCooked", &FoodItem::isCooked)
       .Field("isBurned", &FoodItem::isBurned)
       .Property("IsFull", &FoodItem::IsFull)
+      .Property("Bites", &FoodItem::Bites)
       .Method("StartCooking", &FoodItem::StartCooking)
       .Method("StartCookingIn", &FoodItem::StartCookingIn)
       .Method("StopCooking", &FoodItem::StopCooking)
@@ -162,7 +163,19 @@ void FoodItem::StopCooking() {
   for (auto& [part, tint] : _tints) tint.Halt(false);
 }
 
-void FoodItem::TintTo(Color color) {
+void FoodItem::RestoreCooking(bool cooked, bool burned) {
+  isCooked = cooked;
+  isBurned = burned;
+  if (cooked || burned) TintTo(burned ? overcookTint : cookTint, 0);
+}
+
+void FoodItem::RestoreBites(int bites) {
+  if (!_animator || bites < 0 || bites >= _animator->AnimationStatesCount()) return;
+  _animator->Display(bites, 0);
+  UpdateCondiments();
+}
+
+void FoodItem::TintTo(Color color, float duration) {
   if (_tints.empty()) {
     foodTintModule.recursive = recursiveCookColoring;
     if (recursiveCookColoring)
@@ -172,7 +185,7 @@ void FoodItem::TintTo(Color color) {
   }
   for (auto& [part, tint] : _tints) {
     tint.executeValue = color;
-    if (part) tint.Execute(part, cookingTime, 0);
+    if (part) tint.Execute(part, duration, 0);
   }
 }
 
@@ -242,8 +255,8 @@ void FoodItem::DestroyDraggable() {
 }
 
 void FoodItem::HandleRespawned() {
-  StopCooking();
-  isCooked = isBurned = _ate = _isOverSocket = false;
+  // It looks raw again, but stays cooked or burnt.
+  _ate = _isOverSocket = false;
   if (_animator) _animator->UpdateColliders();
   for (auto& [part, tint] : _tints) {
     if (part) tint.Revert(part, 0, 0);

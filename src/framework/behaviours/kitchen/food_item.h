@@ -51,6 +51,12 @@ class FoodItem : public Core::DraggableEventSubscriber {
   std::vector<Condiment> condiments;
 
   bool IsFull() const { return _animator && _animator->currentIndex() == 0; }
+  /// The animator's state: how many bites are gone.
+  int Bites() const { return State(); }
+
+  // For a restore: they show what they set at once.
+  void RestoreCooking(bool cooked, bool burned);
+  void RestoreBites(int bites);
 
   void StartCooking();
   /// For the handler's `socketReceived`: starts cooking if that is an oven.
@@ -89,7 +95,7 @@ class FoodItem : public Core::DraggableEventSubscriber {
                          Engine::Ref<ParticleSystemEntity> entity);
   int State() const { return _animator ? _animator->currentIndex() : 0; }
   void EndCooking();
-  void TintTo(Engine::Color color);
+  void TintTo(Engine::Color color, float duration = cookingTime);
   Engine::Routine Bite();
   void DestroyDraggable();
   void HandleRespawned();

@@ -1,0 +1,81 @@
+#include "framework/behaviours/savable_props.h"
+
+#include "framework/behaviours/props/dropped_props.h"
+#include "framework/save/scene_save_system.h"
+#include "framework/touch_test.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Framework::Extensions;
+using Framework::Core::Draggable;
+using Framework::Core::Managers::SaveSystem::SceneSaveSystem;
+
+class SavableProps : public Testing::TouchTest {
+ protected:
+  /// Saves the scene, and loads it again from content with the save laid over it.
+  void SaveAndReload(std::string_view objects) {
+    const std::string bytes = system.Save(*_scene);
+    Scenes::UnloadAsync(_scene);
+    Step();
+    _scene = Load(objects, "Again");
+    Step();
+    system.Load(bytes, *_scene);
+    Step();
+  }
+
+  void Begin(std::string_view objects) { _scene = Start(objects); }
+
+  SceneSaveSystem system;
+
+ private:
+  Ref<Scene> _scene;
+};
+
+TEST_F(SavableProps, KeepWhatIsInACupAndHowAPieIsCookedAndEaten) {
+  constexpr std::string_view Kitchen = R"(
+- {template: props/cup, position: [3, 1]}
+- {template: props/pie, position: [6, 1]}
+)";
+  Begin(Kitchen);
+  Wait(1);
+  Get<LiquidItem>("Cup").AddAmount(0.3f);
+  Get<LiquidItem>("Cup").ChangeColor(Color(1, 0.5f, 0, 1));
+  auto& pie = Get<FoodItem>("Pie");
+  pie.StartCooking();
+  Wait(4.5f);
+  pie.StopCooking();
+  pie.EnableAllCondiments();
+  pie.Consume(true);
+  Wait(1);
+  ASSERT_TRUE(pie.isCooked && !pie.isBurned && pie.Bites() == 1);
+
+  SaveAndReload(Kitchen);
+  EXPECT_FLOAT_EQ(Get<LiquidItem>("Cup").Amount(), 0.3f);
+  EXPECT_EQ(Get<LiquidItem>("Cup").GetColor(), Color(1, 0.5f, 0, 1));
+  auto& again = Get<FoodItem>("Pie");
+  EXPECT_TRUE(again.isCooked && !again.isBurned);
+  EXPECT_EQ(again.Bites(), 1);
+  EXPECT_TRUE(again.condiments[0].IsShown());
+  Wait(0.1f);
+  EXPECT_NE(Find("Pie/Look").GetComponent<Sprite>()->GetColor(), Color::White());
+}
+
+TEST_F(SavableProps, ABrokenVaseComesBackToItsSpot) {
+  Begin(std::string(Floor) + "- {template: props/vase, position: [5, 1.5]}");
+  Wait(1);
+  const Vec2 spot = PositionOf("Vase");
+  Carry(spot + Vec2(0, 0.5f), {8, 5.5f});
+  Up();
+  Wait(5);
+  ASSERT_FALSE(Find("Vase").ActiveSelf());
+  auto& vase = Get<ReturnToSpot>("Vase");
+  EXPECT_TRUE(vase.IsAway());
+  Wait(7);
+  EXPECT_TRUE(Find("Vase").ActiveSelf() && !vase.IsAway());
+  EXPECT_NEAR(glm::distance(PositionOf("Vase"), spot), 0, 0.01f);
+  EXPECT_NEAR(Find("Vase").GetTransform().LocalScale().x, 1, 0.01f);
+  EXPECT_TRUE(Find("Vase/Look/Whole").ActiveSelf() && !Find("Vase/Look/Pieces").ActiveSelf());
+}
+
+}  // namespace

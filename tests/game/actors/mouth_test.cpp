@@ -1,0 +1,62 @@
+#include "framework/behaviours/kitchen/food_item.h"
+#include "framework/behaviours/kitchen/liquid_item.h"
+#include "game/actors/feeding/actor_mouth.h"
+#include "game/actors/pet_test.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Game;
+using Framework::Extensions::FoodItem;
+using Framework::Extensions::LiquidItem;
+using Mouths = Testing::PetTest;
+
+TEST_F(Mouths, EatAPieBiteByBiteWhileThePetChewsAndStandsStill) {
+  StartTown(PetAt("Cat", 4) + "- {template: props/pie, position: [9, 0.5]}");
+  auto& pie = Get<FoodItem>("Pie");
+  std::vector<ActorAnimationType> played;
+  Cat().GetActorAnimator()->OnSetAnimation.Subscribe([&](ActorAnimationType type) { played.push_back(type); });
+  int bites = 0;
+  pie.OnConsuming.Subscribe([&] { ++bites; });
+
+  Carry(PositionOf("Pie") + Vec2(0, 0.3f), PositionOf("Actor_Cat/Mouth"));
+  EXPECT_TRUE(Get<ActorMouth>("Actor_Cat/Mouth").IsFeeding());
+  EXPECT_FALSE(Cat().ActorAI->Enabled());
+  ASSERT_TRUE(StepUntil([&] { return bites == 1; }, 1));
+  Step(2);
+  EXPECT_EQ(pie.Bites(), 1);
+  EXPECT_EQ(CatAnimation(), ActorAnimationType::Eating);
+  ASSERT_TRUE(StepUntil([&] { return !Find("Pie").ActiveSelf(); }, 5));
+  EXPECT_EQ(bites, 3);
+  EXPECT_THAT(played, testing::IsSupersetOf({ActorAnimationType::EatHold, ActorAnimationType::Eating}));
+  EXPECT_FALSE(Get<ActorMouth>("Actor_Cat/Mouth").IsFeeding());
+  EXPECT_TRUE(Cat().ActorAI->Enabled());
+  Up();
+}
+
+TEST_F(Mouths, DrinkFromACupUntilItIsTakenAway) {
+  StartTown(PetAt("Cat", 4) + "- {template: props/cup, position: [9, 0.5]}");
+  auto& cup = Get<LiquidItem>("Cup");
+  cup.AddAmount(0.4f);
+  Carry(PositionOf("Cup") + Vec2(0, 0.3f), PositionOf("Actor_Cat/Mouth"));
+  Wait(0.5f);
+  EXPECT_EQ(CatAnimation(), ActorAnimationType::Drinking2);
+  EXPECT_LT(cup.Amount(), 0.3f);
+  MoveTo({10, 4}, 5);
+  const float left = cup.Amount();
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(cup.Amount(), left);
+  EXPECT_EQ(CatAnimation(), ActorAnimationType::Idle);
+  EXPECT_TRUE(Cat().ActorAI->Enabled());
+  Up();
+}
+
+TEST_F(Mouths, LeaveOtherThingsAlone) {
+  StartTown(PetAt("Cat", 4) + "- {template: props/thing, position: [9, 0.5]}");
+  Carry(PositionOf("Thing") + Vec2(0, 0.2f), PositionOf("Actor_Cat/Mouth"));
+  EXPECT_FALSE(Get<ActorMouth>("Actor_Cat/Mouth").IsFeeding());
+  EXPECT_TRUE(Cat().ActorAI->Enabled());
+  Up();
+}
+
+}  // namespace
