@@ -4,6 +4,7 @@
 #include "framework/behaviours/props/dropped_props.h"
 #include "framework/behaviours/props/hover_tools.h"
 #include "framework/behaviours/props/scrollable.h"
+#include "framework/core/sockets/socket.h"
 #include "framework/touch_test.h"
 
 namespace {
@@ -86,6 +87,27 @@ TEST_F(Props, RespawnedFoodLooksRawButStaysCooked) {
   Wait(1);
   EXPECT_TRUE(pie.isCooked);
   EXPECT_EQ(Find("Pie/Look").GetComponent<Sprite>()->GetColor(), raw);
+}
+
+TEST_F(Props, FoodTakenOutOfTheOvenBurnsUnlessItWasDone) {
+  Start("[{template: props/oven}, {name: Raw, template: props/pie}, {name: Done, template: props/pie}]");
+  auto& rack = Get<Framework::Core::Socket>("Rack");
+  rack.maxAcceptedItems = 2;
+  auto& raw = Get<FoodItem>("Raw");
+  auto& done = Get<FoodItem>("Done");
+  ASSERT_TRUE(rack.TryToReceive(Find("Done")));
+  Wait(2);
+  ASSERT_TRUE(rack.TryToReceive(Find("Raw")));
+  Wait(1);
+  rack.TryToRemove(Find("Raw"));
+  Wait(1.5f);
+  ASSERT_TRUE(done.isCooked && !raw.isCooked);
+  rack.TryToRemove(Find("Done"));
+  const Color look = Find("Done/Look").GetComponent<Sprite>()->GetColor();
+  Wait(7);
+  EXPECT_TRUE(raw.isCooked && raw.isBurned);
+  EXPECT_TRUE(done.isCooked && !done.isBurned);
+  EXPECT_EQ(Find("Done/Look").GetComponent<Sprite>()->GetColor(), look);
 }
 
 TEST_F(Props, AMenuThatIsClosedWhileOpeningOpensAgain) {

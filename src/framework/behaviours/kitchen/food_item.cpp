@@ -128,7 +128,6 @@ void FoodItem::OnFirstFrame() {
 
 void FoodItem::StartCooking() {
   if (!Enabled()) return;
-  _leftOven = false;
   if (isCooked) return EndCooking();
   Announce(OnCookingStarted, cookingStarted);
   TintTo(cookTint);
@@ -145,7 +144,6 @@ void FoodItem::EndCooking() {
   if (!isCooked) Announce(OnCookingEnded, cookingEnded);
   PlayCookedParticle();
   isCooked = true;
-  if (_leftOven) return;
   TintTo(overcookTint);
   CallLater("Overcook", cookingTime);
 }
@@ -273,8 +271,12 @@ void FoodItem::OnSocketReceived(Socket& socket) {
 void FoodItem::OnSocketRemove(Socket& socket) {
   _plateSocket = nullptr;
   if (!HasTag(socket, _ovenTag)) return;
-  _leftOven = true;
-  if (isCooked) StopCooking();
+  // Taken out raw, it still gets done, and then burns. Taken out done, it keeps the colour that it has: going on to
+  // darken would make it look burnt when it isn't.
+  CancelCalls("Overcook");
+  if (isCooked) {
+    for (auto& [part, tint] : _tints) tint.Halt(false);
+  }
 }
 
 void FoodItem::Discard() {
