@@ -1,5 +1,6 @@
 #include "framework/behaviours/kitchen/food_item.h"
 #include "framework/behaviours/kitchen/liquid_item.h"
+#include "framework/core/sockets/socket.h"
 #include "game/actors/feeding/actor_mouth.h"
 #include "game/actors/pet_test.h"
 
@@ -51,11 +52,24 @@ TEST_F(Mouths, DrinkFromACupUntilItIsTakenAway) {
   Up();
 }
 
-TEST_F(Mouths, LeaveOtherThingsAlone) {
-  StartTown(PetAt("Cat", 4) + "- {template: props/thing, position: [9, 0.5]}");
+TEST_F(Mouths, TakeNothingElseAndNothingWhileThePetSitsSomewhere) {
+  StartTown(PetAt("Cat", 4) + R"(
+- {template: props/thing, position: [9, 0.5]}
+- {template: props/pie, position: [11, 0.5]}
+- {name: Seat, template: socket, with: {tag: Actor}, position: [4, 0.5]}
+)");
   Carry(PositionOf("Thing") + Vec2(0, 0.2f), PositionOf("Actor_Cat/Mouth"));
   EXPECT_FALSE(Get<ActorMouth>("Actor_Cat/Mouth").IsFeeding());
   EXPECT_TRUE(Cat().ActorAI->Enabled());
+  MoveTo({9, 4}, 5);
+  Up();
+
+  ASSERT_TRUE(Get<Framework::Core::Socket>("Seat").TryToReceive(Find("Actor_Cat")));
+  Wait(1);
+  Carry(PositionOf("Pie") + Vec2(0, 0.3f), PositionOf("Actor_Cat/Mouth"));
+  Wait(1.5f);
+  EXPECT_FALSE(Get<ActorMouth>("Actor_Cat/Mouth").IsFeeding());
+  EXPECT_EQ(Get<FoodItem>("Pie").Bites(), 0);
   Up();
 }
 

@@ -21,13 +21,14 @@ void ActorMouth::Describe(TypeBuilder<ActorMouth>& type) {
 }
 
 void ActorMouth::OnCreate() {
+  // A pet that is carried, or sits somewhere, has its mind on other things: nothing is eaten there.
+  _socket->shouldReceiveSocketHandler.Subscribe(this, [this] { return !_actor->InHand() && !_actor->InSocket(); });
   _socket->onEnteringOverSocket.Subscribe(this, &ActorMouth::HandleEnter);
   _socket->onExitingFromSocket.Subscribe(this, &ActorMouth::HandleExit);
 }
 
 void ActorMouth::HandleEnter(Socket&, SocketHandlerBase& handler, const ZoneEventData&, const DraggableEventData&) {
-  // A pet that is carried, or sits somewhere, has its mind on other things.
-  if (IsFeeding() || _actor->InHand() || _actor->InSocket()) return;
+  if (IsFeeding()) return;
   _food = handler.GetComponent<FoodItem>();
   _drink = _food ? nullptr : handler.GetComponent<LiquidItem>();
   if (_food) {
