@@ -62,7 +62,8 @@ TEST_F(SavableProps, KeepWhatIsInACupAndHowAPieIsCookedAndEaten) {
 }
 
 TEST_F(SavableProps, ABrokenVaseComesBackToItsSpot) {
-  Begin(std::string(Floor) + "- {template: props/vase, position: [5, 1.5]}");
+  // Below a parent, as in town, so that it stands where it is put.
+  Begin(std::string(Floor) + "- {name: Room, children: [{template: props/vase, position: [5, 1.5]}]}");
   Wait(1);
   const Vec2 spot = PositionOf("Vase");
   Carry(spot + Vec2(0, 0.5f), {8, 5.5f});

@@ -20,17 +20,18 @@ TEST_F(Mouths, EatAPieBiteByBiteWhileThePetChewsAndStandsStill) {
   int bites = 0;
   pie.OnConsuming.Subscribe([&] { ++bites; });
 
-  Carry(PositionOf("Pie") + Vec2(0, 0.3f), PositionOf("Actor_Cat/Mouth"));
-  EXPECT_TRUE(Get<ActorMouth>("Actor_Cat/Mouth").IsFeeding());
+  Carry(PositionOf("Pie") + Vec2(0, 0.3f), PositionOf("Mouth"));
+  EXPECT_TRUE(Get<ActorMouth>("Mouth").IsFeeding());
   EXPECT_FALSE(Cat().ActorAI->Enabled());
   ASSERT_TRUE(StepUntil([&] { return bites == 1; }, 1));
-  Step(2);
+  // The animator waits a moment before its step.
+  Wait(0.1f);
   EXPECT_EQ(pie.Bites(), 1);
   EXPECT_EQ(CatAnimation(), ActorAnimationType::Eating);
   ASSERT_TRUE(StepUntil([&] { return !Find("Pie").ActiveSelf(); }, 5));
   EXPECT_EQ(bites, 3);
   EXPECT_THAT(played, testing::IsSupersetOf({ActorAnimationType::EatHold, ActorAnimationType::Eating}));
-  EXPECT_FALSE(Get<ActorMouth>("Actor_Cat/Mouth").IsFeeding());
+  EXPECT_FALSE(Get<ActorMouth>("Mouth").IsFeeding());
   EXPECT_TRUE(Cat().ActorAI->Enabled());
   Up();
 }
@@ -39,7 +40,7 @@ TEST_F(Mouths, DrinkFromACupUntilItIsTakenAway) {
   StartTown(PetAt("Cat", 4) + "- {template: props/cup, position: [9, 0.5]}");
   auto& cup = Get<LiquidItem>("Cup");
   cup.AddAmount(0.4f);
-  Carry(PositionOf("Cup") + Vec2(0, 0.3f), PositionOf("Actor_Cat/Mouth"));
+  Carry(PositionOf("Cup") + Vec2(0, 0.3f), PositionOf("Mouth"));
   Wait(0.5f);
   EXPECT_EQ(CatAnimation(), ActorAnimationType::Drinking2);
   EXPECT_LT(cup.Amount(), 0.3f);
@@ -58,17 +59,17 @@ TEST_F(Mouths, TakeNothingElseAndNothingWhileThePetSitsSomewhere) {
 - {template: props/pie, position: [11, 0.5]}
 - {name: Seat, template: socket, with: {tag: Actor}, position: [4, 0.5]}
 )");
-  Carry(PositionOf("Thing") + Vec2(0, 0.2f), PositionOf("Actor_Cat/Mouth"));
-  EXPECT_FALSE(Get<ActorMouth>("Actor_Cat/Mouth").IsFeeding());
+  Carry(PositionOf("Thing") + Vec2(0, 0.2f), PositionOf("Mouth"));
+  EXPECT_FALSE(Get<ActorMouth>("Mouth").IsFeeding());
   EXPECT_TRUE(Cat().ActorAI->Enabled());
   MoveTo({9, 4}, 5);
   Up();
 
   ASSERT_TRUE(Get<Framework::Core::Socket>("Seat").TryToReceive(Find("Actor_Cat")));
   Wait(1);
-  Carry(PositionOf("Pie") + Vec2(0, 0.3f), PositionOf("Actor_Cat/Mouth"));
+  Carry(PositionOf("Pie") + Vec2(0, 0.3f), PositionOf("Mouth"));
   Wait(1.5f);
-  EXPECT_FALSE(Get<ActorMouth>("Actor_Cat/Mouth").IsFeeding());
+  EXPECT_FALSE(Get<ActorMouth>("Mouth").IsFeeding());
   EXPECT_EQ(Get<FoodItem>("Pie").Bites(), 0);
   Up();
 }
