@@ -57,7 +57,7 @@ void DraggableStackable::Describe(TypeBuilder<DraggableStackable>& type) {
       .Method("SetCanStackOnTopOfThis", &DraggableStackable::SetCanStackOnTopOfThis)
       .Method("SetStackLimit", &DraggableStackable::SetStackLimit)
       .Method("ShouldGoIntoStack", &DraggableStackable::ShouldGoIntoStack)
-      .Method("AddToStack", &DraggableStackable::AddToStack)
+      .Method("AddToStack", [](DraggableStackable& self, Ref<DraggableStackable> parent) { self.AddToStack(parent); })
       .Method("BuildEditorStack", &DraggableStackable::BuildEditorStack)
       .Method("RemovedFirstChildFromStack", &DraggableStackable::RemovedFirstChildFromStack)
       .Method("ResetProperties", &DraggableStackable::ResetProperties)
@@ -126,7 +126,7 @@ bool DraggableStackable::ShouldGoIntoStack(Ref<DraggableStackable> stackTopItem)
          (!topSocket || topSocket->Count() == 0);
 }
 
-void DraggableStackable::AddToStack(Ref<DraggableStackable> parent) {
+void DraggableStackable::AddToStack(Ref<DraggableStackable> parent, bool silently) {
   if (!Enabled() || !_draggable || !parent || !parent->_draggable) return;
   const Ref<Transform> visual = VisualRoot(*parent);
   if (!visual) return Log::Error("{} has no child to pile things on", parent->Path());
@@ -148,7 +148,7 @@ void DraggableStackable::AddToStack(Ref<DraggableStackable> parent) {
   parent->OnChildReceived.Raise(*this);
   Announce(ReceivedInStack, OnReceivedInStack);
   parent->DisableChildrenSockets();
-  PlaySound();
+  if (!silently) PlaySound();
 }
 
 void DraggableStackable::HandleZoneEnter(const ZoneEventData& zone, const DraggableEventData&) {

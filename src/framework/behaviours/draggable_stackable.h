@@ -34,8 +34,8 @@ class DraggableStackable : public Engine::Behaviour {
   void SetStackLimit(int limit) { stackLimit = limit; }
 
   virtual bool ShouldGoIntoStack(Engine::Ref<DraggableStackable> stackTopItem) const;
-  /// Doesn't ask `ShouldGoIntoStack`.
-  void AddToStack(Engine::Ref<DraggableStackable> parent);
+  /// Doesn't ask `ShouldGoIntoStack`. A pile that is put back as a room loads makes no sound.
+  void AddToStack(Engine::Ref<DraggableStackable> parent, bool silently = false);
   void BuildEditorStack();
   virtual void RemovedFirstChildFromStack(Engine::Ref<DraggableStackable> child);
   virtual void ResetProperties();

@@ -109,7 +109,7 @@ void SavablePileItem::Rebuild() {
     if (const auto belowItem = below->GetComponent<SavablePileItem>()) belowItem->Rebuild();
     // It only goes onto the top of the pile, as a drop would.
     if (_stackable->ShouldGoIntoStack(below)) {
-      _stackable->AddToStack(below);
+      _stackable->AddToStack(below, true);
       if (const auto draggable = _stackable->GetComponent<Core::Draggable>()) draggable->EndFall();
     }
     return;
