@@ -1,6 +1,7 @@
 #include "framework/behaviours/savable_props.h"
 
 #include "framework/behaviours/props/dropped_props.h"
+#include "framework/rooms/room_test.h"
 #include "framework/save/scene_save_system.h"
 #include "framework/touch_test.h"
 
@@ -77,6 +78,42 @@ TEST_F(SavableProps, ABrokenVaseComesBackToItsSpot) {
   EXPECT_NEAR(glm::distance(PositionOf("Vase"), spot), 0, 0.01f);
   EXPECT_NEAR(Find("Vase").GetTransform().LocalScale().x, 1, 0.01f);
   EXPECT_TRUE(Find("Vase/Look/Whole").ActiveSelf() && !Find("Vase/Look/Pieces").ActiveSelf());
+}
+
+class SavedPiles : public Testing::RoomTest {
+ protected:
+  SavedPiles() {
+    // Below a parent, as in town, so that they stand where they are put.
+    AddFile("scenes/Hall.yaml", std::string(Floor) + R"(
+- name: Room
+  children:
+    - {name: Coral, template: props/block, position: [3, 0.5]}
+    - {name: Sun, template: props/block, with: {color: sun}, position: [6, 0.5]}
+    - {name: Sky, template: props/block, with: {color: sky}, position: [9, 0.5]}
+)");
+  }
+
+  DraggableStackable& Block(std::string_view name) { return Get<DraggableStackable>(name); }
+};
+
+TEST_F(SavedPiles, ArePiledUpAgainInTheirOrderAfterARestart) {
+  Launch();
+  Block("Sun").AddToStack(Block("Coral"));
+  Block("Sky").AddToStack(Block("Sun"));
+  Block("Coral").GetTransform().SetPosition({4, 0.5f});
+  Step(2);
+  Restart();
+  Launch();
+  EXPECT_EQ(Block("Sky").StackableParent(), &Block("Sun"));
+  EXPECT_EQ(Block("Sun").StackableParent(), &Block("Coral"));
+  EXPECT_TRUE(Block("Coral").IsInStack() && Block("Sky").IsInStack());
+  EXPECT_NEAR(PositionOf("Coral").x, 4, 0.01f);
+  EXPECT_NEAR(PositionOf("Sky").x, 4, 0.01f);
+  EXPECT_NEAR(PositionOf("Sky").y - PositionOf("Sun").y, 0.7f, 0.01f);
+  EXPECT_NEAR(PositionOf("Coral").y, 0.5f, 0.01f);
+  const auto order = [&](std::string_view name) { return Find(name).GetComponent<SortingGroup>()->SortingOrder(); };
+  EXPECT_EQ(order("Sky"), order("Sun") + 1);
+  EXPECT_EQ(order("Sun"), order("Coral") + 1);
 }
 
 }  // namespace
