@@ -75,21 +75,18 @@ TEST_F(Props, AToolEndsOnceForEachStart) {
   EXPECT_NEAR(Find("Shaker/Look").GetTransform().Up().y, 1, 0.001f);
 }
 
-TEST_F(Props, RespawnedFoodLooksRawButStaysCooked) {
+TEST_F(Props, RespawnedFoodIsRawAgain) {
   Start("- {template: props/pie}");
   auto& pie = Get<FoodItem>("Pie");
-  const Color raw = Find("Pie/Look").GetComponent<Sprite>()->GetColor();
   pie.StartCooking();
   Wait(5);
   ASSERT_TRUE(pie.isCooked);
-  pie.StopCooking();
   Get<Draggable>("Pie").onRespawned.Raise(Get<Draggable>("Pie"));
-  Wait(1);
-  EXPECT_TRUE(pie.isCooked);
-  EXPECT_EQ(Find("Pie/Look").GetComponent<Sprite>()->GetColor(), raw);
+  Wait(10);
+  EXPECT_FALSE(pie.isCooked || pie.isBurned);
 }
 
-TEST_F(Props, FoodTakenOutOfTheOvenBurnsUnlessItWasDone) {
+TEST_F(Props, FoodThatLeftTheOvenNeverBurns) {
   Start("[{template: props/oven}, {name: Raw, template: props/pie}, {name: Done, template: props/pie}]");
   auto& rack = Get<Framework::Core::Socket>("Rack");
   rack.maxAcceptedItems = 2;
@@ -103,11 +100,9 @@ TEST_F(Props, FoodTakenOutOfTheOvenBurnsUnlessItWasDone) {
   Wait(1.5f);
   ASSERT_TRUE(done.isCooked && !raw.isCooked);
   rack.TryToRemove(Find("Done"));
-  const Color look = Find("Done/Look").GetComponent<Sprite>()->GetColor();
-  Wait(7);
-  EXPECT_TRUE(raw.isCooked && raw.isBurned);
+  Wait(9);
+  EXPECT_TRUE(raw.isCooked && !raw.isBurned);
   EXPECT_TRUE(done.isCooked && !done.isBurned);
-  EXPECT_EQ(Find("Done/Look").GetComponent<Sprite>()->GetColor(), look);
 }
 
 TEST_F(Props, AMenuThatIsClosedWhileOpeningOpensAgain) {

@@ -128,6 +128,7 @@ void FoodItem::OnFirstFrame() {
 
 void FoodItem::StartCooking() {
   if (!Enabled()) return;
+  _leftOven = false;
   if (isCooked) return EndCooking();
   Announce(OnCookingStarted, cookingStarted);
   TintTo(cookTint);
@@ -144,6 +145,7 @@ void FoodItem::EndCooking() {
   if (!isCooked) Announce(OnCookingEnded, cookingEnded);
   PlayCookedParticle();
   isCooked = true;
+  if (_leftOven) return;
   TintTo(overcookTint);
   CallLater("Overcook", cookingTime);
 }
@@ -253,8 +255,8 @@ void FoodItem::DestroyDraggable() {
 }
 
 void FoodItem::HandleRespawned() {
-  // It looks raw again, but stays cooked or burnt.
-  _ate = _isOverSocket = false;
+  StopCooking();
+  isCooked = isBurned = _ate = _isOverSocket = false;
   if (_animator) _animator->UpdateColliders();
   for (auto& [part, tint] : _tints) {
     if (part) tint.Revert(part, 0, 0);
@@ -271,12 +273,8 @@ void FoodItem::OnSocketReceived(Socket& socket) {
 void FoodItem::OnSocketRemove(Socket& socket) {
   _plateSocket = nullptr;
   if (!HasTag(socket, _ovenTag)) return;
-  // Taken out raw, it still gets done, and then burns. Taken out done, it keeps the colour that it has: going on to
-  // darken would make it look burnt when it isn't.
-  CancelCalls("Overcook");
-  if (isCooked) {
-    for (auto& [part, tint] : _tints) tint.Halt(false);
-  }
+  _leftOven = true;
+  if (isCooked) StopCooking();
 }
 
 void FoodItem::Discard() {

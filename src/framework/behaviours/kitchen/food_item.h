@@ -123,6 +123,8 @@ class FoodItem : public Core::DraggableEventSubscriber {
   Engine::Ref<Engine::BoxCollider> _boxCollider;
   Engine::Ref<Actions::ActionBaseAnimator> _animator;
   bool _isOverSocket = false, _ate = false;
+  /// It still gets done, but no longer burns.
+  bool _leftOven = false;
   Engine::RoutineHandle _biting;
   /// A module follows one target at a time, so each part has a copy of `foodTintModule`.
   std::deque<std::pair<Engine::Ref<Engine::Transform>, ActionModules::ActionModuleSpriteTint>> _tints;
