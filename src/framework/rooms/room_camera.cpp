@@ -1,5 +1,6 @@
 #include "framework/rooms/room_camera.h"
 
+#include "engine/platform/screen.h"
 #include "engine/tween/tweens.h"
 #include "framework/rooms/slide_utils.h"
 
@@ -117,6 +118,11 @@ void MainCameraManager::HandleAwake(ManagerRunner& runner) {
   rooms->RoomLoaded.Subscribe(_controller.get(), [controller = _controller.get()](RoomStateData& state) {
     if (controller->IsCameraTweening()) controller->StopTweenCamera();
     controller->MoveCameraToInitialPosition(state);
+  });
+  // A wider window would otherwise show past the room's ends until the next slide.
+  Engine::Service<Engine::Screen>().Resized.Subscribe(_controller.get(), [controller = _controller.get(), rooms] {
+    if (!rooms || !rooms->CurrentRoom() || controller->IsCameraTweening() || !controller->GetCamera()) return;
+    controller->MoveCamera(Vec2(controller->GetCamera()->GetTransform().Position()), false);
   });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/platform/screen.h"
 #include "framework/rooms/room_test.h"
 #include "framework/rooms/slide_utils.h"
 #include "framework/rooms/smooth_camera_controller.h"
@@ -30,6 +31,19 @@ TEST_F(RoomCameras, StartAtTheRoomsShareAndStayInside) {
   Controller().CameraMovementOffset = {1, 0};
   Controller().MoveCamera({-100, 100}, true, true, true);
   EXPECT_EQ(PositionOf("Main Camera"), Vec2(-99, 100));
+}
+
+TEST_F(RoomCameras, StayInsideWhenTheWindowWidens) {
+  Launch();
+  Controller().MoveCamera({-100, 0});
+  Service<Screen>().SetSize({1680, 720});
+  EXPECT_NEAR(X(), 3.84f * 1680 / 720, Close);
+
+  Service<Screen>().SetSize({1024, 768});
+  Controller().MoveCamera({100, 0});
+  EXPECT_NEAR(X(), 40 - 3.84f * 4 / 3, Close);
+  Service<Screen>().SetSize({1680, 720});
+  EXPECT_NEAR(X(), 40 - 3.84f * 1680 / 720, Close);
 }
 
 TEST_F(RoomCameras, AreCentredOnANarrowRoomByMovesOnly) {
