@@ -192,6 +192,7 @@ void DraggableStackable::HandleDestroyed() {
   // The root may be the bottom of this very pile.
   Transform& root = GetTransform().Root();
   GetTransform().SetParent(root.GetComponent<DraggableStackable>() ? nullptr : &root);
+  // It leaves as a drag off the pile does, so that the item below is told and this one drops its link to it.
   LeavePile();
 }
 

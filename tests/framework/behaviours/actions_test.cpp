@@ -67,18 +67,22 @@ TEST_F(ActionsTest, ResumeAfterARoomSwitchUnlessHalted) {
   }
 }
 
-TEST_F(ActionsTest, ShrinkOnlyComparesSizes) {
+TEST_F(ActionsTest, SizeLimitsCompareSizes) {
   Start(R"(
 - name: Shelf
   Sprite: {picture: props/furniture/shelf}
-  ActionTransform: {m_transform: {doScale: true, scale: {scaleType: UniformWidthSize, sizeType: ShrinkOnly}}}
+  ActionTransform: {m_transform: {doScale: true, scale: {scaleType: UniformWidthSize}}}
 )");
   auto& action = Get<ActionTransform>("Shelf");
-  for (const auto& [width, scale] : {std::pair(3.0f, 1.0f), {1, 0.5f}}) {
+  // The shelf is 2 wide unscaled; a refused size leaves the scale as it was.
+  using enum ActionModules::ActionModule::SizingType;
+  for (const auto& [limit, width, scale] :
+       {std::tuple(ShrinkOnly, 3.0f, 1.0f), {ShrinkOnly, 1, 0.5f}, {StretchOnly, 3, 1.5f}, {StretchOnly, 1, 1.5f}}) {
+    action.module.scale.sizeType = limit;
     action.module.scale.scale = Vec3(width);
     action.Execute();
     Wait(0.1f);
-    EXPECT_NEAR(action.target->LocalScale().x, scale, 0.02f) << width;
+    EXPECT_NEAR(action.target->LocalScale().x, scale, 0.02f) << EnumName(limit) << " " << width;
   }
 }
 

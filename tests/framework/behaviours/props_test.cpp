@@ -21,11 +21,13 @@ std::string Member(Object& object, std::string_view member) { return ReadMember(
 TEST_F(Props, AnItemThatIsSentAwayLeavesItsPile) {
   Start("[{name: Low, template: props/block}, {name: High, template: props/block}]");
   auto& low = Get<DraggableStackable>("Low");
-  Get<DraggableStackable>("High").AddToStack(low);
+  auto& high = Get<DraggableStackable>("High");
+  high.AddToStack(low);
   ASSERT_TRUE(low.IsInStack());
   Get<Draggable>("High").DestroyMe();
   Step(2);
   EXPECT_FALSE(low.IsInStack() || low.HasItemInStack());
+  EXPECT_FALSE(high.StackableParent());
 }
 
 TEST_F(Props, ALoopingShelfKeepsItsDirectionAndSurvivesARebuildInMidScroll) {

@@ -103,6 +103,7 @@ void Playlist::Execute() {
   actionAudioControl.is3D = is3D;
   actionAudioControl.SetAudioClip(record.target ? record.target : target, record.audioClip);
   const auto controller = actionAudioControl.AudioController();
+  // The controller outlives the clip that allocated it, so every clip hands it its own loop and volume.
   if (controller) {
     controller->SetLoop(record.loop);
     controller->SetVolume(record.volume);

@@ -103,6 +103,7 @@ class ActionRandomIntervalAudioPlay final : public ActionBase {
 
  private:
   void OnFirstFrame() override { module.Setup(audioClip, target); }
+  /// Its tries run on the manager runner, which outlives a room: they and the sound end here.
   void OnDestroy() override { module.StopPlaying(); }
 };
 

@@ -85,6 +85,7 @@ struct Condition {
     for (int i = 0; const float channel : {color.r, color.g, color.b, color.a}) {
       holding += Order(Round(channel * 100) / 100, wanted[i++], Approximately);
     }
+    // "!=" is the negation of "==": one differing channel is enough.
     return comparison == "!=" ? holding > 0 : holding == 4;
   }
 

@@ -44,6 +44,7 @@ class DataHolderBool final : public DataHolderBase<bool> {
 
   bool CheckAnyTrue() const { return CheckAtLeastTrue(1); }
   bool CheckAllTrue() const { return CheckAtLeastTrue(Count()); }
+  /// That many or more, as its name says.
   bool CheckAtLeastTrue(int howMany) const { return std::count(values.begin(), values.end(), true) >= howMany; }
   void SetOneRandomTrue();
   /// Unannounced.

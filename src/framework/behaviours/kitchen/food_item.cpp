@@ -145,6 +145,7 @@ void FoodItem::EndCooking() {
   if (!isCooked) Announce(OnCookingEnded, cookingEnded);
   PlayCookedParticle();
   isCooked = true;
+  // Out of the oven it may still get done, but it never burns there.
   if (_leftOven) return;
   TintTo(overcookTint);
   CallLater("Overcook", cookingTime);
@@ -255,6 +256,7 @@ void FoodItem::DestroyDraggable() {
 }
 
 void FoodItem::HandleRespawned() {
+  // A respawned food is raw again in what it is, not only in how it looks.
   StopCooking();
   isCooked = isBurned = _ate = _isOverSocket = false;
   if (_animator) _animator->UpdateColliders();

@@ -56,6 +56,7 @@ void TintModule::Play(const Run& run) {
 void TintModule::Tint(Color color, float duration, float delay) {
   for (auto& [renderer, initialColor, tweener] : _tinted) {
     if (!renderer || !IsRendererStillChild(*renderer)) continue;
+    // Nothing is set at once: each mode tweens only its own channels, from the colour they have after the delay.
     const auto set = [channels = mode](Sprite& sprite, Color value) {
       const Color own = sprite.GetColor();
       sprite.SetColor(channels == Mode::ColorOnly   ? value.WithAlpha(own.a)
@@ -178,6 +179,7 @@ void ParticleModule::Play(const Run& run) {
 }
 
 void ParticleModule::Halt(bool) {
+  // A halt also takes back a start that is still waiting for its delay.
   _delayTimer.Kill();
   StopParticleSystems();
   DispatchHaltEvent();

@@ -115,6 +115,7 @@ std::optional<Vec3> ScaleModule::ExecutedScale(const Transform& target) const {
     return std::nullopt;
   }
   if (scaleType == ScaleType::FixedSize) return scale / size;
+  // The wanted size, not the factor that would give it, is weighed against the unscaled size.
   return Valid(size[axis], scale[axis]) ? std::optional(Vec3(scale[axis] / size[axis])) : std::nullopt;
 }
 
@@ -162,6 +163,7 @@ void ActionModuleTransform::Play(const Run& run) {
 }
 
 void ActionModuleTransform::Halt(bool) {
+  // The parts forget their runs too: a halted one must stay halted when the room is loaded again.
   for (const auto& [enabled, part] : Parts()) part->_run.reset();
   ActionModule::Halt(false);
 }

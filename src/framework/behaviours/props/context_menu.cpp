@@ -232,6 +232,7 @@ void ContextMenu::Close(float seconds, bool force, bool silent) {
 
   isOpen = false;
   _isAnimating = true;
+  // An opening cut short must not end as open later, with every button hidden.
   for (const char* pending : {"Close", "OpenFinished", "CloseFinish"}) CancelCalls(pending);
   CallLater("CloseFinish", seconds + Stagger(modules.size()), [this] { _isAnimating = false; });
   Announce(OnMenuClose, Closed);

@@ -97,6 +97,7 @@ void DraggableInteractionsCustomizer::ExecuteModules() {
 }
 
 void DraggableInteractionsCustomizer::RevertModules() {
+  // Holds over nothing call this every frame; only the first after a start reverts and announces the end.
   if (!Enabled() || !std::exchange(_running, false)) return;
   CancelCalls("RevertModules");
   if (useSnapModule) snapModule.Unlock();

@@ -63,6 +63,7 @@ void Scrollable::SocketContentChanged() {
 }
 
 void Scrollable::Init() {
+  // Rebuilt in mid-scroll, the strip would hide everything and then refuse to show a page: it waits for the end.
   _rebuildDue = isScrolling;
   if (_rebuildDue) return;
   modules.clear();
@@ -77,6 +78,7 @@ void Scrollable::Init() {
     else if (emptySockets == EmptySockets::Hide)
       child->GetGameObject().SetActive(false);
   }
+  // The list may have shrunk below the page that was shown.
   current = Count() <= items ? 0 : Clamp(current, 0, Count() - (loop ? 1 : items));
   ShowPage(current, true);
 }
@@ -90,6 +92,7 @@ void Scrollable::ShowPage(int page, bool force) {
   moves ? Slide(page) : LayOut();
   tweener.Kill();
   tweener = Tweens::Timer(*this, duration).OnComplete(this, &Scrollable::ScrollComplete);
+  // Before wrapping: with `loop`, going on from the last page to the first is still a step forward.
   lastScrollWasNext = page > current;
   current = Wrapped(page);
   if (moves) PlayAt(scrollStart, GetTransform().Parent(), scrollVolume);
