@@ -60,8 +60,29 @@ TEST_F(Props, AShelfWhoseLastPageEmptiesShowsWhatIsLeft) {
   Wait(1);
   ASSERT_FALSE(Find("First").ActiveSelf());
   Carry(PositionOf("Ball") + Vec2(0, 0.4f), {9, 4});
-  Wait(2);
+  Wait(0.05f);
+  // Laid out in its place at once, not sliding in from beside the strip.
   EXPECT_TRUE(Find("First").ActiveSelf());
+  EXPECT_EQ(Find("First").GetTransform().LocalPosition().x, 0);
+}
+
+TEST_F(Props, AShelfThatLosesAPageWhileItScrollsShowsWhatIsLeftOnceItStops) {
+  Start(R"(
+- name: Row
+  position: [4, 3]
+  Scrollable: {emptySockets: Hide, duration: 1}
+  children:
+    - {name: First, template: socket, children: [{template: props/thing}]}
+    - {name: Middle, template: socket, children: [{name: Ball, template: props/thing}]}
+    - {name: Last, template: socket, children: [{template: props/thing}]}
+)");
+  Wait(1);
+  Get<Scrollable>("Row").NextPage();
+  Wait(0.3f);
+  Get<Socket>("Middle").TryToRemove(Find("Ball"));
+  Find("Ball").GetTransform().SetParent(nullptr);
+  Wait(2);
+  EXPECT_TRUE(Find("Last").ActiveSelf() && !Find("First").ActiveSelf() && !Find("Middle").ActiveSelf());
 }
 
 TEST_F(Props, AToolEndsOnceForEachStart) {
