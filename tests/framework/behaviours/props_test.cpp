@@ -18,6 +18,16 @@ using Context = DraggableContextualObject::Module::Type;
 
 std::string Member(Object& object, std::string_view member) { return ReadMember(object, member).ToText(); }
 
+/// A row of one place that hides its empty sockets; each socket holds a thing of the given name.
+std::string Shelf(std::string_view settings, std::initializer_list<std::string_view> things) {
+  std::string row =
+      fmt::format("- {{name: Row, position: [4, 3], Scrollable: {{emptySockets: Hide, {}}}, children: [", settings);
+  for (const std::string_view thing : things)
+    row += fmt::format("{{name: {0} Socket, template: socket, children: [{{name: {0}, template: props/thing}}]}}, ",
+                       thing);
+  return row + "]}";
+}
+
 TEST_F(Props, AnItemThatIsSentAwayLeavesItsPile) {
   Start("[{name: Low, template: props/block}, {name: High, template: props/block}]");
   auto& low = Get<DraggableStackable>("Low");
@@ -49,40 +59,26 @@ TEST_F(Props, ALoopingShelfKeepsItsDirectionAndSurvivesARebuildInMidScroll) {
 }
 
 TEST_F(Props, AShelfWhoseLastPageEmptiesShowsWhatIsLeft) {
-  Start(R"(
-- name: Row
-  position: [4, 3]
-  Scrollable: {emptySockets: Hide, current: 1}
-  children:
-    - {name: First, template: socket, children: [{template: props/thing}]}
-    - {name: Last, template: socket, children: [{name: Ball, template: props/thing}]}
-)");
+  Start(Shelf("current: 1", {"First", "Last"}));
   Wait(1);
-  ASSERT_FALSE(Find("First").ActiveSelf());
-  Carry(PositionOf("Ball") + Vec2(0, 0.4f), {9, 4});
+  ASSERT_FALSE(Find("First Socket").ActiveSelf());
+  Carry(PositionOf("Last") + Vec2(0, 0.4f), {9, 4});
   Wait(0.05f);
   // Laid out in its place at once, not sliding in from beside the strip.
-  EXPECT_TRUE(Find("First").ActiveSelf());
-  EXPECT_EQ(Find("First").GetTransform().LocalPosition().x, 0);
+  EXPECT_TRUE(Find("First Socket").ActiveSelf());
+  EXPECT_EQ(Find("First Socket").GetTransform().LocalPosition().x, 0);
 }
 
 TEST_F(Props, AShelfThatLosesAPageWhileItScrollsShowsWhatIsLeftOnceItStops) {
-  Start(R"(
-- name: Row
-  position: [4, 3]
-  Scrollable: {emptySockets: Hide, duration: 1}
-  children:
-    - {name: First, template: socket, children: [{template: props/thing}]}
-    - {name: Middle, template: socket, children: [{name: Ball, template: props/thing}]}
-    - {name: Last, template: socket, children: [{template: props/thing}]}
-)");
+  Start(Shelf("duration: 1", {"First", "Ball", "Last"}));
   Wait(1);
   Get<Scrollable>("Row").NextPage();
   Wait(0.3f);
-  Get<Socket>("Middle").TryToRemove(Find("Ball"));
+  Get<Socket>("Ball Socket").TryToRemove(Find("Ball"));
   Find("Ball").GetTransform().SetParent(nullptr);
   Wait(2);
-  EXPECT_TRUE(Find("Last").ActiveSelf() && !Find("First").ActiveSelf() && !Find("Middle").ActiveSelf());
+  EXPECT_TRUE(Find("Last Socket").ActiveSelf() && !Find("First Socket").ActiveSelf() &&
+              !Find("Ball Socket").ActiveSelf());
 }
 
 TEST_F(Props, AToolEndsOnceForEachStart) {
