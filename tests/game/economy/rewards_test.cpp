@@ -1,4 +1,5 @@
 #include "framework/rooms/room_camera.h"
+#include "game/economy/rewards/coins_rewards_queue.h"
 #include "game/economy/rewards/item_rewards_queue.h"
 #include "game/economy/rewards/reward_coins.h"
 #include "game/economy/rewards/rewarded_coin.h"
@@ -74,6 +75,34 @@ TEST_F(Rewards, TheRoomSlidesAgainOnlyWhenEveryPayoutIsCollected) {
   EXPECT_TRUE(Slides());
   Wait(1);
   EXPECT_EQ(Coins().Value(), before + 28);
+}
+
+TEST_F(Rewards, TheCameraComesBackToCoinsThatStillHoldTheRoom) {
+  Launch();
+  CoinsRewardsQueue& queue = Get<CoinsRewardsQueue>("Queues");
+  PayOut(2, 7);
+  Wait(2.1f);
+  const float atCoins = CameraX();
+  Camera().TweenCamera(atCoins + 30, true, 1);
+  Wait(1.1f);
+  queue.ShowUncollectedCoins();
+  Wait(0.5f);
+  TapACoin();
+  EXPECT_EQ(FloorCoins().size(), 2u) << "touches wait for the camera";
+  Wait(1.6f);
+  EXPECT_NEAR(CameraX(), atCoins, 0.5f);
+  TapACoin();
+  queue.ShowUncollectedCoins();
+  Wait(0.1f);
+  TapACoin();
+  EXPECT_EQ(FloorCoins().size(), 0u) << "one still in view keeps the camera and the touches where they are";
+  EXPECT_TRUE(Slides());
+
+  Camera().TweenCamera(atCoins + 30, true, 1);
+  Wait(1.1f);
+  queue.ShowUncollectedCoins();
+  Wait(2.1f);
+  EXPECT_NEAR(CameraX(), atCoins + 30, 0.5f) << "with every coin picked up, the camera stays";
 }
 
 TEST_F(Rewards, AnEmptyPayoutLocksNothing) {

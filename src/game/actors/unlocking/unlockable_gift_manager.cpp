@@ -4,6 +4,7 @@
 #include "framework/core/managers/manager_runner.h"
 #include "game/actors/camera_glide.h"
 #include "game/actors/unlocking/rename_actor.h"
+#include "game/economy/rewards/coins_rewards_queue.h"
 #include "game/economy/unlockable_item.h"
 #include "game/ui/ui_views_handler.h"
 
@@ -83,7 +84,10 @@ void UnlockableGiftManager::Advance() {
   _unlockables.erase(_unlockables.begin());
   _revealing = !_unlockables.empty();
   UnlockNext(true);
-  if (!_revealing) HoldInput(false);
+  if (_revealing) return;
+  HoldInput(false);
+  // The pet's coins were paid before the tour, and hold the room until they are picked up.
+  if (const auto coins = Scenes::FindComponent<CoinsRewardsQueue>()) coins->ShowUncollectedCoins();
 }
 
 void UnlockableGiftManager::HoldInput(bool hold) {

@@ -23,6 +23,14 @@ void CoinsRewardsQueue::HandlePayout(const RewardCoinsBase::Coins& coins) {
   }
 }
 
+void CoinsRewardsQueue::ShowUncollectedCoins() {
+  std::erase_if(rewardedCoins, [](const auto& coin) { return !coin; });
+  const auto seen = [this](const auto& coin) { return IsInView(coin->GetTransform().Position().x); };
+  if (rewardedCoins.empty() || std::ranges::any_of(rewardedCoins, seen)) return;
+  DisableInput();
+  MoveCameraTo(rewardedCoins.front()->GetTransform().Position().x, [this] { EnableInput(); });
+}
+
 void CoinsRewardsQueue::HandleTap(Engine::Ref<RewardedCoin> coin) {
   std::erase_if(rewardedCoins, [coin](const auto& other) { return !other || other == coin; });
   if (rewardedCoins.empty()) EnableCameraSliding();

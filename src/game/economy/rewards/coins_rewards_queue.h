@@ -7,6 +7,11 @@ namespace Game {
 
 /// Shows each payout of a `RewardCoins`, and keeps the room from sliding until all its coins have been tapped.
 class CoinsRewardsQueue : public RewardsQueue {
+ public:
+  /// Something else that took the camera away leaves the room held: this brings the camera back to the first coin
+  /// still lying there, so that the player can find them and free the room. Nothing while one of them is in view.
+  void ShowUncollectedCoins();
+
  private:
   void FindRewards() override;
   void HandlePayout(const RewardCoinsBase::Coins& coins);

@@ -35,6 +35,11 @@ void RewardsQueue::MoveCameraTo(float x, std::function<void()> arrived) {
   _move = StartRoutine(AwaitCamera(roomCameraController->TweenCamera(x, true, CameraSeconds), std::move(arrived)));
 }
 
+bool RewardsQueue::IsInView(float x) const {
+  const Engine::Transform& camera = roomCameraController->GetCamera()->GetTransform();
+  return std::abs(x - camera.Position().x) < roomCameraController->CameraSize() / 2;
+}
+
 Engine::Routine RewardsQueue::AwaitCamera(Engine::Tween move, std::function<void()> arrived) {
   co_await move.Finished();
   arrived();

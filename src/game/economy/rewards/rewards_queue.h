@@ -18,6 +18,8 @@ class RewardsQueue : public Engine::Behaviour {
   void EnableInput() { _ignoreInput = false; }
   /// Calls `arrived` once, when this move is over or something else has cut it short. A later move replaces it.
   void MoveCameraTo(float x, std::function<void()> arrived);
+  /// Whether the camera sees that x, in world units.
+  bool IsInView(float x) const;
 
  private:
   void HandleRoomLoaded();
