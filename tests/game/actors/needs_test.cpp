@@ -1,4 +1,6 @@
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
+#include "game/actors/needs/need_bubble_clearance.h"
 #include "game/actors/pet_test.h"
 
 namespace {
@@ -75,3 +77,35 @@ TEST_F(PetNeeds, ShowNoIconInTheHandButOnLanding) {
 }
 
 }  // namespace
+
+TEST(NeedBubbleClearance, StaysBetweenTheStripsAtTheEdges) {
+  struct Case {
+    float holder, expected;
+  } cases[] = {{640, 640}, {1116, 1116}, {1250, 1116}, {1400, 1116}, {50, 84}, {-30, 84}};
+  for (const Case& c : cases) {
+    // A bubble 80 pixels wide on a screen of 1280, with 44 covered on the left and 124 on the right.
+    EXPECT_FLOAT_EQ(NeedBubbleClearance::ClearX(c.holder, 40, 1280, 44, 124), c.expected) << c.holder;
+  }
+  // Narrower than the strips and the bubble: somewhere between the bounds, not outside both.
+  const float squeezed = NeedBubbleClearance::ClearX(100, 40, 150, 44, 124);
+  EXPECT_TRUE(squeezed >= -14 && squeezed <= 84) << squeezed;
+}
+
+TEST_F(PetNeeds, SlideTheirBubbleAwayFromTheRightEdge) {
+  StartTown(PetAt("Cat", 12.9f) + PetAt("Dog", 6.8f));
+  Find("Actor_Cat/Need").SetActive(true);
+  Find("Actor_Dog/Need").SetActive(true);
+  Step(2);
+
+  const auto& cat = Get<NeedBubbleClearance>("Actor_Cat/Need");
+  const auto& dog = Get<NeedBubbleClearance>("Actor_Dog/Need");
+  EXPECT_FLOAT_EQ(dog.Shift(), 0);
+  EXPECT_LT(cat.Shift(), -0.5f);
+  const Vec2 bubble = PositionOf("Actor_Cat/Need/NeedBubble"), holder = PositionOf("Actor_Cat/Need");
+  EXPECT_NEAR(bubble.x, holder.x + cat.Shift(), 1e-4f);
+  // Its right edge is clear of the 124 pixels that the buttons take.
+  EXPECT_LE(Camera::Main()->WorldToScreen(bubble + Vec2(0.65f, 0)).x, Service<Screen>().Size().x - 124 + 0.5f);
+  // And it is touched where it is drawn.
+  EXPECT_NEAR(Get<CircleCollider>("Actor_Cat/Need").Offset().x,
+              Get<Transform>("Actor_Cat/Need/NeedBubble").LocalPosition().x, 1e-4f);
+}
