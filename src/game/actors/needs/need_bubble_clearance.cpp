@@ -50,8 +50,8 @@ void NeedBubbleClearance::OnLateFrame() {
   if (pixelsPerUnit <= 0) return;
 
   const float scale = HudScale();
-  const float clear = ClearX(x, _radius * pixelsPerUnit, Service<Screen>().Size().x, _leftMargin * scale,
-                             _rightMargin * scale);
+  const float clear =
+      ClearX(x, _radius * pixelsPerUnit, Service<Screen>().Size().x, _leftMargin * scale, _rightMargin * scale);
   _shift = (clear - x) / pixelsPerUnit;
   _bubble->SetPosition(Vec2(holder.x + _shift, _bubble->Position().y));
   if (_collider) _collider->SetOffset(Vec2(_colliderOffset.x + _bubble->LocalPosition().x, _colliderOffset.y));
