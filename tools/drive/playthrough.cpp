@@ -28,6 +28,8 @@ void Playthrough::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (_runtime->IsPaused())
       Service<Engine::Clock>().Skip(Engine::TimeSpan::FromSeconds(Engine::Time::UnscaledDelta()));
+    else if (frame)
+      frame(*_runtime);
     else
       _runtime->Step();
     CheckLog();

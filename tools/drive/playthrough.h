@@ -30,6 +30,9 @@ class Playthrough {
   void CheckLog();
   void Allow(std::string text);
 
+  /// When set, runs each frame in place of a bare step, so that a benchmark can time it and build its draw list.
+  std::function<void(Engine::Runtime&)> frame;
+
  private:
   void Launch(bool reachable);
 
