@@ -134,8 +134,6 @@ constexpr std::pair<const char*, const char*> Moments[] = {
     {"popups", R"steps(
 given Shell "OpenPopup(Purchase Food)"
 wait 1
-tap "Purchase Food/Pizza"
-wait 0.5
 tap "Purchase Food/Close"
 wait 0.6
 given Shell "OpenPopup(Popup Dailys)"
@@ -151,6 +149,16 @@ wait 1.6
 tap "Rate Us/Close"
 wait 0.6
 )steps"},
+    // Pays, and writes the game data at once.
+    {"purchase", R"steps(
+given Shell "OpenPopup(Purchase Food)"
+wait 1
+tap "Purchase Food/Pizza"
+wait 0.5
+tap "Purchase Food/Close"
+wait 0.6
+)steps"},
+    // Each coin saves the coins as it lands.
     {"coins", R"steps(
 given CoinShower "set_Value(true)"
 wait 2.5

@@ -139,8 +139,18 @@ class Fonts::Library {
 Fonts::Fonts() = default;
 Fonts::~Fonts() = default;
 
+void Fonts::Prepare() {
+  if (_library || _prepared.valid()) return;
+  // The library is handed over whole when the future is taken, so no call on it ever overlaps.
+  _prepared = std::async(std::launch::async, [] {
+    auto library = std::make_unique<Library>();
+    library->Open(0);
+    return library;
+  });
+}
+
 Fonts::Library& Fonts::GetLibrary() {
-  if (!_library) _library = std::make_unique<Library>();
+  if (!_library) _library = _prepared.valid() ? _prepared.get() : std::make_unique<Library>();
   return *_library;
 }
 

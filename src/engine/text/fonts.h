@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ class Fonts {
   Fonts();
   ~Fonts();
 
+  /// Finds the installed fonts and opens the main one on a thread of its own, so that the first text, often that of a
+  /// popup, doesn't wait for them. Without it that happens at the first text.
+  void Prepare();
+
   /// A tag such as "ja" or "zh-Hant": these languages draw some shared characters differently.
   void SetLanguage(std::string tag) { _language = std::move(tag); }
   const std::string& Language() const { return _language; }
@@ -55,6 +60,7 @@ class Fonts {
   Library& GetLibrary();
 
   std::unique_ptr<Library> _library;
+  std::future<std::unique_ptr<Library>> _prepared;
   std::string _language;
   std::size_t _shapedLines = 0;
 };

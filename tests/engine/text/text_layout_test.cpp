@@ -55,6 +55,23 @@ TEST_F(TextLayoutTest, FallbackFontsOpenOnDemandAndCoverEveryLanguage) {
   }
 }
 
+TEST_F(TextLayoutTest, FontsPreparedAheadShapeAsThoseFoundAtTheFirstText) {
+  Fonts prepared;
+  prepared.Prepare();
+  prepared.Prepare();
+  EXPECT_EQ(prepared.OpenFontCount(), 0u);
+  for (const std::u32string_view line : {U"Play", U"你好", U"Play"}) {
+    const std::vector<ShapedGlyph> expected = fonts.Shape(line), glyphs = prepared.Shape(line);
+    ASSERT_EQ(glyphs.size(), expected.size());
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      EXPECT_EQ(glyphs[i].id.font, expected[i].id.font);
+      EXPECT_EQ(glyphs[i].id.index, expected[i].id.index);
+    }
+    prepared.Prepare();
+  }
+  EXPECT_EQ(prepared.OpenFontCount(), 2u);
+}
+
 TEST_F(TextLayoutTest, TheLanguageChoosesTheFormOfASharedIdeograph) {
   const GlyphId chinese = fonts.Shape(U"骨").front().id;
   fonts.SetLanguage("ja");
