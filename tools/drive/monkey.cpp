@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "sight.h"
 
 namespace Drive {
@@ -55,8 +56,9 @@ class Child {
   Vec2 Somewhere() {
     if (Share() < 0.2f) return Anywhere();
     std::vector<Vec2> points;
+    const std::vector<Ref<Camera>> cameras = AllCameras();
     for (const GameObject* object : Touchables()) {
-      const Rect area = ScreenArea(*object);
+      const Rect area = ScreenArea(*object, cameras);
       const Vec2 point = area.Min() + area.Size() * Vec2{0.2f + 0.6f * Share(), 0.2f + 0.6f * Share()};
       if (IsOnScreen(point)) points.push_back(point);
     }

@@ -32,9 +32,9 @@ bool Matches(const Transform& transform, std::string_view path) {
 }
 
 /// The frontmost camera that shows this layer.
-Ref<Camera> CameraFor(int layer) {
+Ref<Camera> CameraFor(int layer, std::span<const Ref<Camera>> cameras) {
   Ref<Camera> front;
-  for (const Ref<Camera>& camera : Scenes::FindComponents<Camera>()) {
+  for (const Ref<Camera>& camera : cameras) {
     if (!camera->IsActiveAndEnabled() || camera->TargetTexture() || !camera->CullingMask().Contains(layer)) continue;
     if (!front || camera->Depth() >= front->Depth()) front = camera;
   }
@@ -64,9 +64,16 @@ std::vector<Ref<GameObject>> FindObjects(std::string_view path) {
   return found;
 }
 
+std::vector<Ref<Camera>> AllCameras() { return Scenes::FindComponents<Camera>(); }
+
 Rect ScreenArea(const GameObject& object) {
   if (const auto rect = object.GetComponent<RectTransform>(); rect && rect->GetCanvas()) return rect->ScreenRect();
-  const Ref<Camera> camera = CameraFor(object.Layer());
+  return ScreenArea(object, AllCameras());
+}
+
+Rect ScreenArea(const GameObject& object, std::span<const Ref<Camera>> cameras) {
+  if (const auto rect = object.GetComponent<RectTransform>(); rect && rect->GetCanvas()) return rect->ScreenRect();
+  const Ref<Camera> camera = CameraFor(object.Layer(), cameras);
   if (!camera) return {-1, -1, 0, 0};
   const Bounds area = WorldArea(object);
   return Rect::FromMinMax(camera->WorldToScreen(area.Min()), camera->WorldToScreen(area.Max()));

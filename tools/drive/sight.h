@@ -2,6 +2,10 @@
 
 #include "engine/engine.h"
 
+namespace Engine {
+class Camera;
+}
+
 /// What a player can see of the game, and where a finger has to go.
 namespace Drive {
 
@@ -11,6 +15,9 @@ std::vector<Engine::Ref<Engine::GameObject>> FindObjects(std::string_view path);
 
 /// Where the object is, in pixels: its UI rectangle, or else its colliders, its pictures or its position.
 Engine::Rect ScreenArea(const Engine::GameObject& object);
+/// The same, among these cameras. Finding them walks every object, so whoever measures many at once finds them once.
+Engine::Rect ScreenArea(const Engine::GameObject& object, std::span<const Engine::Ref<Engine::Camera>> cameras);
+std::vector<Engine::Ref<Engine::Camera>> AllCameras();
 bool IsOnScreen(Engine::Vec2 point);
 /// What would get a touch there; null for the background.
 Engine::Ref<Engine::GameObject> Receiver(Engine::Vec2 point);
