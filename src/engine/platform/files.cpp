@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
@@ -11,6 +12,17 @@ namespace Engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// What `Write` adds to a file's name for its temporary file; `mkostemp` fills in the letters.
+constexpr std::string_view TemporarySuffix = ".tmp-XXXXXX";
+
+bool IsTemporary(const std::string& name) {
+  constexpr std::size_t Stem = TemporarySuffix.size() - 6;
+  if (name.size() <= TemporarySuffix.size()) return false;
+  const std::string_view suffix = std::string_view(name).substr(name.size() - TemporarySuffix.size());
+  return suffix.starts_with(TemporarySuffix.substr(0, Stem)) &&
+         std::ranges::all_of(suffix.substr(Stem), [](unsigned char c) { return std::isalnum(c); });
+}
 
 struct Simulation {
   std::atomic<bool> failingWrites = false;
@@ -81,7 +93,7 @@ void Write(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;  // A folder that couldn't be made shows as a file that can't.
   fs::create_directories(path.parent_path(), ignored);
 
-  std::string temporary = path.string() + ".tmp-XXXXXX";
+  std::string temporary = path.string() + std::string(TemporarySuffix);
   const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
   if (file.number < 0) Fail("write", path);
   if (!WriteAll(file, bytes) || fsync(file.number) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -89,6 +101,20 @@ void Write(const fs::path& path, std::string_view bytes) {
     unlink(temporary.c_str());
     Fail("write", path, error);
   }
+}
+
+void RemoveUnfinishedWrites() {
+  int removed = 0;
+  std::error_code walking;
+  for (fs::recursive_directory_iterator entry(DataFolder(), fs::directory_options::skip_permission_denied, walking),
+       end;
+       !walking && entry != end; entry.increment(walking)) {
+    std::error_code ignored;  // One that can't go is tried again at the next start.
+    if (IsTemporary(entry->path().filename().string()) && entry->is_regular_file(ignored)) {
+      removed += fs::remove(entry->path(), ignored);
+    }
+  }
+  if (removed > 0) Log::Info("Removed {} unfinished writes from {}", removed, DataFolder().string());
 }
 
 void KeepAside(const fs::path& path, std::string_view reason) {

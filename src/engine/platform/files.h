@@ -31,6 +31,10 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 /// `IoError`, and then the old file is still whole.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
+/// Deletes what writes that never finished, because the game was killed or crashed, left in the data folder. Call it
+/// once at start, before anything saves: each would take room for good. Never throws.
+void RemoveUnfinishedWrites();
+
 /// Renames a damaged file to `NAME.damaged` (numbered, if that is taken) so that the next save can't destroy what might
 /// be rescued, and logs a warning with the reason. Never throws.
 void KeepAside(const std::filesystem::path& path, std::string_view reason);

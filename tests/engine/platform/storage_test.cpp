@@ -25,6 +25,25 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_THROW(Files::Read(path.parent_path()), IoError);
 }
 
+// A kill between creating the temporary file and renaming it leaves the temporary file behind.
+TEST_F(StorageTest, WritesThatAKillCutShortAreSweptAwayAndNothingElse) {
+  const std::filesystem::path folder = Files::DataFolder();
+  const std::vector<std::string> kept = {"save.json",         "save.json.tmp-",
+                                         "save.json.tmp-abc", "save.json.tmp-ab_de!",
+                                         "notes.tmp-1234567", "save.json.damaged"};
+  const std::vector<std::string> swept = {"save.json.tmp-Ab3dE9", "cache/entry.tmp-ZZZZZZ"};
+  for (const auto& name : kept) Files::Write(folder / name, name);
+  for (const auto& name : swept) Files::Write(folder / name, name);
+
+  Files::RemoveUnfinishedWrites();
+  for (const auto& name : kept) EXPECT_EQ(Files::Read(folder / name), name);
+  for (const auto& name : swept) EXPECT_FALSE(Files::Read(folder / name)) << name;
+  EXPECT_EQ(CountLogged("Removed 2 unfinished writes"), 1);
+
+  std::filesystem::remove_all(folder);
+  Files::RemoveUnfinishedWrites();
+}
+
 TEST_F(StorageTest, PreferencesSurviveARestartWithOneTypeToAKey) {
   Preferences::SetString("count", "many");
   Preferences::SetInt("count", -3);
