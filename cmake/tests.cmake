@@ -57,4 +57,7 @@ foreach(scenario IN LISTS scenarios)
 endforeach()
 
 add_test(NAME kills COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/run $<TARGET_FILE:vostrel-drive> 5)
-set_tests_properties(kills PROPERTIES LABELS game TIMEOUT 600)
+add_test(NAME full-disk COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/run $<TARGET_FILE:vostrel-drive> 5 full)
+add_test(NAME monkey COMMAND ${CMAKE_SOURCE_DIR}/tests/monkey/run $<TARGET_FILE:vostrel-drive> 60 4 2
+         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(kills full-disk monkey PROPERTIES LABELS game TIMEOUT 600)
