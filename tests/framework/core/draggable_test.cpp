@@ -134,6 +134,28 @@ TEST_F(DraggableTest, AnnouncesACarryThroughZonesInOrder) {
   EXPECT_THAT(TakeEvents(), ElementsAre("High exit", "exit", "drop", "High drop", "up", "placed"));
 }
 
+TEST_F(DraggableTest, ADropGoesFirstToTheZoneDrawnInFrontWhateverItsOwnOrderSays) {
+  // Each zone's group is nested in its owner's: the bed stands behind the toy, though its seat's own order is higher.
+  StartWithToy(R"(
+- name: Bed
+  position: [5, 1]
+  SortingGroup: {order: -1700}
+  children: [{name: BedSeat, SortingGroup: {order: 5}, BoxCollider: {size: [3, 1], isTrigger: true}, Zone: {}}]
+- name: Plaything
+  position: [6, 1]
+  SortingGroup: {order: -1500}
+  children: [{name: ToySeat, SortingGroup: {order: -1501}, BoxCollider: {isTrigger: true}, Zone: {}}]
+)");
+  NoteZone("BedSeat");
+  NoteZone("ToySeat");
+
+  Carry({3, 0.6f}, {4, 1});
+  MoveTo({6, 1});
+  Up();
+  EXPECT_THAT(TakeEvents(), ElementsAre("BedSeat enter", "ToySeat enter", "ToySeat exit", "ToySeat drop",
+                                        "BedSeat exit", "BedSeat drop"));
+}
+
 TEST_F(DraggableTest, TwoFingersCarryTwoObjectsAndTheLowerOneEndsInFront) {
   StartWithToy("- {name: Other, template: draggable, position: [8, 0.7]}");
   Draggable& other = Get<Draggable>("Other");

@@ -6,6 +6,7 @@
 #include "framework/core/input/input_manager.h"
 #include "framework/core/sockets/tags.h"
 #include "framework/core/sockets/zone.h"
+#include "framework/utility/scene/sorting_group_extensions.h"
 #include "framework/utility/types/layer_mask_names.h"
 
 namespace Framework::Core {
@@ -216,7 +217,9 @@ void DraggableBase::OnZoneDrop(const ZoneEventData& zone, const DraggableEventDa
 void DraggableBase::SortZonesBySortingOrder(Zones& entries) {
   for (std::size_t i = 1; i < entries.size(); ++i) {
     const Ref<SortingGroup> previous = GroupOf(*entries[i - 1]), current = GroupOf(*entries[i]);
-    if (previous && current && previous->SortingOrder() < current->SortingOrder()) entries[i - 1].swap(entries[i]);
+    // A zone's group is mostly nested in its station's or toy's, so its own order means something only beside its
+    // siblings: the whole chain decides, as it does for drawing.
+    if (previous && current && SortingGroupExtensions::IsInFront(current, previous)) entries[i - 1].swap(entries[i]);
   }
 }
 

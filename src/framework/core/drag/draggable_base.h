@@ -153,7 +153,8 @@ class DraggableBase : public Engine::Behaviour, public IInput, public IBlocker {
   void OnZoneStay(const ZoneEventData& zone, const DraggableEventData& drag);
   void OnZoneDrag(const ZoneEventData& zone, const DraggableEventData& drag);
   void OnZoneDrop(const ZoneEventData& zone, const DraggableEventData& drag);
-  /// A single exchange pass: the order settles over the frames of a hold.
+  /// A single exchange pass that brings the zone drawn in front first: the order settles over the frames of a hold,
+  /// and a drop goes to the zones in that order.
   virtual void SortZonesBySortingOrder(Zones& entries);
 
  protected:
