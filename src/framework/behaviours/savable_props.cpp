@@ -36,9 +36,7 @@ SavedLiquid& SavableLiquid::State() {
   return _saved;
 }
 
-void SavableLiquid::Load(BinarySerialization::BinarySerializer& binarySerializer, int bytesLength,
-                         BinarySerialization::SerializerInput& input) {
-  SavableBehaviour::Load(binarySerializer, bytesLength, input);
+void SavableLiquid::Restore() {
   // Clamped, so that a damaged record can't overfill it.
   _liquid->SetAmount(Clamp(_saved.amount, 0.0f, _liquid->Volume()));
   _liquid->ChangeColor({_saved.red, _saved.green, _saved.blue, _saved.alpha});
@@ -65,9 +63,7 @@ SavedFood& SavableFood::State() {
   return _saved;
 }
 
-void SavableFood::Load(BinarySerialization::BinarySerializer& binarySerializer, int bytesLength,
-                       BinarySerialization::SerializerInput& input) {
-  SavableBehaviour::Load(binarySerializer, bytesLength, input);
+void SavableFood::Restore() {
   _food->RestoreCooking(_saved.cooked, _saved.burned);
   _food->RestoreBites(_saved.bites);
   for (std::size_t i = 0; i < _food->condiments.size() && i < 31; ++i) {
@@ -88,9 +84,7 @@ SavedPileItem& SavablePileItem::State() {
   return _saved;
 }
 
-void SavablePileItem::Load(BinarySerialization::BinarySerializer& binarySerializer, int bytesLength,
-                           BinarySerialization::SerializerInput& input) {
-  SavableBehaviour::Load(binarySerializer, bytesLength, input);
+void SavablePileItem::Restore() {
   // The item below may not be back yet, and this one's placement may still drop it to the floor.
   _pending = !_saved.below.empty();
 }

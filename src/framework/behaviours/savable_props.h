@@ -22,10 +22,10 @@ class SavableLiquid : public Core::Managers::SaveSystem::SavableBehaviour<SavedL
   static void Describe(Engine::TypeBuilder<SavableLiquid>& type);
 
   SavedLiquid& State() override;
-  void Load(BinarySerialization::BinarySerializer& binarySerializer, int bytesLength,
-            BinarySerialization::SerializerInput& input) override;
 
  private:
+  void Restore() override;
+
   Engine::Ref<LiquidItem> _liquid;
   SavedLiquid _saved;
 };
@@ -46,10 +46,10 @@ class SavableFood : public Core::Managers::SaveSystem::SavableBehaviour<SavedFoo
   static void Describe(Engine::TypeBuilder<SavableFood>& type);
 
   SavedFood& State() override;
-  void Load(BinarySerialization::BinarySerializer& binarySerializer, int bytesLength,
-            BinarySerialization::SerializerInput& input) override;
 
  private:
+  void Restore() override;
+
   Engine::Ref<FoodItem> _food;
   SavedFood _saved;
 };
@@ -67,10 +67,9 @@ class SavablePileItem : public Core::Managers::SaveSystem::SavableBehaviour<Save
   static void Describe(Engine::TypeBuilder<SavablePileItem>& type);
 
   SavedPileItem& State() override;
-  void Load(BinarySerialization::BinarySerializer& binarySerializer, int bytesLength,
-            BinarySerialization::SerializerInput& input) override;
 
  private:
+  void Restore() override;
   void OnFirstFrame() override;
   /// Builds the pile below first, so that each item is drawn in front of the one that it sits on.
   void Rebuild();

@@ -98,9 +98,14 @@ class SavableBehaviour : public SavableBehaviourBase {
 
   void Load(BinarySerialization::BinarySerializer& binarySerializer, int /*bytesLength*/,
             BinarySerialization::SerializerInput& input) override {
-    if (binarySerializer.TryPopulateObject(input, State())) return;
-    Engine::Log::Error("Failed to deserialize {}", Engine::TypeOf<T>().Name());
+    if (!binarySerializer.TryPopulateObject(input, State()))
+      Engine::Log::Error("Failed to deserialize {}", Engine::TypeOf<T>().Name());
+    Restore();
   }
+
+ protected:
+  /// After a load, read or not, hands the state back to what it came from.
+  virtual void Restore() {}
 };
 
 }  // namespace Framework::Core::Managers::SaveSystem

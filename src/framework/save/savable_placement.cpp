@@ -16,9 +16,7 @@ class SavablePlacement : public SavableBehaviour<Engine::Vec2> {
 
   Engine::Vec2& State() override { return _position = GetTransform().Position(); }
 
-  void Load(BinarySerialization::BinarySerializer& binarySerializer, int bytesLength,
-            BinarySerialization::SerializerInput& input) override {
-    SavableBehaviour::Load(binarySerializer, bytesLength, input);
+  void Restore() override {
     if (!IsPlausible()) throw BinarySerialization::SerializationError(fmt::format("{} is saved nowhere", Path()));
     GetTransform().SetPosition(_position);
     Settle();

@@ -98,9 +98,7 @@ void TimeController::Completed() {
   _isRunning = false;
 }
 
-void TimeController::Load(BinarySerialization::BinarySerializer& binarySerializer, int bytesLength,
-                          BinarySerialization::SerializerInput& input) {
-  SavableBehaviour::Load(binarySerializer, bytesLength, input);
+void TimeController::Restore() {
   UpdateRemainingTime();
   if (remainingTime > Engine::TimeSpan()) {
     StartTimer(RemainingSeconds());

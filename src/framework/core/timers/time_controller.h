@@ -37,11 +37,10 @@ class TimeController : public Managers::SaveSystem::SavableBehaviour<Timer> {
   void UpdatePassedTime() { elapsedTime = TimerTracker::TimerElapsed(timer); }
 
   Timer& State() override { return timer; }
-  /// A timer that expired meanwhile raises `OnLoaded` but not `OnTimeFinished`.
-  void Load(BinarySerialization::BinarySerializer& binarySerializer, int bytesLength,
-            BinarySerialization::SerializerInput& input) override;
 
  protected:
+  /// A timer that expired meanwhile raises `OnLoaded` but not `OnTimeFinished`.
+  void Restore() override;
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnDestroy() override { TimerTracker::UntrackTimer(timer); }

@@ -116,8 +116,7 @@ void Distributor::Save(BinarySerializer& serializer, SerializerOutput& output) {
   SavableBehaviour::Save(serializer, output);
 }
 
-void Distributor::Load(BinarySerializer& serializer, int length, SerializerInput& input) {
-  SavableBehaviour::Load(serializer, length, input);
+void Distributor::Restore() {
   for (size_t i = 0; i < std::min(_save.size(), Slots().size()); ++i) {
     for (const Ref<UnlockActor>& one : _hatchAndActorPositions->UnlockActorsArray) {
       // The flags are saved at once and the room only at a pause, so it may list an egg that has hatched since.

@@ -43,8 +43,7 @@ class HatchAndActorPositionDistributor
 
   Ids& State() override { return _save; }
   void Save(BinarySerialization::BinarySerializer& serializer, BinarySerialization::SerializerOutput& output) override;
-  void Load(BinarySerialization::BinarySerializer& serializer, int length,
-            BinarySerialization::SerializerInput& input) override;
+  void Restore() override;
 
  private:
   using Slot = HatchAndActorPositions::Slot;
