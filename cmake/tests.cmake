@@ -60,4 +60,8 @@ add_test(NAME kills COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/run $<TARGET_FILE:vo
 add_test(NAME full-disk COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/run $<TARGET_FILE:vostrel-drive> 5 full)
 add_test(NAME monkey COMMAND ${CMAKE_SOURCE_DIR}/tests/monkey/run $<TARGET_FILE:vostrel-drive> 60 4 2
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
-set_tests_properties(kills full-disk monkey PROPERTIES LABELS game TIMEOUT 600)
+# The data folders of earlier builds still load, and a seed gives one run.
+add_test(NAME saves COMMAND ${CMAKE_SOURCE_DIR}/tests/saves/run $<TARGET_FILE:vostrel-drive>)
+add_test(NAME seeds COMMAND ${CMAKE_SOURCE_DIR}/tests/seeds/run $<TARGET_FILE:vostrel-drive> 60 1 2 3 4
+         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(kills full-disk monkey saves seeds PROPERTIES LABELS game TIMEOUT 600)
