@@ -11,7 +11,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: vostrel-drive [--data-dir DIR] [--seed N] [--size WxH] [--language NAME] [--verbose] SCENARIO|-";
+    "usage: vostrel-drive [--data-dir DIR] [--seed N] [--size WxH] [--language NAME] [--verbose] [--update-looks] "
+    "SCENARIO|-";
 
 struct Arguments {
   Engine::RuntimeOptions options{.seed = 1,
@@ -21,6 +22,7 @@ struct Arguments {
                                  .checkContent = true};
   std::string scenario;
   bool verbose = false;
+  bool updateLooks = false;
 };
 
 Arguments Parse(std::span<char*> words) {
@@ -40,6 +42,8 @@ Arguments Parse(std::span<char*> words) {
       arguments.options.language = value();
     else if (word == "--verbose")
       arguments.verbose = true;
+    else if (word == "--update-looks")
+      arguments.updateLooks = true;
     else if (!word.starts_with("--") && arguments.scenario.empty())
       arguments.scenario = word;
     else
@@ -55,7 +59,9 @@ void Play(const Arguments& arguments) {
   if (!file) throw std::invalid_argument("can't read " + arguments.scenario);
   Engine::Log::SetPrintLevel(arguments.verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
   Drive::Playthrough play(arguments.options);
-  Drive::Interpreter(play).Run(file.is_open() ? file : std::cin, arguments.scenario);
+  Drive::Interpreter interpreter(play);
+  interpreter.updateLooks = arguments.updateLooks;
+  interpreter.Run(file.is_open() ? file : std::cin, arguments.scenario);
   play.Close();
   play.CheckLog();
 }

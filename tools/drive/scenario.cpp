@@ -10,6 +10,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "inspect.h"
+#include "looks.h"
 #include "monkey.h"
 
 namespace Drive {
@@ -89,6 +90,10 @@ void Interpreter::AddDeviceCommands() {
                        }};
   _commands["language"] = {1, 1, [this](Words w) { _play.Options().language = w[0]; }};
   _commands["screenshot"] = {1, 1, [](Words w) { Service<Graphics>().Screenshot().SavePng(w[0]); }};
+  _commands["looks"] = {1, 2, [this](Words w) {
+                          CheckLooks(_file.parent_path() / w[0], w.size() > 1 ? Number(w[1]) : DefaultTolerance,
+                                     updateLooks);
+                        }};
 }
 
 void Interpreter::AddTouchCommands() {

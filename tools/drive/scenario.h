@@ -12,6 +12,9 @@ class Interpreter {
  public:
   explicit Interpreter(Playthrough& play);
 
+  /// `looks` writes its reference pictures instead of comparing the frame with them.
+  bool updateLooks = false;
+
   /// Throws an error that names the file and the line.
   void Run(std::istream& text, const std::filesystem::path& file);
 
@@ -42,6 +45,9 @@ class Interpreter {
   std::map<std::string, std::string> _remembered;
   std::filesystem::path _file;
 };
+
+/// The share of a frame, in percent, that `looks` lets differ from its reference unless told otherwise.
+constexpr double DefaultTolerance = 0.01;
 
 /// From "1280x720".
 Engine::Vec2Int ParseSize(const std::string& text);
