@@ -44,7 +44,10 @@ endforeach()
 
 if(TARGET vostrel-content-check)
   add_test(NAME content COMMAND vostrel-content-check)
-  set_tests_properties(content PROPERTIES LABELS game)
+  # A station's description names the keys that its bases give it, with their marks.
+  add_test(NAME describe COMMAND vostrel-content-check --describe Bed)
+  set_tests_properties(content describe PROPERTIES LABELS game)
+  set_tests_properties(describe PROPERTIES PASS_REGULAR_EXPRESSION "_socket: [^\n]*Required, FromChildren")
 endif()
 
 # Screenshots that scenarios take land in the build's `screenshots` folder.

@@ -1,13 +1,22 @@
-// Loads all content without running it and reports every mistake.
+// Loads all content without running it and reports every mistake; or describes what content may write.
 
 #include <unistd.h>
 
+#include "describe.h"
 #include "engine/content/loader.h"
 
+namespace {
+
+constexpr const char* Usage = "usage: vostrel-content-check [--unused | --describe [TYPE]]";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const bool listUnused = argc == 2 && std::string_view(argv[1]) == "--unused";
-  if (argc > 1 && !listUnused) {
-    fmt::print(stderr, "usage: vostrel-content-check [--unused]\n");
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  const bool listUnused = words.size() == 1 && words[0] == "--unused";
+  const bool describe = !words.empty() && words.size() <= 2 && words[0] == "--describe";
+  if (!words.empty() && !listUnused && !describe) {
+    fmt::print(stderr, "{}\n", Usage);
     return 2;
   }
 
@@ -17,14 +26,27 @@ int main(int argc, char** argv) {
   });
   // Away from the player's saves, whatever an asset does when it loads.
   const auto scratch = std::filesystem::temp_directory_path() / fmt::format("vostrel-check-{}", getpid());
+  int status = 0;
   {
     const Engine::Runtime runtime({.dataDir = scratch, .seed = 1, .language = "English", .checkContent = true});
-    Engine::Content::CheckEverything();
-    if (listUnused) {
-      for (const Engine::Type* type : Engine::Content::UnusedComponents()) fmt::print("{}\n", type->Name());
+    if (describe && words.size() == 1) {
+      fmt::print("{}", ContentCheck::ListTypes());
+    } else if (describe) {
+      if (const Engine::Type* type = Engine::Type::Find(words[1])) {
+        fmt::print("{}", ContentCheck::Describe(*type));
+      } else {
+        fmt::print(stderr, "no registered type is called {}\n", words[1]);
+        status = 2;
+      }
+    } else {
+      Engine::Content::CheckEverything();
+      if (listUnused) {
+        for (const Engine::Type* type : Engine::Content::UnusedComponents()) fmt::print("{}\n", type->Name());
+      }
     }
   }
   std::filesystem::remove_all(scratch);
+  if (describe) return status;
   fmt::print(stderr, "{} mistakes in the content\n", mistakes);
   return mistakes == 0 ? 0 : 1;
 }
