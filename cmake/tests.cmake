@@ -47,7 +47,7 @@ if(TARGET vostrel-content-check)
   # A station's description names the keys that its bases give it, with their marks.
   add_test(NAME describe COMMAND vostrel-content-check --describe Bed)
   set_tests_properties(content describe PROPERTIES LABELS game)
-  set_tests_properties(describe PROPERTIES PASS_REGULAR_EXPRESSION "_socket: [^\n]*Required, FromChildren")
+  set_tests_properties(describe PROPERTIES PASS_REGULAR_EXPRESSION "_socket: Ref<[^>]+> \\[Required, FromChildren\\]")
 endif()
 
 # Screenshots that scenarios take land in the build's `screenshots` folder.

@@ -28,11 +28,6 @@ Services::AnalyticsParameter Text(const char* name, const T& value) {
 
 REGISTER_TYPE(AnalyticsSender, "Framework.Core.AnalyticsSender");
 REGISTER_TYPE(FirebaseAnalyticsSender, "Framework.Core.FirebaseAnalyticsSender");
-REGISTER_ENUM(AnalyticsSender::CurrencyType, "Framework.Core.AnalyticsSender+CurrencyType", Fuel, Coin, Star);
-REGISTER_ENUM(AnalyticsSender::CurrencyEarnedSourceType, "Framework.Core.AnalyticsSender+CurrencyEarnedSourceType",
-              Garbage, Ad, MiniGame, StickerDuplicate, DailyChallenge, DailyGift, OnSceneCoinReward);
-REGISTER_ENUM(AnalyticsSender::CurrencySpentSourceType, "Framework.Core.AnalyticsSender+CurrencySpentSourceType", Actor,
-              ShoppingArea, PowerUp, Sticker, Cosmetic);
 REGISTER_ENUM(AnalyticsSender::FoodIncreaseSourceType, "Framework.Core.AnalyticsSender+FoodIncreaseSourceType", Coins,
               Ads, Store);
 REGISTER_ENUM(AnalyticsSender::WatchAdType, "Framework.Core.AnalyticsSender+WatchAdType", Hatching, Gatcha, GainCoins,

@@ -1,23 +1,16 @@
 #pragma once
 
 #include "services/analytics/analytics_sdk.h"
+#include "services/analytics/event_helpers.h"
 
 namespace Framework::Core {
 
 /// The game's named analytics events.
 class AnalyticsSender : public Engine::Behaviour {
  public:
-  enum class CurrencyType { Fuel, Coin, Star };
-  enum class CurrencyEarnedSourceType {
-    Garbage,
-    Ad,
-    MiniGame,
-    StickerDuplicate,
-    DailyChallenge,
-    DailyGift,
-    OnSceneCoinReward
-  };
-  enum class CurrencySpentSourceType { Actor, ShoppingArea, PowerUp, Sticker, Cosmetic };
+  using CurrencyType = CurrencyChangedAnalyticsEventHelper::CurrencyType;
+  using CurrencyEarnedSourceType = CurrencyChangedAnalyticsEventHelper::CurrencyEarnedSourceType;
+  using CurrencySpentSourceType = CurrencyChangedAnalyticsEventHelper::CurrencySpentSourceType;
   enum class FoodIncreaseSourceType { Coins, Ads, Store };
   enum class WatchAdType {
     Hatching,

@@ -11,8 +11,8 @@ REGISTER_ENUM(ActorStateAnalyticsEventHelper::ActorStateType,
 REGISTER_ENUM(CurrencyChangedAnalyticsEventHelper::CurrencyType,
               "Framework.Core.CurrencyChangedAnalyticsEventHelper+CurrencyType", Fuel, Coin, Star, Tickets);
 REGISTER_ENUM(CurrencyChangedAnalyticsEventHelper::CurrencyEarnedSourceType,
-              "Framework.Core.CurrencyChangedAnalyticsEventHelper+CurrencyEarnedSourceType", Garbage, Ad, MiniGame,
-              StickerDuplicate, DailyChallenge, DailyGift, OnSceneCoinReward, Toys, ShoppingArea, IAP_Shop,
+              "Framework.Core.CurrencyChangedAnalyticsEventHelper+CurrencyEarnedSourceType", Garbage, Ad, Store,
+              MiniGame, StickerDuplicate, DailyChallenge, DailyGift, OnSceneCoinReward, Toys, ShoppingArea, IAP_Shop,
               BuddyPassFortuneWheel, BuddyPassReward);
 REGISTER_ENUM(CurrencyChangedAnalyticsEventHelper::CurrencySpentSourceType,
               "Framework.Core.CurrencyChangedAnalyticsEventHelper+CurrencySpentSourceType", Actor, ShoppingArea,

@@ -9,23 +9,26 @@ struct ActorStateAnalyticsEventHelper {
   enum class ActorStateType { Unlocked, Hatched, Adult, Leveled };
 };
 
+/// The one declaration of the currencies and their sources; `AnalyticsSender` sends the same ones. Only the names
+/// travel, but the numbers are kept as those that read the events know them.
 struct CurrencyChangedAnalyticsEventHelper {
-  enum class CurrencyType { Fuel, Coin, Star, Tickets };
+  enum class CurrencyType { Fuel = 0, Coin = 1, Star = 2, Tickets = 3 };
   enum class CurrencyEarnedSourceType {
-    Garbage,
-    Ad,
-    MiniGame,
-    StickerDuplicate,
-    DailyChallenge,
-    DailyGift,
-    OnSceneCoinReward,
-    Toys,
-    ShoppingArea,
-    IAP_Shop,
-    BuddyPassFortuneWheel,
-    BuddyPassReward
+    Garbage = 0,
+    Ad = 1,
+    Store = 2,
+    MiniGame = 3,
+    StickerDuplicate = 4,
+    DailyChallenge = 5,
+    DailyGift = 6,
+    OnSceneCoinReward = 7,
+    Toys = 8,
+    ShoppingArea = 9,
+    IAP_Shop = 10,
+    BuddyPassFortuneWheel = 11,
+    BuddyPassReward = 12
   };
-  enum class CurrencySpentSourceType { Actor, ShoppingArea, PowerUp, Sticker, Cosmetic, Food };
+  enum class CurrencySpentSourceType { Actor = 0, ShoppingArea = 1, PowerUp = 2, Sticker = 3, Cosmetic = 4, Food = 5 };
 };
 
 struct GiftAnalyticsEventHelper {
