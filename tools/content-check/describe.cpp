@@ -113,10 +113,17 @@ std::string Signature(const Method& method) {
                      method.result ? " -> " + NameOf(*method.result) : "");
 }
 
+const char* KindOf(const Type& type) {
+  if (type.IsA(TypeOf<Component>())) return "component";
+  if (type.IsA(TypeOf<Asset>())) return "asset";
+  return type.GetKind() == Kind::Enum ? "enumeration" : "record";
+}
+
 }  // namespace
 
 std::string Describe(const Type& type) {
-  std::string out = fmt::format("{} ({}, from {})\n", type.Name(), NameOf(type), type.Module());
+  std::string out = fmt::format("{} ({}{}, from {})\n", type.Name(), KindOf(type),
+                                type.IsAbstract() ? ", abstract" : "", type.Module());
   std::vector<std::string> bases;
   for (const Type::BaseLink& base : type.Bases()) {
     if (!base.type->Name().empty()) bases.emplace_back(base.type->Name());
@@ -126,7 +133,7 @@ std::string Describe(const Type& type) {
   const std::shared_ptr<void> fresh = Fresh(type);
   const void* start = fresh ? Start(type, fresh) : nullptr;
   std::set<const Type*> enums;
-  out += type.Fields().empty() ? "  no keys\n" : "  keys:\n";
+  if (type.GetKind() != Kind::Enum) out += type.Fields().empty() ? "  no keys\n" : "  keys:\n";
   for (const Field& field : type.Fields()) {
     const Type& owner = Owner(type, field);
     std::string line = fmt::format("    {}: {}{}", field.name, NameOf(*field.type), Marks(field));
@@ -166,17 +173,11 @@ std::string Describe(const Type& type) {
 std::string ListTypes() {
   std::map<std::string, std::vector<const Type*>> byModule;
   for (const Type* type : Type::All()) byModule[type->Module()].push_back(type);
-  const Type& component = TypeOf<Component>();
-  const Type& asset = TypeOf<Asset>();
   std::string out;
   for (const auto& [module, types] : byModule) {
     out += module + ":\n";
     for (const Type* type : types) {
-      const char* kind = type->IsA(component)            ? "component"
-                         : type->IsA(asset)              ? "asset"
-                         : type->GetKind() == Kind::Enum ? "enumeration"
-                                                         : "record";
-      out += fmt::format("  {} ({}{})\n", type->Name(), kind, type->IsAbstract() ? ", abstract" : "");
+      out += fmt::format("  {} ({}{})\n", type->Name(), KindOf(*type), type->IsAbstract() ? ", abstract" : "");
     }
   }
   return out;

@@ -32,10 +32,16 @@ int main(int argc, char** argv) {
     if (describe && words.size() == 1) {
       fmt::print("{}", ContentCheck::ListTypes());
     } else if (describe) {
-      if (const Engine::Type* type = Engine::Type::Find(words[1])) {
+      const Engine::Type* type = Engine::Type::Find(words[1]);
+      // A named setting describes its type: `--describe Coins`.
+      if (const Engine::Asset* asset = type ? nullptr : Engine::Assets::Find<Engine::Asset>(words[1]); asset) {
+        fmt::print("{} is a setting of this type:\n", words[1]);
+        type = &asset->GetType();
+      }
+      if (type) {
         fmt::print("{}", ContentCheck::Describe(*type));
       } else {
-        fmt::print(stderr, "no registered type is called {}\n", words[1]);
+        fmt::print(stderr, "no registered type or setting is called {}\n", words[1]);
         status = 2;
       }
     } else {
