@@ -26,7 +26,8 @@ void CheckLooks(const std::filesystem::path& reference, double tolerance, bool u
   const std::string name = reference.stem().string();
   if (!wanted) {
     frame.SavePng(name + ".png");
-    throw Failure(fmt::format("can't read {}; the frame is in {}.png", reference.string(), name));
+    throw Failure(fmt::format("can't read {}; the frame is in {}.png, and --update-looks makes it the reference",
+                              reference.string(), name));
   }
   if (wanted->width != frame.width || wanted->height != frame.height) {
     frame.SavePng(name + ".png");
