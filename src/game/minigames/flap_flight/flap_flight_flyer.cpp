@@ -167,41 +167,36 @@ void FlapFlightBackgroundMovingObjectsController::MoveGo(GameObject& layer, floa
   Tweens::MoveX(layer.GetTransform(), EndPositionX, duration).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
 }
 
-void FlapFlightBackgroundMovingObjectsController::StartGenerating() {
+template <class F>
+void FlapFlightBackgroundMovingObjectsController::ForEachLayer(F action) const {
   for (const auto& [layer, duration] : Layers()) {
-    if (layer) MoveGo(*layer, duration);
+    if (layer) action(layer->GetTransform(), duration);
   }
+}
+
+void FlapFlightBackgroundMovingObjectsController::StartGenerating() {
+  ForEachLayer([this](Transform& layer, float duration) { MoveGo(layer.GetGameObject(), duration); });
 }
 
 void FlapFlightBackgroundMovingObjectsController::PauseGenerating() {
-  for (const auto& [layer, duration] : Layers()) {
-    if (layer) Tweens::Pause(&layer->GetTransform());
-  }
+  ForEachLayer([](Transform& layer, float) { Tweens::Pause(&layer); });
 }
 
 void FlapFlightBackgroundMovingObjectsController::ResumeGenerating() {
-  for (const auto& [layer, duration] : Layers()) {
-    if (layer) Tweens::Play(&layer->GetTransform());
-  }
+  ForEachLayer([](Transform& layer, float) { Tweens::Play(&layer); });
 }
 
 void FlapFlightBackgroundMovingObjectsController::StopGenerating() {
-  for (const auto& [layer, duration] : Layers()) {
-    if (layer) Tweens::Kill(&layer->GetTransform());
-  }
+  ForEachLayer([](Transform& layer, float) { Tweens::Kill(&layer); });
 }
 
 void FlapFlightBackgroundMovingObjectsController::RestartGenerating() {
-  for (const auto& [layer, duration] : Layers()) {
-    if (layer) Tweens::Restart(&layer->GetTransform());
-  }
+  ForEachLayer([](Transform& layer, float) { Tweens::Restart(&layer); });
 }
 
 void FlapFlightBackgroundMovingObjectsController::OnDestroy() {
   StopGenerating();
-  for (const auto& [layer, duration] : Layers()) {
-    if (layer) Destroy(layer);
-  }
+  ForEachLayer([](Transform& layer, float) { Destroy(layer.GetGameObject()); });
 }
 
 void FlapFlightAudio::Describe(TypeBuilder<FlapFlightAudio>& type) {

@@ -118,6 +118,9 @@ class FlapFlightBackgroundMovingObjectsController : public Engine::Behaviour {
   void MoveGo(Engine::GameObject& layer, float duration);
   /// In the order they are made.
   std::array<std::pair<Engine::Ref<Engine::GameObject>, float>, 5> Layers() const;
+  /// With each made layer's transform and pass duration.
+  template <class F>
+  void ForEachLayer(F action) const;
 
   Engine::Ref<Engine::GameObject> _clouds, _secondClouds, _hills, _castle, _bushes;
   float _cloudsSpawnTime = 40, _secondCloudsSpawnTime = 30, _hillsSpawnTime = 20, _castleSpawnTime = 25,
