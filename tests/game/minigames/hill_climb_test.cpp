@@ -112,4 +112,13 @@ TEST_F(HillClimb, TheLastPassengersFallEndsTheGameOnce) {
   EXPECT_FALSE(IsShown("Car"));
 }
 
+TEST_F(HillClimb, ACarOnItsRoofSpillsItsPetsOntoTheRoadAndThatEndsTheGame) {
+  Car().GetTransform().SetLocalEulerAngles({0, 0, 180});
+  Car().GetTransform().Translate({0, 0.6f, 0});
+  ASSERT_TRUE(StepUntil([&] { return IsOpen("EndMiniGame"); }, 5));
+  EXPECT_EQ(Car().ActorsLeft(), 0);
+  Wait(2.1f);
+  EXPECT_FALSE(Find("Driver").ActiveSelf());
+}
+
 }  // namespace
