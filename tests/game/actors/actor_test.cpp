@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "framework/core/sockets/socket.h"
 #include "framework/rooms/garbage_handler.h"
 #include "game/actors/actor_interaction.h"
@@ -127,14 +128,28 @@ TEST_F(Actors, TakeRemoteSettingsThatArriveLater) {
 
 TEST_F(Actors, BloatAtTheThirdQuickTapAndRecover) {
   StartTown(PetAt("Cat", 4));
+  const bool couldInteract = Cat().ActorAI->CanInteract();
   for (const float gap : {2.0f, 0.4f, 1.5f, 0.4f, 0.4f}) {
     EXPECT_NE(CatAnimation(), ActorAnimationType::Bloat);
     Wait(gap);
     Tap(CatBody());
   }
   EXPECT_EQ(CatAnimation(), ActorAnimationType::Bloat);
-  EXPECT_FALSE(Cat().GetDraggable()->Enabled());
-  EXPECT_TRUE(StepUntil([&] { return Cat().GetDraggable()->Enabled() && Cat().ActorAI->Enabled(); }));
+  EXPECT_FALSE(Cat().GetDraggable()->canBeCarried);
+
+  // Still tickled, it giggles and shows hearts each time, but can't be picked up.
+  int taps = 0;
+  Cat().GetDraggable()->onPointerTap.Subscribe([&] { ++taps; });
+  const int hearts = Get<ParticleSystem>("Actor_Cat/Hearts").ParticleCount();
+  Wait(0.3f);
+  Tap(CatBody());
+  EXPECT_EQ(taps, 1);
+  EXPECT_GT(Get<ParticleSystem>("Actor_Cat/Hearts").ParticleCount(), hearts);
+  Carry(CatBody(), CatBody() + Vec2(3, 2));
+  EXPECT_FALSE(Cat().InHand());
+  Up();
+  EXPECT_TRUE(StepUntil([&] { return Cat().GetDraggable()->canBeCarried && Cat().ActorAI->Enabled(); }));
+  EXPECT_EQ(Cat().ActorAI->CanInteract(), couldInteract);
 }
 
 TEST_F(Actors, PlayEachKindOfAnimationInItsOwnWay) {
