@@ -1,6 +1,7 @@
 #include "game/actors/growth/actor_currency_rewards_handler.h"
 
 #include "framework/core/input/clickable.h"
+#include "framework/save/save_manager.h"
 
 namespace Game {
 
@@ -110,8 +111,12 @@ void ActorCurrencyRewardsHandler::Illustrate(CurrencyRewardInfo& reward) const {
 
 void ActorCurrencyRewardsHandler::Clickable_OnPointerClicked() {
   if (!_currentActiveRewards) return;
-  _currentActiveRewards->GiveReward();
   _queuedRewards.pop_front();
+  // The room is saved without what is paid before the currencies, which are saved at once, change: an end of the
+  // game in between may lose this reward, but can never offer it again after it was paid.
+  using Framework::Core::Managers::SaveSystem::SaveManager;
+  if (const auto saves = Framework::Core::Managers::FindManager<SaveManager>()) saves->SaveRoom();
+  _currentActiveRewards->GiveReward();
   if (_queuedRewards.empty()) return HideRewards();
   _currentActiveRewards->HideReward();
   ShowRewardsInternal(0);
