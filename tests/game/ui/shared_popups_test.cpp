@@ -73,7 +73,7 @@ TEST_F(SharedPopups, NotEnoughCoinsSaysSoOnlyUntilCoinsAreEarnedInIt) {
   EXPECT_EQ(says(), before);
   coins->SetValue(34);
   Step();
-  EXPECT_EQ(says(), "More coins! / You earned coins! Go back and try again.");
+  EXPECT_EQ(says(), "More coins! / You earned coins! Try again when you have enough.");
 }
 
 TEST_F(SharedPopups, PopupOpenAppliesItsFlagsAndClosesWhatItOpened) {
