@@ -79,6 +79,13 @@ std::string ActorInfo::CurrentID(std::string saved) {
 
 void ActorInfo::Check(Findings& findings) const {
   if (!NameKey.empty()) LanguageLocalization::Core::Localization::CheckKey(NameKey, findings);
+  const std::vector<Ref<ActorInfo>> all = Assets::All<ActorInfo>();
+  for (const std::string& ingredient : {JsonRecipe.IngredientA, JsonRecipe.IngredientB}) {
+    const auto named = [&](const Ref<ActorInfo>& info) { return info->ID == ingredient; };
+    if (!ingredient.empty() && std::ranges::none_of(all, named)) {
+      findings.Report(fmt::format("no pet has the ID '{}' of its recipe", ingredient));
+    }
+  }
   for (const ActorEvolutionData& form : EvolutionDataArray) {
     if (form.EvolutionFormData && !form.EvolutionFormData->FindSkin(form.EvolutionFormSkin)) {
       findings.Report(fmt::format("{} has no skin '{}'", form.EvolutionFormData->Name(), form.EvolutionFormSkin));
