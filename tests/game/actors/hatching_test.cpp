@@ -169,6 +169,11 @@ TEST_F(Hatching, TheNavigatorFitsEachPortraitToItsBoxAboutItsOwnPivot) {
     EXPECT_EQ(&picture, PortraitOf(*cat).Get());
     EXPECT_FLOAT_EQ(portrait->GetTransform().LocalScale().x, scale * PossessionInfo::FitFactor(picture)) << hatched;
     EXPECT_EQ(portrait->GetRectTransform().Pivot(), picture.Pivot()) << hatched;
+    // And still in the middle of its frame.
+    EXPECT_NEAR(glm::distance(portrait->GetRectTransform().ScreenRect().Center(),
+                              Get<RectTransform>("Canvas").ScreenRect().Center()),
+                0, 1)
+        << hatched;
   }
 }
 
