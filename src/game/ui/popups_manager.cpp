@@ -95,6 +95,11 @@ void PopupsManager::HideAndDestroyAllPopups() {
   SetShown(nullptr);
 }
 
+void PopupsManager::RemovePopup(Popup& popup) {
+  std::erase(_popupsQueueList, Ref(&popup));
+  if (_shownPopup == &popup) SetShown(nullptr);
+}
+
 void PopupsManager::OnUIPopupAction(Popup& popup, Popup::Action action) {
   ValidatePopupQueueList();
   const std::optional<Kind> kind = KindOf(popup);

@@ -45,6 +45,9 @@ class PopupsManager : public Engine::Behaviour {
   void HideAndDestroyAllPopupsInstantly();
   void HideAndDestroyAllPopups();
   void HidePopup(Engine::Popup& popup) { popup.Hide(); }
+  /// Takes a popup that is put away for good out of the queue, so that it holds nothing back. The next waits for its
+  /// turn as usual.
+  void RemovePopup(Engine::Popup& popup);
 
  private:
   void OnCreate() override;

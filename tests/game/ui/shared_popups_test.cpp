@@ -49,7 +49,6 @@ TEST_F(SharedPopups, TheExitPopupKeepsItsFlagAndQuits) {
 }
 
 TEST_F(SharedPopups, NotEnoughCoinsMakesWayForTheStore) {
-  AddFile("templates/popups/test_store.yaml", "{name: Purchase Coins, Popup: {}, PopupIdentifier: {}}");
   LaunchIntoGame();
   const Ref<Popup> popup = Open("PopupNotEnoughCoins");
   Click("Store");
