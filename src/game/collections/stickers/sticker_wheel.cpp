@@ -1,0 +1,169 @@
+#include "game/collections/stickers/sticker_wheel.h"
+
+#include "framework/save/save_manager.h"
+#include "framework/utility/collections/list_extensions.h"
+#include "game/collections/stickers/sticker_popup.h"
+
+namespace Game {
+
+using namespace Engine;
+
+REGISTER_TYPE(FortuneWheel, "FortuneWheel");
+REGISTER_TYPE(FortuneWheelStick, "FortuneWheelStick");
+
+FortuneWheelPercentagePackTypeGenerator::FortuneWheelPercentagePackTypeGenerator(
+    std::vector<StickerPacksHolder::StickerPackTypeInfos>& packInfos, std::vector<StickerJsonInfo> stickerJsonInfos)
+    : _packInfos(packInfos), _stickerJsonInfos(std::move(stickerJsonInfos)) {
+  SetCurrentAndTotalStickersCounts();
+}
+
+int FortuneWheelPercentagePackTypeGenerator::GetStickerCountByType(StickerType type) const {
+  return static_cast<int>(
+      std::count_if(_stickerJsonInfos.begin(), _stickerJsonInfos.end(),
+                    [type](const StickerJsonInfo& sticker) { return sticker.stickerType == type; }));
+}
+
+void FortuneWheelPercentagePackTypeGenerator::SetCurrentAndTotalStickersCounts() {
+  for (StickerPacksHolder::StickerPackTypeInfos& info : _packInfos) {
+    switch (info.Type) {
+      case StickerPackType::Common:
+      case StickerPackType::Mixed:
+      case StickerPackType::Special:
+      case StickerPackType::Rare:
+        info.CurrentStickersCount = static_cast<float>(GetStickerCountByType(RarityOfPack(info.Type)));
+        break;
+      default:
+        Log::Warning("{} Could not set current count for stickers of type {}!",
+                     "FortuneWheelPercentagePackTypeGenerator", static_cast<int>(info.Type));
+    }
+  }
+}
+
+StickerPackType FortuneWheelPercentagePackTypeGenerator::PackTypeForRoll(int roll) const {
+  float sum = 0;
+  for (const auto& info : _packInfos) sum += info.CalculatePercentage();
+  for (auto& info : _packInfos) info.RealPercentage = info.CalculatePercentage() / sum * 100;
+  std::optional<StickerPackType> chosen;
+  float total = 0;
+  const auto r = static_cast<float>(roll);
+  for (std::size_t i = 0; i < _packInfos.size(); ++i) {
+    const float share = _packInfos[i].RealPercentage;
+    // The first share is open at its top end, the later ones at their bottom end.
+    if (i == 0 ? r < share : (total < r && r <= total + share)) chosen = _packInfos[i].Type;
+    total += share;
+  }
+  return chosen.value_or(StickerPackType::Common);
+}
+
+void FortuneWheel::Describe(TypeBuilder<FortuneWheel>& type) {
+  type.Base<WheelSpinner>()
+      .Field("_spinTokens", &FortuneWheel::_spinTokens, Required)
+      .Field("_wheelHolderTransform", &FortuneWheel::_wheelHolderTransform, Required)
+      .Field("_wheelTransform", &FortuneWheel::_wheelTransform, Required)
+      .Field("_wheelImageTransform", &FortuneWheel::_wheelImageTransform, Required)
+      .Field("_stickerPacksHoldersArray", &FortuneWheel::_slots, Required)
+      .Field("_wheelIdleAnimationSpeed", &FortuneWheel::_wheelIdleAnimationSpeed)
+      .Field("_wheelQuickSpinSpinsNumber", &FortuneWheel::_wheelQuickSpinSpinsNumber)
+      .Field("_wheelAreas", &FortuneWheel::_wheelAreas)
+      .Field("_initialDirection", &FortuneWheel::_wheelInitialDirection)
+      .Field("_rotateWheelAnimationDuration", &FortuneWheel::_wheelRotateAnimationDuration)
+      .Field("_wheelQuickSpinAnimationCurve", &FortuneWheel::_wheelQuickSpinAnimationCurve)
+      .Field("_spinWheenSoundLowPitchValue", &FortuneWheel::_lowPitchValue)
+      .Field("_spinWheenSoundHighPitchValue", &FortuneWheel::_highPitchValue)
+      .Field("_spinWheelSoundAnimationCurve", &FortuneWheel::_soundAnimationCurve)
+      .Method("PlayQuickSpinAnimation", &FortuneWheel::PlayQuickSpinAnimation);
+}
+
+void FortuneWheel::OnFirstFrame() {
+  _popup = GetComponentInParent<PopupStickersSystem>();
+  if (!_popup) _popup = PopupStickersSystem::Instance();
+  _stickerPacksHolder = _popup->StickerPacksHolder();
+  WheelSpinner::OnFirstFrame();
+  SetupStickerPacksData();
+  InstantiateStickerPacks();
+}
+
+void FortuneWheel::SetupStickerPacksData() {
+  const auto saved = _stickerPacksHolder->GetSaveManager().LoadStickerInfo();
+  _stickerPacksHolder->SetStickersTotalCount();
+  _packGenerator.emplace(_stickerPacksHolder->stickerPackInfos, saved);
+}
+
+void FortuneWheel::InstantiateStickerPacks() {
+  for (const Ref<Transform>& slot : _slots) DestroyChildren(slot);
+  _instantiatedStickerPacks.clear();
+  if (_slots.empty()) return;
+  Transform& first = *_slots.front();
+  for (const Ref<StickerPack>& pack : _stickerPacksHolder->stickerPacks) {
+    _instantiatedStickerPacks.push_back(Instantiate(*pack, &first));
+  }
+  const Ref<StickerPack> common = _stickerPacksHolder->GetStickerPackOfType(StickerPackType::Common);
+  while (common && static_cast<int>(_instantiatedStickerPacks.size()) < _wheelAreas) {
+    _instantiatedStickerPacks.push_back(Instantiate(*common, &first));
+  }
+  PlaceItems(_instantiatedStickerPacks);
+  for (const Ref<StickerPack>& pack : _instantiatedStickerPacks) {
+    std::vector<StickerInfo> stickers = _stickerPacksHolder->GetRandomStickersByStickerPackType(
+        pack->packType, _stickerPacksHolder->GetRandomUnlockedBookId());
+    Framework::ListExtensions::Shuffle(stickers);
+    pack->stickerInfos = std::move(stickers);
+  }
+}
+
+StickerPackType FortuneWheel::GetPackType() {
+  StickerQueueHolder& queue = *_popup->StickerQueueHolder();
+  if (queue.HasObtainableSets()) {
+    if (const auto* next = queue.GetNextObtainableSet(-1)) return next->PackType;
+  }
+  return _packGenerator->GetPercentageBasedPackType();
+}
+
+void FortuneWheel::PlayQuickSpinAnimation() {
+  int area = Random::Range(0, _wheelAreas);
+  const StickerPackType kind = GetPackType();
+  for (int i = 0; i < static_cast<int>(_instantiatedStickerPacks.size()) && i < _wheelAreas; ++i) {
+    if (_instantiatedStickerPacks[i]->packType == kind) {
+      area = i;
+      break;
+    }
+  }
+  BeginSpin(area);
+  _spinTokens->SetValue(std::max(_spinTokens->Value() - 1, 0));
+  OnStartedQuickSpinAnimation.Raise();
+}
+
+void FortuneWheel::CheckCurrentDirection() {
+  const float z = _wheelTransform->Rotation().z;
+  const float delta = z - _lastZRotation;
+  _lastZRotation = z;
+  if (std::abs(delta) < DirectionCheckGap) return;
+  const Direction direction = delta > 0 ? Direction::Right : Direction::Left;
+  if (direction == _currentDirection) return;
+  _currentDirection = direction;
+  OnWheelChangedDirection.Raise(direction);
+}
+
+Ref<AudioSource> FortuneWheel::PlaySpinSound() {
+  const auto sounds = PopupStickersSystemSoundsHandler::Instance();
+  return sounds ? sounds->PlaySpinFortuneWheelSound() : nullptr;
+}
+
+void FortuneWheel::StopSpinSound() {
+  if (const auto sounds = PopupStickersSystemSoundsHandler::Instance()) sounds->StopSpinFortuneWheelSound();
+}
+
+void FortuneWheelStick::Describe(TypeBuilder<FortuneWheelStick>& type) { type.Base<WheelStick>(); }
+
+Ref<WheelSpinner> FortuneWheelStick::Wheel() const {
+  const Ref<PopupStickersSystem> popup = PopupStickersSystem::Instance();
+  return popup ? Ref<WheelSpinner>(popup->FortuneWheel()) : nullptr;
+}
+
+bool FortuneWheelStick::TakeItem(Collider& other) {
+  const Ref<StickerPack> pack = other.GetComponent<StickerPack>();
+  if (!pack) return false;
+  _lastHitStickerPack = pack;
+  return true;
+}
+
+}  // namespace Game

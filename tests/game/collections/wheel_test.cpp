@@ -1,0 +1,198 @@
+#include "engine/platform/files.h"
+#include "engine/ui/popup.h"
+#include "framework/save/save_manager.h"
+#include "game/collections/stickers/sticker_popup.h"
+#include "game/collections/wheel/base_fortune_wheel.h"
+#include "game/economy_test.h"
+
+namespace Game {
+namespace {
+
+using namespace Engine;
+using Framework::Core::Managers::FindManager;
+using Framework::Core::Managers::SaveSystem::SaveManager;
+using ScreenTypes = FortuneWheelBaseScreen::ScreenTypes;
+
+TEST(WheelAngles, ASpinEndsOnItsAreaWhereverThePreviousOneLeftTheImage) {
+  EXPECT_EQ(WheelSpinner::SpinAngle(5, 12, 7, 0), 2010);
+  EXPECT_EQ(WheelSpinner::SpinAngle(5, 7, 1, 0), 1800 + 51);  // whole degrees
+  // A second spin from area 7 to area 2 turns on from 210 to 60, not 60 beyond 210.
+  const int second = WheelSpinner::SpinAngle(5, 12, 2, 2010);
+  EXPECT_EQ((2010 + second) % 360, 60);
+  EXPECT_GE(second, 1800);
+  EXPECT_LT(second, 2160);
+}
+
+TEST(WheelOdds, TheRollWalksTheSharesInTheirWrittenOrder) {
+  std::vector<StickerPacksHolder::StickerPackTypeInfos> infos{{StickerPackType::Special, nullptr, 40, 0, 0, 1},
+                                                              {StickerPackType::Rare, nullptr, 30, 0, 0, 1},
+                                                              {StickerPackType::Mixed, nullptr, 20, 0, 0, 1},
+                                                              {StickerPackType::Common, nullptr, 10, 0, 0, 1}};
+  const FortuneWheelPercentagePackTypeGenerator generator(infos, {});
+  const std::pair<int, StickerPackType> rolls[] = {
+      {1, StickerPackType::Special}, {39, StickerPackType::Special}, {40, StickerPackType::Common},
+      {41, StickerPackType::Rare},   {70, StickerPackType::Rare},    {71, StickerPackType::Mixed},
+      {90, StickerPackType::Mixed},  {91, StickerPackType::Common},  {99, StickerPackType::Common}};
+  for (const auto& [roll, kind] : rolls) EXPECT_EQ(generator.PackTypeForRoll(roll), kind) << roll;
+  EXPECT_FLOAT_EQ(infos[1].RealPercentage, 30);
+}
+
+TEST(WheelOdds, AKindWeighsLessAsItsStickersAreCollected) {
+  std::vector<StickerPacksHolder::StickerPackTypeInfos> infos{{StickerPackType::Rare, nullptr, 10, 0.5f, 0, 4}};
+  StickerJsonInfo rare;
+  rare.stickerType = StickerType::Rare;
+  const FortuneWheelPercentagePackTypeGenerator generator(infos, {rare, rare, rare, rare});
+  EXPECT_FLOAT_EQ(infos[0].CurrentStickersCount, 4);
+  EXPECT_FLOAT_EQ(infos[0].CalculatePercentage(), 5);
+}
+
+/// The shipped sticker popup over a bare town.
+class Wheel : public Testing::EconomyTest {
+ protected:
+  void Launch() {
+    Framework::Core::ApplicationInstaller::Initialize();
+    CasualFirebase::FirebaseInitializer::InitializeSystem();
+    Start(R"(
+- {template: services/services}
+- {name: Shell, PopupsManager: {}, GiftsPopupsHandler: {}}
+- {name: Hud, Canvas: {}, children: [{name: Game View, View: {startVisible: true}}]}
+)",
+          "MainCameraManager, SaveManager, RoomManager, PossessionsManager, DailyManager, MiniGamesManager, "
+          "GiftsManager");
+    Step(10);
+  }
+
+  PopupStickersSystem& Open(bool atReward) {
+    const Ref<Popup> popup = Service<Popups>().Get("Fortune wheel");
+    if (atReward) popup->GetComponent<PopupStickersSystem>()->DisplayNextUnopenedPack();
+    popup->Show();
+    Wait(1);
+    return *popup->GetComponent<PopupStickersSystem>();
+  }
+  /// Opens the pack on the reward screen and turns its cards.
+  void OpenPack(PopupStickersSystem& popup) {
+    Click("Reward Screen/Open");
+    Wait(2);
+    ASSERT_EQ(popup.ScreensHandler()->CurrentlyShownScreen()->Type(), ScreenTypes::StickersWithButtons);
+    Click("Opened Screen/Flip");
+    Wait(2);
+  }
+  static Framework::SavableIntValue& Value(std::string_view name) { return Asset<Framework::SavableIntValue>(name); }
+  static SaveManager& Saves() { return *FindManager<SaveManager>(); }
+  static int Packs(StickerPackType kind) {
+    for (const auto& pack : Saves().LoadPacksInfo()) {
+      if (pack.Type == kind) return pack.PackCount;
+    }
+    return 0;
+  }
+  static std::vector<std::string> Saved() {
+    std::vector<std::string> ids;
+    for (const auto& sticker : Saves().LoadStickerInfo()) ids.push_back(sticker.Id());
+    return ids;
+  }
+};
+
+TEST_F(Wheel, ItsPacksAreTheTemplatesThenCommonOnesEachDealtThreeStickers) {
+  Launch();
+  PopupStickersSystem& popup = Open(false);
+  const auto& packs = popup.FortuneWheel()->Packs();
+  ASSERT_EQ(packs.size(), 12u);
+  const StickerPackType firsts[] = {StickerPackType::Common, StickerPackType::Special, StickerPackType::Mixed,
+                                    StickerPackType::Rare};
+  for (std::size_t i = 0; i < packs.size(); ++i) {
+    EXPECT_EQ(packs[i]->packType, i < 4 ? firsts[i] : StickerPackType::Common) << i;
+    EXPECT_EQ(packs[i]->stickerInfos.size(), 3u);
+  }
+}
+
+TEST_F(Wheel, TheStartingPackGivesTheFirstTwoStickersPlacedAndTakesNoSavedPack) {
+  Launch();
+  // What the book shelf gives a new player.
+  Saves().SavePackInfo(StickerPackType::Mixed, 1);
+  PopupStickersSystem& popup = Open(true);
+  OpenPack(popup);
+  EXPECT_EQ(Value("StickersOpenedPacks").Value(), 1);
+  // The starting pack was never among the saved ones, so the shelf's pack still waits.
+  EXPECT_EQ(Packs(StickerPackType::Mixed), 1);
+  const auto saved = Saved();
+  EXPECT_THAT(saved, testing::IsSupersetOf({"121", "122", "113", "111", "114"}));
+  EXPECT_EQ(saved.size(), 5u);
+}
+
+TEST_F(Wheel, AScriptedPackWonOnTheWheelCountsItselfBeforeItIsOpened) {
+  Launch();
+  Value("StickersOpenedPacks").SetValue(1);
+  PopupStickersSystem& popup = Open(false);
+  Click("Main Screen/Spin");
+  ASSERT_TRUE(
+      StepUntil([&] { return popup.ScreensHandler()->CurrentlyShownScreen()->Type() == ScreenTypes::Reward; }, 9));
+  ASSERT_TRUE(popup.FortuneWheelStick()->LastHitStickerPack());
+  EXPECT_EQ(popup.FortuneWheelStick()->LastHitStickerPack()->packType, StickerPackType::Common);
+  EXPECT_EQ(popup.FortuneWheel()->AreaUnderStick(), 0);
+  OpenPack(popup);
+  EXPECT_EQ(Value("StickersObtainedPacks").Value(), 1);
+  EXPECT_EQ(Value("StickersOpenedPacks").Value(), 2);
+  EXPECT_EQ(Packs(StickerPackType::Common), 0);
+}
+
+TEST_F(Wheel, APackWonWhileScriptedOnesWaitIsKeptForLater) {
+  Launch();
+  Value("StickersObtainedPacks").SetValue(4);
+  Value("StickersOpenedPacks").SetValue(2);
+  for (StickerPackType kind : {StickerPackType::Mixed, StickerPackType::Special, StickerPackType::Rare}) {
+    Saves().SavePackInfo(kind, 1);
+  }
+  PopupStickersSystem& popup = Open(false);
+  Click("Main Screen/Spin");
+  ASSERT_TRUE(
+      StepUntil([&] { return popup.ScreensHandler()->CurrentlyShownScreen()->Type() == ScreenTypes::Reward; }, 9));
+  const StickerPackType won = popup.FortuneWheelStick()->LastHitStickerPack()->packType;
+  const int before = Packs(won);
+  OpenPack(popup);
+  // The scripted pack at 2, a mixed one, was opened; the one won waits as a saved pack.
+  EXPECT_EQ(Value("StickersOpenedPacks").Value(), 3);
+  EXPECT_EQ(Packs(won), before + 1 - (won == StickerPackType::Mixed ? 1 : 0));
+  EXPECT_FALSE(popup.FortuneWheelStick()->LastHitStickerPack());
+}
+
+TEST_F(Wheel, BackWaitsForTheSpinAndTheCards) {
+  Launch();
+  PopupStickersSystem& popup = Open(true);
+  Service<Input>().PressBack();
+  Wait(0.5f);
+  EXPECT_TRUE(popup.GetPopup()->IsVisible());
+  Click("Reward Screen/Open");
+  Wait(2);
+  Service<Input>().PressBack();
+  Wait(0.5f);
+  EXPECT_TRUE(popup.GetPopup()->IsVisible());
+  Click("Opened Screen/Flip");
+  Wait(2);
+  Service<Input>().PressBack();
+  Wait(1);
+  EXPECT_FALSE(Service<Popups>().FindLive("Fortune wheel"));
+}
+
+TEST_F(Wheel, AnOpenedPacksStickersAreOnDiskAtOnce) {
+  Launch();
+  Saves().SavePackInfo(StickerPackType::Mixed, 1);
+  PopupStickersSystem& popup = Open(true);
+  OpenPack(popup);
+  const std::string onDisk = Files::ReadText(DataDir() / "gameData.json").value_or("");
+  EXPECT_THAT(onDisk, testing::HasSubstr("\"page\":2,\"position\":1"));
+}
+
+TEST_F(Wheel, TheSameStickerTwiceInOnePackIsADuplicateTheSecondTime) {
+  Launch();
+  PopupStickersSystem& popup = Open(false);
+  auto& screen = *popup.GetGameObject()
+                      .GetTransform()
+                      .Find("Panel/Content/Screens/Opened Screen")
+                      ->GetComponent<FortuneWheelStickersWithButtonsScreen>();
+  const StickerInfo& sun = *popup.StickerPacksHolder()->GetStickerById("111");
+  EXPECT_FALSE(screen.IsStickerDuplicate({sun, sun}, 0, "1"));
+  EXPECT_TRUE(screen.IsStickerDuplicate({sun, sun}, 1, "1"));
+}
+
+}  // namespace
+}  // namespace Game
