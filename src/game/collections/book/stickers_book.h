@@ -1,0 +1,346 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/text.h"
+#include "framework/core/input/collider_swipe_detector.h"
+#include "framework/core/popups/back_button_handler.h"
+#include "game/collections/stickers/sticker_packs_holder.h"
+
+namespace Engine {
+class CanvasGroup;
+class SoundGroup;
+class MixerGroup;
+}  // namespace Engine
+
+namespace Game {
+
+class PossessionInfo;
+class UIShine;
+class UnloadZoomedInScene;
+
+/// A book whose sheets are turned by dragging a corner across: from the right one to see the next spread, from the
+/// left one to go back. Paper n shows pages 2n - 1 and 2n; papers count from 1.
+class BookController : public Engine::Behaviour,
+                       public Engine::IBeginDragHandler,
+                       public Engine::IDragHandler,
+                       public Engine::IEndDragHandler {
+ public:
+  static void Describe(Engine::TypeBuilder<BookController>& type);
+
+  Engine::Event<> OnPageTurned;
+
+  int CurrentPaper() const { return _currentPaper; }
+  int PaperCount() const { return static_cast<int>(papers.size()); }
+  /// At once, without turning sheets.
+  void JumpToPage(int page);
+  /// Animated, as a drag does. False at either end, or while a sheet turns.
+  bool TurnForward();
+  bool TurnBack();
+  bool IsTurning() const { return _turning; }
+  static int PaperOfPage(int page) { return (page + 1) / 2; }
+
+  void OnBeginDrag(Engine::PointerEvent& event) override;
+  void OnDrag(Engine::PointerEvent& event) override;
+  void OnEndDrag(Engine::PointerEvent& event) override;
+
+ private:
+  void OnFirstFrame() override;
+  void ShowPaper(int paper);
+  Engine::Routine Turn(int to, bool forward);
+
+  std::vector<Engine::Ref<Engine::GameObject>> papers;
+  /// The sheet drawn while it turns, over the spread: it folds about the spine.
+  Engine::Ref<Engine::RectTransform> _turningSheet;
+  /// Share of the book's width a drag must cross to turn a sheet.
+  float _turnShare = 0.2f;
+  float _turnDuration = 0.45f;
+  int _currentPaper = 1;
+  bool _turning = false;
+  std::optional<int> _dragFromSide;
+};
+
+/// One book of the shelf slider.
+struct BookList {
+  static void Describe(Engine::TypeBuilder<BookList>& type);
+
+  std::string BookId;
+  Engine::Ref<Engine::GameObject> BookFakePopupIcon;
+  Engine::Ref<Engine::Transform> BookIcon;
+  Engine::Ref<Engine::Button> SelectBookButton;
+  Engine::Ref<Engine::GameObject> BookTemplate;
+  Engine::Ref<Engine::Button> BookButton;
+  Engine::Ref<BookController> BookController;
+  Engine::Ref<Engine::GameObject> ProgressBar;
+  Engine::Ref<Engine::Transform> ProgressBarImage;
+  Engine::Ref<Engine::Button> ProgressBarButton;
+  Engine::Ref<Engine::GameObject> ImplementedObject, NonImplementedObject;
+};
+
+class StickerSocketManager;
+
+/// The stickers book's scene: the shelf slider, the fades into and out of a book, and the back button.
+class BookInteractManager : public Engine::Behaviour, public Framework::Core::IHandleBackButton {
+ public:
+  static constexpr std::string_view BookSceneName = "Book 1";
+  static constexpr float BookSlideMoveDuration = 0.5f, BookSlideDuration = 0.4f, BookSlideScale = 0.5f;
+
+  static void Describe(Engine::TypeBuilder<BookInteractManager>& type);
+  static Engine::Ref<BookInteractManager> Instance() { return _instance; }
+
+  Engine::Event<> OnBookOpening, OnBookClosing;
+
+  /// True while the slider shows, false while a book is open.
+  bool IsBookOpened = true;
+  int CurrentBook() const { return _currentBook; }
+  bool Closing() const { return _closing; }
+  bool Fading() const { return _fading; }
+  int NonVisibleCount() const;
+  const std::vector<BookList>& Books() const { return BooksList; }
+
+  Engine::Task<> Fade(bool enter, bool movePage, std::string bookId);
+  void MoveToCardPage(int page, const std::string& bookId);
+  void SetSwipeDetectorState(bool state);
+  void UnloadBookScene();
+  void SetClosing();
+  void ButtonMoveRight();
+  void ButtonMoveLeft();
+  /// False when the slide is refused: while fading, closing, or past either end.
+  bool MoveRight();
+  bool MoveLeft();
+  void MoveToBook(int position);
+  void OnBookButtonPress() { Fade(true, false, "1"); }
+  void OnBackToBookListButtonPress();
+  void BackToMainRoomButtonPress();
+  void SetBookPercentageBar(const std::string& bookId, float value);
+  void OnBookPageDone(const std::string& bookId, int page);
+  void SetVisible(const std::string& bookId);
+  void UnlockBook(const std::string& bookId);
+
+  bool HandlesBack() const override { return true; }
+  void HandleBackButton() override;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  int LastVisible() const;
+  void StopMoving();
+  void WireCurrent(BookList& book, bool wired);
+  void MoveAside(BookList& book, Engine::Transform& slot);
+  void MoveToMiddle(BookList& book);
+  void Away(BookList& book);
+  void ComeIn(BookList& book);
+  void PlaySound(Engine::Ref<Engine::SoundGroup> group);
+
+  static inline Engine::Ref<BookInteractManager> _instance;
+  Engine::Ref<Engine::Image> _fadeImage;
+  float _fadeDuration = 0.7f;
+  Engine::Ref<Engine::Button> _backToBookListButton, _backToGameButton;
+  Engine::Ref<UnloadZoomedInScene> _unloadZoomedInScene;
+  Engine::Ref<Engine::GameObject> _bookSliderObject;
+  Engine::Ref<Engine::Transform> _bookOneSocketObject, _bookTwoSocketObject, _bookThreeSocketObject;
+  Engine::Ref<Engine::Button> _buttonLeft, _buttonRight;
+  std::vector<Engine::Ref<Framework::Core::ColliderSwipeDetector>> _colliderSwipeDetectors;
+  std::vector<BookList> BooksList;
+  Engine::Ref<GeneralBookDataHolder> BookDataHolder;
+  Engine::Ref<StickerPacksHolder> _stickerPacksHolder;
+  Engine::Ref<Engine::SoundGroup> _scrollBooks, _enterBookSound, _turnBookPageSound;
+  Engine::Ref<Engine::MixerGroup> AudioMixerGroup;
+  int _currentBook = 0;
+  bool _fading = false, _moving = false, _closing = false;
+};
+
+/// A place on a page for one sticker.
+class StickerSocket : public Engine::Behaviour, public Engine::IPointerClickHandler {
+ public:
+  static constexpr float FadeDuration = 1, FadeEndValue = 0.15f;
+
+  static void Describe(Engine::TypeBuilder<StickerSocket>& type);
+
+  Engine::Event<> OnFound;
+  int StickerID = 0;
+  bool IsFound = false;
+
+  void SetStickerSocketToFound();
+  void StartImageFadeLoop();
+  void StopImageFadeLoop();
+  void OnPointerClick(Engine::PointerEvent& event) override;
+
+ private:
+  void OnDestroy() override { StopImageFadeLoop(); }
+
+  Engine::Ref<Engine::Image> image;
+  Engine::Ref<UIShine> shine;
+};
+
+/// One page: its places, and the prize that filling them all pays once.
+class StickerSocketSet : public Engine::Behaviour {
+ public:
+  struct PageRewardPossessionInfo {
+    static void Describe(Engine::TypeBuilder<PageRewardPossessionInfo>& type);
+    int Amount = 0;
+    Engine::Ref<PossessionInfo> PossessionInfoRewards;
+  };
+  struct PagePowerUpData {
+    static void Describe(Engine::TypeBuilder<PagePowerUpData>& type);
+    int Amount = 0;
+    std::string id;
+  };
+  struct BookPageRewardsHolder {
+    static void Describe(Engine::TypeBuilder<BookPageRewardsHolder>& type);
+    std::vector<PageRewardPossessionInfo> ListOfPossessionInfoRewards;
+    int AmountOfCoinsToGive = 0;
+    Engine::Ref<Framework::SavableIntValue> Currency;
+    std::vector<PagePowerUpData> PowerUps;
+  };
+
+  static constexpr float fadeDuration = 0.5f, shineDuration = 1.5f;
+
+  static void Describe(Engine::TypeBuilder<StickerSocketSet>& type);
+
+  int Page = 0;
+  std::vector<Engine::Ref<StickerSocket>> StickerSocketList;
+
+  bool IsComplete() const;
+  /// Silently, at the scene's start, it only puts the prize's marks back.
+  void CheckComplete(bool showPopup);
+  void AfterPageCompleted(bool showPopup);
+  std::string BookId() const;
+  bool Celebrating() const { return _celebrating; }
+
+ private:
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+  void SocketFound() { CheckComplete(true); }
+  void SetCelebration(float alpha);
+  void PayRewards();
+
+  Engine::Ref<Framework::SavableBoolValue> unlockMiniGame;
+  BookPageRewardsHolder PossessionsRewardHolder;
+  Engine::Ref<Engine::GameObject> _iconBadgeCheckImage;
+  Engine::Ref<Engine::CanvasGroup> backgroundFade;
+  Engine::Ref<UIShine> shine;
+  std::vector<Engine::Ref<Engine::Button>> buttonsToDisable;
+  /// From a page's completion until its prize is paid.
+  bool _celebrating = false;
+};
+
+/// Ties the pages together: puts placed stickers back, finds places and reports each book's progress.
+class StickerSocketManager : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<StickerSocketManager>& type);
+  static Engine::Ref<StickerSocketManager> Instance() { return _instance; }
+
+  Engine::Event<const std::string&, float> OnBookSocketedSticker;
+  Engine::Event<const std::string&, int> OnBookPageDone;
+
+  Engine::Ref<StickerPacksHolder> Holder() const { return StickerPacksHolder; }
+  Engine::Ref<StickerSocket> FindSticker(int page, int stickerId) const;
+  void SetFade(bool on, int page, int stickerId);
+  void UpdateStickerSockets(const std::string& bookId);
+  void TryUpdateUiElements(const std::string& bookId);
+  void CallOnBookSocketedSticker(const std::string& bookId);
+  void CallOnBookPageDone(const std::string& bookId, int page) { OnBookPageDone.Raise(bookId, page); }
+  Framework::Core::Managers::SaveSystem::SaveManager& GetSaveManager() const;
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+  static inline Engine::Ref<StickerSocketManager> _instance;
+  std::vector<Engine::Ref<StickerSocketSet>> StickerSocketSetList;
+  Engine::Ref<Game::StickerPacksHolder> StickerPacksHolder;
+  int CurrentBookCount = 2;
+};
+
+class StickerCardHoldManager;
+
+/// The sticker on the top card of the deck, which the child drags onto its place.
+class Sticker : public Engine::Behaviour,
+                public Engine::IBeginDragHandler,
+                public Engine::IDragHandler,
+                public Engine::IEndDragHandler {
+ public:
+  static constexpr float FingerMaxClampDeviation = 2;
+
+  static void Describe(Engine::TypeBuilder<Sticker>& type);
+
+  int Page = 0, Position = 0, Book = 0, StickerID = 0;
+  bool IsDraggable = false;
+  StickerType StickerRarityValue = StickerType::Common;
+
+  bool CanMove() const;
+  void SetParameters(bool isDraggable, StickerType rarity, Engine::Ref<Engine::Picture> sprite, int stickerId, int page,
+                     int position, int bookNumber);
+  void ResetPosition() { GetTransform().SetLocalPosition(Engine::Vec3(0)); }
+  Engine::Ref<StickerSocket> CheckSocket() const;
+  void SetStickerPlaced(Engine::Ref<StickerSocket> socket);
+  void OnBeginDrag(Engine::PointerEvent& event) override;
+  void OnDrag(Engine::PointerEvent& event) override;
+  void OnEndDrag(Engine::PointerEvent& event) override;
+
+ private:
+  Engine::Ref<Engine::Image> Image;
+  Engine::Ref<CasualFirebase::GenericEvent> stickerCardsAnalytics;
+  Engine::Vec2 _colliderSize{0.6f, 0.6f};
+  Engine::Vec2 _colliderOffset{};
+  Engine::Vec3 _transformPosition{};
+  bool _restKnown = false;
+  Engine::Ref<Engine::SoundGroup> _placeStickerSound;
+  Engine::Ref<Engine::MixerGroup> _mixer;
+};
+
+/// A card of the deck, in the picture of its sticker's rarity.
+class StickerCard : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<StickerCard>& type);
+  void SetCardRarityBySticker(const Sticker& sticker);
+  Engine::Ref<Game::Sticker> GetSticker() const { return _sticker; }
+
+ private:
+  Engine::Ref<Engine::Image> _cardImage;
+  Engine::Ref<StickerSpritesHolder> _stickerSpritesHolder;
+  Engine::Ref<Game::Sticker> _sticker;
+};
+
+/// The stickers received but not yet stuck, as a deck: only the top card's sticker can be dragged.
+class StickerCardHoldManager : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<StickerCardHoldManager>& type);
+  static Engine::Ref<StickerCardHoldManager> Instance() { return _instance; }
+
+  void GetUnopenedStickersList();
+  void AddStickerCard(bool isDraggable, StickerType rarity, Engine::Ref<Engine::Picture> stickerSprite, int id,
+                      int page, int position, int bookNumber);
+  void RemoveFirstCard();
+  void DoFindAnimationInDeck();
+  bool CheckStickerById(int id) const;
+  bool IsStickerInList(const StickerJsonInfo& sticker) const;
+  void ResetStickersLocation();
+  void ToggleTopCardDraggable(bool isDraggable);
+  void UpdateStickerIconCounter();
+  int CardCount() const { return static_cast<int>(_activeStickerList.size()); }
+  Engine::Ref<Sticker> TopSticker() const;
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override { ArrangeCards(); }
+  void OnDestroy() override;
+  void ArrangeCards();
+  void MoveCard(Engine::Transform& card, Engine::Transform& to, float seconds, bool makeDraggable);
+
+  static inline Engine::Ref<StickerCardHoldManager> _instance;
+  Engine::Ref<StickerCard> StickerCard;
+  Engine::Ref<Engine::Transform> CardPosition1, CardPosition2, CardPosition3, CardIconPos, CardDisappearPos;
+  Engine::Ref<Game::StickerPacksHolder> StickerPacksHolder;
+  Engine::Ref<Engine::GameObject> _countIconImage;
+  Engine::Ref<Engine::Text> _textCount;
+  Engine::Ref<Framework::Utility::ScriptableBoolValue> IsBookActionNecessary;
+  std::vector<Engine::Ref<Engine::Transform>> _tweenTarget;
+  std::vector<Engine::Ref<Sticker>> _activeStickerList;
+};
+
+}  // namespace Game
