@@ -566,10 +566,15 @@ bool StickerSocketSet::IsComplete() const {
   return std::all_of(StickerSocketList.begin(), StickerSocketList.end(), [](const auto& s) { return s && s->IsFound; });
 }
 
-void StickerSocketSet::OnFirstFrame() {
-  CheckComplete(false);
-  for (const Ref<StickerSocket>& socket : StickerSocketList)
+void StickerSocketSet::OnCreate() {
+  // Listening from the start, also while its paper isn't shown, so that no filled place goes unnoticed.
+  for (const Ref<StickerSocket>& socket : StickerSocketList) {
     socket->OnFound.Subscribe(this, &StickerSocketSet::SocketFound);
+  }
+}
+
+void StickerSocketSet::OnFirstFrame() {
+  if (!_celebrating) CheckComplete(false);
 }
 
 void StickerSocketSet::OnDestroy() {

@@ -211,6 +211,7 @@ class StickerSocketSet : public Engine::Behaviour {
   bool Celebrating() const { return _celebrating; }
 
  private:
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnDestroy() override;
   void SocketFound() { CheckComplete(true); }
