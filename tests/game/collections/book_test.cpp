@@ -1,8 +1,8 @@
 #include "engine/ui/popup.h"
 #include "framework/save/save_manager.h"
 #include "game/collections/book/stickers_book.h"
-#include "game/economy_test.h"
 #include "game/stations/book/book_shelf.h"
+#include "game/stickers_test.h"
 
 namespace Game {
 namespace {
@@ -12,21 +12,12 @@ using Framework::Core::Managers::FindManager;
 using Framework::Core::Managers::SaveSystem::SaveManager;
 
 /// The shipped stickers book over a bare town with the shipped book shelf.
-class Book : public Testing::EconomyTest {
+class Book : public Testing::StickersTest {
  protected:
   void Launch(bool withBook = true) {
-    Framework::Core::ApplicationInstaller::Initialize();
-    CasualFirebase::FirebaseInitializer::InitializeSystem();
-    Start(R"(
-- {template: services/services}
-- {name: Shell, PopupsManager: {}, GiftsPopupsHandler: {}}
-- {name: Hud, Canvas: {}, children: [{name: Game View, View: {startVisible: true}}]}
+    LaunchStickers(R"(
 - {name: Shelf, template: stations/book_shelf, position: [3, 1]}
-- {template: app/fade}
-)",
-          "MainCameraManager, SaveManager, RoomManager, PossessionsManager, DailyManager, MiniGamesManager, "
-          "GiftsManager");
-    Step(10);
+- {template: app/fade})");
     if (withBook) OpenBook();
   }
   void OpenBook() {
@@ -35,7 +26,6 @@ class Book : public Testing::EconomyTest {
     Manager().Fade(true, false, "1");
     Wait(2);
   }
-  static SaveManager& Saves() { return *FindManager<SaveManager>(); }
   static BookInteractManager& Manager() { return *BookInteractManager::Instance(); }
   static Framework::SavableBoolValue& Flag(std::string_view name) { return Asset<Framework::SavableBoolValue>(name); }
   /// Saved as placed, and stuck in the open book as the deck would.

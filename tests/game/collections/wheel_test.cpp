@@ -3,7 +3,7 @@
 #include "framework/save/save_manager.h"
 #include "game/collections/stickers/sticker_popup.h"
 #include "game/collections/wheel/base_fortune_wheel.h"
-#include "game/economy_test.h"
+#include "game/stickers_test.h"
 
 namespace Game {
 namespace {
@@ -47,20 +47,9 @@ TEST(WheelOdds, AKindWeighsLessAsItsStickersAreCollected) {
 }
 
 /// The shipped sticker popup over a bare town.
-class Wheel : public Testing::EconomyTest {
+class Wheel : public Testing::StickersTest {
  protected:
-  void Launch() {
-    Framework::Core::ApplicationInstaller::Initialize();
-    CasualFirebase::FirebaseInitializer::InitializeSystem();
-    Start(R"(
-- {template: services/services}
-- {name: Shell, PopupsManager: {}, GiftsPopupsHandler: {}}
-- {name: Hud, Canvas: {}, children: [{name: Game View, View: {startVisible: true}}]}
-)",
-          "MainCameraManager, SaveManager, RoomManager, PossessionsManager, DailyManager, MiniGamesManager, "
-          "GiftsManager");
-    Step(10);
-  }
+  void Launch() { LaunchStickers(); }
 
   PopupStickersSystem& Open(bool atReward) {
     const Ref<Popup> popup = Service<Popups>().Get("Fortune wheel");
@@ -76,14 +65,6 @@ class Wheel : public Testing::EconomyTest {
     ASSERT_EQ(popup.ScreensHandler()->CurrentlyShownScreen()->Type(), ScreenTypes::StickersWithButtons);
     Click("Opened Screen/Flip");
     Wait(2);
-  }
-  static Framework::SavableIntValue& Value(std::string_view name) { return Asset<Framework::SavableIntValue>(name); }
-  static SaveManager& Saves() { return *FindManager<SaveManager>(); }
-  static int Packs(StickerPackType kind) {
-    for (const auto& pack : Saves().LoadPacksInfo()) {
-      if (pack.Type == kind) return pack.PackCount;
-    }
-    return 0;
   }
   static std::vector<std::string> Saved() {
     std::vector<std::string> ids;

@@ -2,7 +2,7 @@
 #include "engine/ui/popup.h"
 #include "framework/save/save_manager.h"
 #include "game/economy/gifts/gift_popups.h"
-#include "game/economy_test.h"
+#include "game/stickers_test.h"
 #include "services/analytics/local_analytics.h"
 #include "services/analytics/remote_data.h"
 
@@ -15,37 +15,18 @@ using Framework::Core::Managers::SaveSystem::SaveManager;
 using testing::ElementsAre;
 
 /// The shipped gifts, stickers and store, with the popup queue and the gift popups handler.
-class Gifts : public Testing::EconomyTest {
+class Gifts : public Testing::StickersTest {
  protected:
   void Launch() {
-    Framework::Core::ApplicationInstaller::Initialize();
-    CasualFirebase::FirebaseInitializer::InitializeSystem();
     Asset<Services::LocalAnalytics>("LocalAnalytics")
         .EventLogged.Subscribe([this](const std::string& name, const Services::AnalyticsParameters& parameters) {
           const std::string event = Services::LocalAnalytics::Format(name, parameters);
           if (event.find("IAP_Shop") != std::string::npos) purchases.push_back(event);
         });
-    Start(R"(
-- {template: services/services}
-- {name: Shell, PopupsManager: {}, GiftsPopupsHandler: {}}
-- name: Hud
-  Canvas: {}
-  children: [{name: Game View, View: {startVisible: true}}, {template: ui/counter, position: [500, 300]}]
-)",
-          "MainCameraManager, SaveManager, RoomManager, PossessionsManager, DailyManager, MiniGamesManager, "
-          "GiftsManager");
-    Step(10);
+    LaunchStickers();
   }
 
   static GiftsManager& Manager() { return *FindManager<GiftsManager>(); }
-  static Framework::SavableIntValue& Value(std::string_view name) { return Asset<Framework::SavableIntValue>(name); }
-  static SaveManager& Saves() { return *FindManager<SaveManager>(); }
-  static int Packs(StickerPackType kind) {
-    for (const auto& pack : Saves().LoadPacksInfo()) {
-      if (pack.Type == kind) return pack.PackCount;
-    }
-    return 0;
-  }
   /// What the file on disk holds, not the game's memory.
   std::string SavedGameData() { return Files::ReadText(DataDir() / "gameData.json").value_or(""); }
 
