@@ -30,6 +30,7 @@ REGISTER_TYPE(BookController, "BookController");
 REGISTER_TYPE(BookList, "BookList");
 REGISTER_TYPE(BookInteractManager, "BookInteractManager");
 REGISTER_TYPE(StickerSocket, "StickerSocket");
+REGISTER_TYPE(FakePopupStickers, "FakePopupStickers");
 REGISTER_TYPE(StickerSocketSet, "StickerSocketSet");
 REGISTER_TYPE(StickerSocketSet::PageRewardPossessionInfo, "StickerSocketSet+PageRewardPossessionInfo");
 REGISTER_TYPE(StickerSocketSet::PagePowerUpData, "StickerSocketSet+PagePowerUpData");
@@ -430,6 +431,7 @@ void BookInteractManager::UnloadBookScene() {
 }
 
 void BookInteractManager::HandleBackButton() {
+  if (const Ref<FakePopupStickers> popups = FakePopupStickers::Instance(); popups && popups->PopupEnabled) return;
   if (Service<Popups>().FindLive(PopupStickersSystem::PopUpName)) return;
   if (IsBookOpened) return BackToMainRoomButtonPress();
   OnBackToBookListButtonPress();
@@ -496,6 +498,7 @@ void StickerSocket::Describe(TypeBuilder<StickerSocket>& type) {
       .Field("StickerID", &StickerSocket::StickerID)
       .Field("image", &StickerSocket::image, FromSelf | Required)
       .Field("shine", &StickerSocket::shine)
+      .Field("_stickerPrice", &StickerSocket::_stickerPrice)
       .Property("IsFound", [](const StickerSocket& self) { return self.IsFound; });
 }
 
@@ -524,8 +527,15 @@ void StickerSocket::OnPointerClick(PointerEvent&) {
   if (IsFound) return;
   if (const Ref<StickerCardHoldManager> deck = StickerCardHoldManager::Instance();
       deck && deck->CheckStickerById(StickerID)) {
-    deck->DoFindAnimationInDeck();
+    return deck->DoFindAnimationInDeck();
   }
+  const Ref<StickerSocketManager> pages = StickerSocketManager::Instance();
+  const StickerInfo* info = pages ? pages->Holder()->GetStickerById(std::to_string(StickerID)) : nullptr;
+  const Ref<FakePopupStickers> popups = FakePopupStickers::Instance();
+  if (!info || !popups) return;
+  StickerJsonInfo record;
+  static_cast<StickerInfoBase&>(record) = *info;
+  popups->OpenBookPopups(FakePopupStickers::BookPopups::BuyStickers, info->image, _stickerPrice, record, this);
 }
 
 void StickerSocketSet::PageRewardPossessionInfo::Describe(TypeBuilder<PageRewardPossessionInfo>& type) {
@@ -551,6 +561,7 @@ void StickerSocketSet::Describe(TypeBuilder<StickerSocketSet>& type) {
       .Field("unlockMiniGame", &StickerSocketSet::unlockMiniGame)
       .Field("PossessionsRewardHolder", &StickerSocketSet::PossessionsRewardHolder)
       .Field("_iconBadgeCheckImage", &StickerSocketSet::_iconBadgeCheckImage)
+      .Field("_badgeButton", &StickerSocketSet::_badgeButton)
       .Field("backgroundFade", &StickerSocketSet::backgroundFade)
       .Field("shine", &StickerSocketSet::shine)
       .Field("buttonsToDisable", &StickerSocketSet::buttonsToDisable)
@@ -574,7 +585,16 @@ void StickerSocketSet::OnCreate() {
 }
 
 void StickerSocketSet::OnFirstFrame() {
+  if (_badgeButton) _badgeButton->onClick.Subscribe(this, &StickerSocketSet::BadgePressed);
   if (!_celebrating) CheckComplete(false);
+}
+
+void StickerSocketSet::BadgePressed() {
+  // A full page has no follow-up here; one with places left offers more stickers.
+  if (IsComplete()) return;
+  if (const Ref<FakePopupStickers> popups = FakePopupStickers::Instance()) {
+    popups->OpenBookPopups(FakePopupStickers::BookPopups::CompleteThisPage, nullptr, 0, std::nullopt, nullptr);
+  }
 }
 
 void StickerSocketSet::OnDestroy() {
@@ -722,6 +742,132 @@ void StickerSocketManager::TryUpdateUiElements(const std::string& bookId) {
 void StickerSocketManager::CallOnBookSocketedSticker(const std::string& bookId) {
   StickerPacksHolder->CheckPackForUnlock(bookId);
   OnBookSocketedSticker.Raise(bookId, StickerPacksHolder->GetPlacedStickerPercentage(bookId));
+}
+
+// The book's own popups.
+
+void FakePopupStickers::Describe(TypeBuilder<FakePopupStickers>& type) {
+  type.Base<Behaviour>()
+      .Field("_buyStickers", &FakePopupStickers::_buyStickers, Required)
+      .Field("_textBuyStickers", &FakePopupStickers::_textBuyStickers, Required)
+      .Field("_stickerIcon", &FakePopupStickers::_stickerIcon, Required)
+      .Field("_buyStickerButton", &FakePopupStickers::_buyStickerButton, Required)
+      .Field("_closeButton_BuySticker", &FakePopupStickers::_closeButton_BuySticker, Required)
+      .Field("_currency", &FakePopupStickers::_currency, Required)
+      .Field("_completeThisPage", &FakePopupStickers::_completeThisPage, Required)
+      .Field("_completeThisPageButton", &FakePopupStickers::_completeThisPageButton, Required)
+      .Field("_closeButton_CompleteThisPage", &FakePopupStickers::_closeButton_CompleteThisPage, Required)
+      .Field("currencyChangedAnalytics", &FakePopupStickers::currencyChangedAnalytics)
+      .Field("_stickerQueueHolder", &FakePopupStickers::_stickerQueueHolder, Required)
+      .Field("_placeStickerSound", &FakePopupStickers::_placeStickerSound)
+      .Field("_mixer", &FakePopupStickers::_mixer)
+      .Property("PopupEnabled", [](const FakePopupStickers& self) { return self.PopupEnabled; });
+}
+
+void FakePopupStickers::OnCreate() {
+  if (!_instance) _instance = this;
+  Framework::Core::BackButtonHandler::Handler().AddHandler(this, 1);
+  _buyStickers->SetActive(false);
+  _completeThisPage->SetActive(false);
+}
+
+void FakePopupStickers::OnDestroy() { Framework::Core::BackButtonHandler::Handler().RemoveHandler(this); }
+
+bool FakePopupStickers::AnyShown() const { return _buyStickers->ActiveSelf() || _completeThisPage->ActiveSelf(); }
+
+void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int price,
+                                       std::optional<StickerJsonInfo> currentSticker,
+                                       Ref<StickerSocket> stickerSocket) {
+  if (AnyShown()) return;
+  if (type == BookPopups::BuyStickers && (!currentSticker || price == 0 || !icon || !stickerSocket)) return;
+  if (type != BookPopups::BuyStickers && type != BookPopups::CompleteThisPage) {
+    throw std::out_of_range("type");
+  }
+  if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(false);
+  for (const auto& button :
+       {_buyStickerButton, _completeThisPageButton, _closeButton_BuySticker, _closeButton_CompleteThisPage}) {
+    button->onClick.UnsubscribeAll(this);
+  }
+  PopupEnabled = true;
+  if (type == BookPopups::BuyStickers) {
+    _currentSticker = currentSticker;
+    _currentStickerSocket = stickerSocket;
+    _stickerIcon->SetPicture(icon);
+    _textBuyStickers->SetText(std::to_string(price));
+    _buyStickerButton->onClick.Subscribe(this, &FakePopupStickers::OnBuyStickerButton);
+    _closeButton_BuySticker->onClick.Subscribe(this, [this] {
+      _buyStickers->SetActive(false);
+      RestoreSwipeDetection();
+    });
+    _buyStickers->SetActive(true);
+    return;
+  }
+  _completeThisPageButton->onClick.Subscribe(this, &FakePopupStickers::CompletePageButton_OnClick);
+  _closeButton_CompleteThisPage->onClick.Subscribe(this, [this] {
+    _completeThisPage->SetActive(false);
+    RestoreSwipeDetection();
+  });
+  _completeThisPage->SetActive(true);
+}
+
+void FakePopupStickers::OnBuyStickerButton() {
+  const int price = ToNumber(_textBuyStickers->GetText());
+  if (_currency->Value() < price) {
+    Service<Popups>().Show("PopupNotEnoughStars");
+    return;
+  }
+  _buyStickerButton->onClick.UnsubscribeAll(this);
+  _currency->SetValue(_currency->Value() - price);
+  StickerJsonInfo record = *_currentSticker;
+  record.shown = record.placed = true;
+  Saves().SaveStickerInfo(record, record.bookId);
+  // Stars are saved at once; the sticker they paid for must be too.
+  Saves().WriteGameData();
+  if (const Ref<StickerSocketManager> pages = StickerSocketManager::Instance()) {
+    pages->CallOnBookSocketedSticker(record.bookId);
+  }
+  if (_placeStickerSound) _placeStickerSound->Play(GetTransform(), _mixer);
+  if (const auto analytics = Framework::Core::AnalyticsSender::Instance()) {
+    analytics->SendStickerPlacedEvent(record.Id(), ToNumber(record.bookId));
+  }
+  if (_currentStickerSocket) _currentStickerSocket->SetStickerSocketToFound();
+  _buyStickers->SetActive(false);
+  RestoreSwipeDetection();
+  if (currencyChangedAnalytics) {
+    using Currency = Framework::Core::CurrencyChangedAnalyticsEventHelper;
+    currencyChangedAnalytics->SendEvent(Currency::CurrencyType::Star, Currency::CurrencySpentSourceType::Sticker, "",
+                                        "FakePopupStickers", -price);
+  }
+}
+
+void FakePopupStickers::CompletePageButton_OnClick() {
+  _completeThisPageButton->onClick.UnsubscribeAll(this);
+  if (Service<Popups>().Exists(PopupStickersSystem::PopUpName)) {
+    const Ref<Popup> popup = Service<Popups>().Get(PopupStickersSystem::PopUpName);
+    if (_stickerQueueHolder->InScriptedPhase() && _stickerQueueHolder->AmountOfUnopenedStickers() > 0) {
+      popup->GetComponent<PopupStickersSystem>()->DisplayNextUnopenedPack();
+    }
+    // It shows over the book, whatever the popup queue holds back outside the town.
+    popup->Show();
+  }
+  _completeThisPage->SetActive(false);
+  RestoreSwipeDetection();
+}
+
+void FakePopupStickers::RestoreSwipeDetection() {
+  if (const Ref<StickerCardHoldManager> deck = StickerCardHoldManager::Instance()) {
+    deck->ToggleTopCardDraggable(true);
+    deck->ResetStickersLocation();
+  }
+  PopupEnabled = false;
+  if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(true);
+}
+
+void FakePopupStickers::HandleBackButton() {
+  if (!PopupEnabled) return;
+  _buyStickers->SetActive(false);
+  _completeThisPage->SetActive(false);
+  RestoreSwipeDetection();
 }
 
 // The deck and its stickers.

@@ -152,6 +152,48 @@ class BookInteractManager : public Engine::Behaviour, public Framework::Core::IH
   bool _fading = false, _moving = false, _closing = false;
 };
 
+class StickerSocket;
+
+/// The small popups that the book draws itself: buy a missing sticker for stars, and fill this page (which leads to
+/// the sticker wheel). One at a time; while one is open the book holds still.
+class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHandleBackButton {
+ public:
+  enum class BookPopups { BuyStickers = 0, BuyAlbum = 1, TryMiniGame = 2, CompleteThisPage = 3 };
+
+  static void Describe(Engine::TypeBuilder<FakePopupStickers>& type);
+  static Engine::Ref<FakePopupStickers> Instance() { return _instance; }
+
+  bool PopupEnabled = false;
+
+  void OpenBookPopups(BookPopups type, Engine::Ref<Engine::Picture> icon, int price,
+                      std::optional<StickerJsonInfo> currentSticker, Engine::Ref<StickerSocket> stickerSocket);
+  void OnBuyStickerButton();
+  void CompletePageButton_OnClick();
+  void RestoreSwipeDetection();
+  bool HandlesBack() const override { return true; }
+  void HandleBackButton() override;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  bool AnyShown() const;
+
+  static inline Engine::Ref<FakePopupStickers> _instance;
+  Engine::Ref<Engine::GameObject> _buyStickers;
+  Engine::Ref<Engine::Text> _textBuyStickers;
+  Engine::Ref<Engine::Image> _stickerIcon;
+  Engine::Ref<Engine::Button> _buyStickerButton, _closeButton_BuySticker;
+  Engine::Ref<Framework::SavableIntValue> _currency;
+  Engine::Ref<Engine::GameObject> _completeThisPage;
+  Engine::Ref<Engine::Button> _completeThisPageButton, _closeButton_CompleteThisPage;
+  Engine::Ref<CasualFirebase::GenericEvent> currencyChangedAnalytics;
+  Engine::Ref<StickerQueueHolder> _stickerQueueHolder;
+  Engine::Ref<StickerSocket> _currentStickerSocket;
+  std::optional<StickerJsonInfo> _currentSticker;
+  Engine::Ref<Engine::SoundGroup> _placeStickerSound;
+  Engine::Ref<Engine::MixerGroup> _mixer;
+};
+
 /// A place on a page for one sticker.
 class StickerSocket : public Engine::Behaviour, public Engine::IPointerClickHandler {
  public:
@@ -173,6 +215,8 @@ class StickerSocket : public Engine::Behaviour, public Engine::IPointerClickHand
 
   Engine::Ref<Engine::Image> image;
   Engine::Ref<UIShine> shine;
+  /// In stars.
+  int _stickerPrice = 4000;
 };
 
 /// One page: its places, and the prize that filling them all pays once.
@@ -215,12 +259,14 @@ class StickerSocketSet : public Engine::Behaviour {
   void OnFirstFrame() override;
   void OnDestroy() override;
   void SocketFound() { CheckComplete(true); }
+  void BadgePressed();
   void SetCelebration(float alpha);
   void PayRewards();
 
   Engine::Ref<Framework::SavableBoolValue> unlockMiniGame;
   BookPageRewardsHolder PossessionsRewardHolder;
   Engine::Ref<Engine::GameObject> _iconBadgeCheckImage;
+  Engine::Ref<Engine::Button> _badgeButton;
   Engine::Ref<Engine::CanvasGroup> backgroundFade;
   Engine::Ref<UIShine> shine;
   std::vector<Engine::Ref<Engine::Button>> buttonsToDisable;
