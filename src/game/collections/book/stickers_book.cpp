@@ -14,6 +14,8 @@
 #include "game/collections/stickers/sticker_popup.h"
 #include "game/economy/possessions_manager.h"
 #include "game/minigames/mini_games_manager.h"
+#include "game/stations/toys/toys_sidebar.h"
+#include "game/stations/toys/toys_sidebar_buttons_data.h"
 #include "game/ui/unload_zoomed_in_scene.h"
 #include "game/ui/widgets/ui_shine.h"
 #include "services/analytics/analytics_sender.h"
@@ -562,6 +564,8 @@ void StickerSocketSet::Describe(TypeBuilder<StickerSocketSet>& type) {
       .Field("PossessionsRewardHolder", &StickerSocketSet::PossessionsRewardHolder)
       .Field("_iconBadgeCheckImage", &StickerSocketSet::_iconBadgeCheckImage)
       .Field("_badgeButton", &StickerSocketSet::_badgeButton)
+      .Field("_popupPrizeObject", &StickerSocketSet::_popupPrizeObject)
+      .Field("_shouldShowButtonPrize", &StickerSocketSet::_shouldShowButtonPrize)
       .Field("backgroundFade", &StickerSocketSet::backgroundFade)
       .Field("shine", &StickerSocketSet::shine)
       .Field("buttonsToDisable", &StickerSocketSet::buttonsToDisable)
@@ -641,11 +645,21 @@ void StickerSocketSet::SetCelebration(float alpha) {
 }
 
 void StickerSocketSet::AfterPageCompleted(bool showPopup) {
-  // No popup follows a page here, so the book can be swiped again at once.
-  if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(true);
+  if (_popupPrizeObject) {
+    if (const Ref<ToysID> toy = _popupPrizeObject->GetComponent<ToysID>()) {
+      Preferences::SetString(FakePopupStickers::ToysIdKey, toy->ToyID);
+    }
+  }
+  if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(!showPopup);
   if (unlockMiniGame) unlockMiniGame->SetValue(true);
   if (!showPopup) return;
   PayRewards();
+  if (const Ref<FakePopupStickers> popups = FakePopupStickers::Instance(); popups && _popupPrizeObject) {
+    popups->OpenBookPopups(FakePopupStickers::BookPopups::TryMiniGame, nullptr, 0, std::nullopt, nullptr,
+                           _popupPrizeObject, _shouldShowButtonPrize);
+  } else if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) {
+    book->SetSwipeDetectorState(true);
+  }
 }
 
 void StickerSocketSet::PayRewards() {
@@ -754,6 +768,10 @@ void FakePopupStickers::Describe(TypeBuilder<FakePopupStickers>& type) {
       .Field("_buyStickerButton", &FakePopupStickers::_buyStickerButton, Required)
       .Field("_closeButton_BuySticker", &FakePopupStickers::_closeButton_BuySticker, Required)
       .Field("_currency", &FakePopupStickers::_currency, Required)
+      .Field("_tryMiniGame", &FakePopupStickers::_tryMiniGame, Required)
+      .Field("_tryMiniGameButton", &FakePopupStickers::_tryMiniGameButton, Required)
+      .Field("_closeButton_TryMinigame", &FakePopupStickers::_closeButton_TryMinigame, Required)
+      .Field("_parentObjectTryMiniGame", &FakePopupStickers::_parentObjectTryMiniGame, Required)
       .Field("_completeThisPage", &FakePopupStickers::_completeThisPage, Required)
       .Field("_completeThisPageButton", &FakePopupStickers::_completeThisPageButton, Required)
       .Field("_closeButton_CompleteThisPage", &FakePopupStickers::_closeButton_CompleteThisPage, Required)
@@ -768,19 +786,22 @@ void FakePopupStickers::OnCreate() {
   if (!_instance) _instance = this;
   Framework::Core::BackButtonHandler::Handler().AddHandler(this, 1);
   _buyStickers->SetActive(false);
+  _tryMiniGame->SetActive(false);
   _completeThisPage->SetActive(false);
 }
 
 void FakePopupStickers::OnDestroy() { Framework::Core::BackButtonHandler::Handler().RemoveHandler(this); }
 
-bool FakePopupStickers::AnyShown() const { return _buyStickers->ActiveSelf() || _completeThisPage->ActiveSelf(); }
+bool FakePopupStickers::AnyShown() const {
+  return _buyStickers->ActiveSelf() || _tryMiniGame->ActiveSelf() || _completeThisPage->ActiveSelf();
+}
 
 void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int price,
-                                       std::optional<StickerJsonInfo> currentSticker,
-                                       Ref<StickerSocket> stickerSocket) {
+                                       std::optional<StickerJsonInfo> currentSticker, Ref<StickerSocket> stickerSocket,
+                                       Ref<GameObject> prizeTemplate, bool shouldShowButton) {
   if (AnyShown()) return;
   if (type == BookPopups::BuyStickers && (!currentSticker || price == 0 || !icon || !stickerSocket)) return;
-  if (type != BookPopups::BuyStickers && type != BookPopups::CompleteThisPage) {
+  if (type != BookPopups::BuyStickers && type != BookPopups::CompleteThisPage && type != BookPopups::TryMiniGame) {
     throw std::out_of_range("type");
   }
   if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(false);
@@ -800,6 +821,27 @@ void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int p
       RestoreSwipeDetection();
     });
     _buyStickers->SetActive(true);
+    return;
+  }
+  if (type == BookPopups::TryMiniGame) {
+    for (const Ref<Transform>& child : _parentObjectTryMiniGame->Children()) Destroy(child->GetGameObject());
+    if (prizeTemplate) {
+      const Ref<GameObject> prize = Instantiate(*prizeTemplate, _parentObjectTryMiniGame.Get());
+      prize->SetActive(true);
+      prize->GetTransform().SetLocalPosition(Vec3(0));
+    }
+    // Cleared above, so that the go button acts once whatever earlier openings wired.
+    _tryMiniGameButton->GetGameObject().SetActive(shouldShowButton);
+    if (shouldShowButton) _tryMiniGameButton->onClick.Subscribe(this, &FakePopupStickers::GoToToy);
+    _closeButton_TryMinigame->onClick.Subscribe(this, [this] {
+      _tryMiniGame->SetActive(false);
+      RestoreSwipeDetection();
+    });
+    _tryMiniGame->SetActive(true);
+    if (const Ref<StickerCardHoldManager> deck = StickerCardHoldManager::Instance()) {
+      deck->ToggleTopCardDraggable(false);
+      deck->ResetStickersLocation();
+    }
     return;
   }
   _completeThisPageButton->onClick.Subscribe(this, &FakePopupStickers::CompletePageButton_OnClick);
@@ -854,6 +896,18 @@ void FakePopupStickers::CompletePageButton_OnClick() {
   RestoreSwipeDetection();
 }
 
+void FakePopupStickers::GoToToy() {
+  _tryMiniGameButton->onClick.UnsubscribeAll(this);
+  if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->UnloadBookScene();
+  const Ref<ToysSidebar> sidebar = Scenes::FindComponent<ToysSidebar>(Inactive::Include);
+  if (sidebar) {
+    sidebar->Show();
+    sidebar->FocusToy(Preferences::GetString(ToysIdKey), 1.2f);
+  }
+  _tryMiniGame->SetActive(false);
+  RestoreSwipeDetection();
+}
+
 void FakePopupStickers::RestoreSwipeDetection() {
   if (const Ref<StickerCardHoldManager> deck = StickerCardHoldManager::Instance()) {
     deck->ToggleTopCardDraggable(true);
@@ -866,6 +920,7 @@ void FakePopupStickers::RestoreSwipeDetection() {
 void FakePopupStickers::HandleBackButton() {
   if (!PopupEnabled) return;
   _buyStickers->SetActive(false);
+  _tryMiniGame->SetActive(false);
   _completeThisPage->SetActive(false);
   RestoreSwipeDetection();
 }

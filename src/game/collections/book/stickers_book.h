@@ -166,7 +166,10 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   bool PopupEnabled = false;
 
   void OpenBookPopups(BookPopups type, Engine::Ref<Engine::Picture> icon, int price,
-                      std::optional<StickerJsonInfo> currentSticker, Engine::Ref<StickerSocket> stickerSocket);
+                      std::optional<StickerJsonInfo> currentSticker, Engine::Ref<StickerSocket> stickerSocket,
+                      Engine::Ref<Engine::GameObject> prizeTemplate = nullptr, bool shouldShowButton = false);
+  /// The toy of the last page completed, kept in the preferences.
+  static constexpr std::string_view ToysIdKey = "ToysID";
   void OnBuyStickerButton();
   void CompletePageButton_OnClick();
   void RestoreSwipeDetection();
@@ -177,6 +180,7 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   void OnCreate() override;
   void OnDestroy() override;
   bool AnyShown() const;
+  void GoToToy();
 
   static inline Engine::Ref<FakePopupStickers> _instance;
   Engine::Ref<Engine::GameObject> _buyStickers;
@@ -184,6 +188,9 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   Engine::Ref<Engine::Image> _stickerIcon;
   Engine::Ref<Engine::Button> _buyStickerButton, _closeButton_BuySticker;
   Engine::Ref<Framework::SavableIntValue> _currency;
+  Engine::Ref<Engine::GameObject> _tryMiniGame;
+  Engine::Ref<Engine::Button> _tryMiniGameButton, _closeButton_TryMinigame;
+  Engine::Ref<Engine::Transform> _parentObjectTryMiniGame;
   Engine::Ref<Engine::GameObject> _completeThisPage;
   Engine::Ref<Engine::Button> _completeThisPageButton, _closeButton_CompleteThisPage;
   Engine::Ref<CasualFirebase::GenericEvent> currencyChangedAnalytics;
@@ -267,6 +274,9 @@ class StickerSocketSet : public Engine::Behaviour {
   BookPageRewardsHolder PossessionsRewardHolder;
   Engine::Ref<Engine::GameObject> _iconBadgeCheckImage;
   Engine::Ref<Engine::Button> _badgeButton;
+  /// What the page gives, shown in the popup after it; a toy prize carries a `ToysID`.
+  Engine::Ref<Engine::GameObject> _popupPrizeObject;
+  bool _shouldShowButtonPrize = false;
   Engine::Ref<Engine::CanvasGroup> backgroundFade;
   Engine::Ref<UIShine> shine;
   std::vector<Engine::Ref<Engine::Button>> buttonsToDisable;
