@@ -73,6 +73,25 @@ class Wheel : public Testing::StickersTest {
   }
 };
 
+TEST_F(Wheel, ThePackButtonCountsScriptedPacksThenSavedOnes) {
+  Launch();
+  auto& queue = Asset<StickerQueueHolder>("StickerQueue");
+  std::optional<StickerPackType> next;
+  Value("StickersObtainedPacks").SetValue(1);
+  EXPECT_EQ(ShowStickerPacks::CountUnopenedPacks(queue, {}, next), 2);
+  EXPECT_EQ(next, queue.StickerList[0].PackType);
+  Value("StickersOpenedPacks").SetValue(1);
+  EXPECT_EQ(ShowStickerPacks::CountUnopenedPacks(queue, {}, next), 1);
+  EXPECT_EQ(next, queue.StickerList[1].PackType);
+  // After the queue, the saved packs count, and the first kind with some left is shown.
+  Value("StickersOpenedPacks").SetValue(5);
+  const std::vector<StickerPackJsonInfo> saved{{StickerPackType::Common, 0, ""}, {StickerPackType::Rare, 2, ""}};
+  EXPECT_EQ(ShowStickerPacks::CountUnopenedPacks(queue, saved, next), 2);
+  EXPECT_EQ(next, StickerPackType::Rare);
+  EXPECT_EQ(ShowStickerPacks::CountUnopenedPacks(queue, {}, next), 0);
+  EXPECT_FALSE(next);
+}
+
 TEST_F(Wheel, ItsPacksAreTheTemplatesThenCommonOnesEachDealtThreeStickers) {
   Launch();
   PopupStickersSystem& popup = Open(false);

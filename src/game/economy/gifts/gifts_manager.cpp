@@ -167,8 +167,8 @@ std::optional<Gift> GiftsManager::CreateGift(GiftType giftType) {
       if (_giftsData->BookShelfInteractable && !_giftsData->BookShelfInteractable->Value()) return CreateCoinsGift();
       return CreateStickerPackGift();
     case GiftType::Skins:
-      // With no skin left to unlock, which is always so until skins come, the gift is coins.
-      if (!GrantRandomSkin()) return CreateCoinsGift();
+      // With no skin left to unlock the gift is coins; and until rooms have skins, none is ever left.
+      GrantRandomSkin();
       return CreateCoinsGift();
     default:
       Log::Warning("Something went wrong! Did not create gift of type {}!", EnumName(giftType));
@@ -268,7 +268,5 @@ void GiftsManager::AddGiftAsFirstElementOfTheList(GiftType giftType) {
 void GiftsManager::AddGiftAsLastElementOfTheList(GiftType giftType) {
   if (std::optional<Gift> gift = CreateGift(giftType)) GiftsToGrant.push_back(std::move(*gift));
 }
-
-void GiftsManager::Check(Findings&) const {}
 
 }  // namespace Game

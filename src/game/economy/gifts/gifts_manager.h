@@ -105,9 +105,6 @@ class GiftsManager : public Framework::Core::Managers::ManagerBase {
   PossessionsManager& PossessionManager() const;
   MiniGamesManager& GetMiniGamesManager() const;
 
- protected:
-  void Check(Engine::Findings& findings) const override;
-
  private:
   static GiftType RandomGiftType();
   std::optional<Gift> CreateGift(GiftType giftType);
