@@ -187,6 +187,29 @@ TEST_F(Gifts, SeveralInOnePopupAreLaidOutByTheirNumber) {
   EXPECT_FALSE(popup);
 }
 
+TEST_F(Gifts, APackAmongSeveralGiftsOpensAtOnceOnTheWheel) {
+  Launch();
+  Manager().GrantGiftsInOnePopup({GiftType::Coins, GiftType::StickerPack}, true);
+  Wait(1.5f);
+  const Ref<Popup> popup = Service<Popups>().FindLive("MultipleGiftsPopup");
+  ASSERT_TRUE(popup);
+  const auto& buttons = popup->GetComponent<MultipleGiftsPopup>()->FakeButtons();
+  const auto pack = std::find_if(buttons.begin(), buttons.end(),
+                                 [](const auto& b) { return b->GetGift().Type == GiftType::StickerPack; });
+  ASSERT_NE(pack, buttons.end());
+  const Ref<Button> button = (*pack)->GetComponent<Button>();
+  ASSERT_TRUE(button->Interactable());
+  button->onClick.Raise();
+  button->onClick.Raise();  // a button answers one tap
+  Wait(1.5f);
+  EXPECT_FALSE(popup);
+  const Ref<Popup> wheel = Service<Popups>().FindLive("Fortune wheel");
+  ASSERT_TRUE(wheel && wheel->IsVisible());
+  EXPECT_TRUE(Descendant(*wheel->GetComponent<Framework::Core::PopupBase>(), "Reward Screen")
+                  ->GetGameObject()
+                  .ActiveInHierarchy());
+}
+
 class Store : public Gifts {
  protected:
   Popup& Open() {

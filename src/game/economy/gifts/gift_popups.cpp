@@ -249,17 +249,18 @@ void MultipleGiftsPopup::StartHidePopup() {
   Manager(manager).DoHideMultipleGiftsPopup(*this);
 }
 
-void MultipleGiftsPopup::RemoveButtonListeners() {
+void MultipleGiftsPopup::RemoveButtonListeners(const GiftPopupFakeButton* opening) {
   for (const Ref<GiftPopupFakeButton>& button : _instantiatedFakeButtons) {
     if (!button) continue;
     button->OnClickButton.UnsubscribeAll(this);
-    button->OnShowStickerPackPopup.UnsubscribeAll(this);
+    // The tapped button raises that it opened the wheel after its click: hearing of it is what closes this popup.
+    if (button.Get() != opening) button->OnShowStickerPackPopup.UnsubscribeAll(this);
     button->GetComponent<Button>()->SetInteractable(false);
   }
 }
 
 void MultipleGiftsPopup::FakeButtonClicked(GiftPopupFakeButton& button) {
-  RemoveButtonListeners();
+  RemoveButtonListeners(&button);
   OnFakeButtonClicked.Raise(*this, button);
 }
 

@@ -117,7 +117,8 @@ class MultipleGiftsPopup : public Framework::Core::PopupBase {
 
  private:
   void OnFirstFrame() override;
-  void RemoveButtonListeners();
+  /// All of them, but the one that is opening the wheel keeps that announcement.
+  void RemoveButtonListeners(const GiftPopupFakeButton* opening = nullptr);
   void FakeButtonClicked(GiftPopupFakeButton& button);
   void FakeButtonOpenedStickers(Framework::Core::PopupBase& stickers);
 
