@@ -150,5 +150,31 @@ TEST_F(Book, AStickerShownButNotPlacedKeepsTheShelfOpen) {
   EXPECT_FALSE(Find("Pack Place/Pack").ActiveSelf());
 }
 
+TEST_F(Book, ANewPlayerIsToldOneWayOfUnlockingAndAPlayerWithPacksGetsEveryBook) {
+  constexpr std::string_view choices = R"(
+- {name: Choices, BookUnlockManager: {AbVariantSavableIntValue: BookUnlockVariant, BookDataHolder: StickerBooks},
+   StickerSortDecider: {StickerListVariant: StickerListVariant}})";
+  LaunchStickers(choices);
+  const int variant = Value("BookUnlockVariant").Value();
+  ASSERT_TRUE(variant == 1 || variant == 2) << variant;
+  EXPECT_EQ(Flag("Book2Unlocked").Value(), variant == 1);
+  EXPECT_EQ(Value("StickerListVariant").Value(), 1);
+  // Decided once.
+  Restart();
+  LaunchStickers(choices);
+  EXPECT_EQ(Value("BookUnlockVariant").Value(), variant);
+
+  Saves().SavePackInfo(StickerPackType::Mixed, 1);
+  Saves().WriteGameData();
+  Flag("Book2Unlocked").SetValue(false);
+  Value("BookUnlockVariant").SetValue(0);
+  Value("StickerListVariant").SetValue(0);
+  Restart();
+  LaunchStickers(choices);
+  EXPECT_EQ(Value("BookUnlockVariant").Value(), 3);
+  EXPECT_TRUE(Flag("Book2Unlocked").Value());
+  EXPECT_EQ(Value("StickerListVariant").Value(), -1);
+}
+
 }  // namespace
 }  // namespace Game

@@ -33,6 +33,8 @@ REGISTER_TYPE(BookList, "BookList");
 REGISTER_TYPE(BookInteractManager, "BookInteractManager");
 REGISTER_TYPE(StickerSocket, "StickerSocket");
 REGISTER_TYPE(FakePopupStickers, "FakePopupStickers");
+REGISTER_TYPE(BookUnlockManager, "BookUnlockManager");
+REGISTER_TYPE(StickerSortDecider, "StickerSortDecider");
 REGISTER_TYPE(StickerSocketSet, "StickerSocketSet");
 REGISTER_TYPE(StickerSocketSet::PageRewardPossessionInfo, "StickerSocketSet+PageRewardPossessionInfo");
 REGISTER_TYPE(StickerSocketSet::PagePowerUpData, "StickerSocketSet+PagePowerUpData");
@@ -491,6 +493,77 @@ void BookInteractManager::MoveToCardPage(int page, const std::string& bookId) {
     if (book.BookId == bookId && data && data->IsUnlocked() && book.BookController)
       book.BookController->JumpToPage(page);
   }
+}
+
+// Decided once per player.
+
+namespace {
+
+/// No pack waits and no sticker has been received.
+bool IsNewToStickers() {
+  const auto packs = Saves().LoadPacksInfo();
+  const bool anyPack = std::any_of(packs.begin(), packs.end(), [](const auto& pack) { return pack.PackCount > 0; });
+  return !anyPack && Saves().LoadStickerInfo().empty();
+}
+
+}  // namespace
+
+void BookUnlockManager::Describe(TypeBuilder<BookUnlockManager>& type) {
+  type.Base<Behaviour>()
+      .Field("AnalyticsSender", &BookUnlockManager::AnalyticsSender)
+      .Field("AbVariantSavableIntValue", &BookUnlockManager::AbVariantSavableIntValue, Required)
+      .Field("BookDataHolder", &BookUnlockManager::BookDataHolder, Required);
+}
+
+void BookUnlockManager::OnFirstFrame() {
+  const auto unlockAll = [this] {
+    // Without telling anyone: the shelf shows what is unlocked when it sets up.
+    for (auto& book : BookDataHolder->BookUnlockList) {
+      if (book.UnlockValue) book.UnlockValue->SetValue(true);
+    }
+  };
+  switch (AbVariantSavableIntValue->Value()) {
+    case 0:
+      if (!IsNewToStickers()) {
+        unlockAll();
+        AbVariantSavableIntValue->SetValue(3);
+        return;
+      }
+      if (Random::Range(1, 101) >= 50) {
+        unlockAll();
+        AbVariantSavableIntValue->SetValue(1);
+        return Send("A");
+      }
+      AbVariantSavableIntValue->SetValue(2);
+      return Send("B");
+    case 1: return Send("A");
+    case 2: return Send("B");
+    default: return;
+  }
+}
+
+void BookUnlockManager::Send(std::string variant) {
+  if (!AnalyticsSender) return;
+  const Ref<CasualFirebase::GenericEvent> event = AnalyticsSender;
+  const auto send = [event, variant] {
+    if (event) event->SendEvent("", "", variant, "");
+  };
+  if (event->GetFirebaseAnalyticsModuleData()) {
+    if (CasualFirebase::FirebaseAnalyticsModuleData::IsFirebaseInitialized()) return send();
+    return CallLater("SendVariant", 2, send);
+  }
+  event->OnAnalyticsInitialized.Subscribe(this, [this, send, event] {
+    event->OnAnalyticsInitialized.UnsubscribeAll(this);
+    CallLater("SendVariant", 2, send);
+  });
+}
+
+void StickerSortDecider::Describe(TypeBuilder<StickerSortDecider>& type) {
+  type.Base<Behaviour>().Field("StickerListVariant", &StickerSortDecider::StickerListVariant, Required);
+}
+
+void StickerSortDecider::OnFirstFrame() {
+  if (StickerListVariant->Value() == 0) StickerListVariant->SetValue(IsNewToStickers() ? 1 : -1);
 }
 
 // Places and pages.

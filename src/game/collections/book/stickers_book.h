@@ -201,6 +201,32 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   Engine::Ref<Engine::MixerGroup> _mixer;
 };
 
+/// Decides once per player how books unlock: for half of the new players every book is open from the start (A), the
+/// others open them by filling the one before (B). Players who had stickers before get every book.
+class BookUnlockManager : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<BookUnlockManager>& type);
+
+ private:
+  void OnFirstFrame() override;
+  void Send(std::string variant);
+
+  Engine::Ref<CasualFirebase::GenericEvent> AnalyticsSender;
+  Engine::Ref<Framework::SavableIntValue> AbVariantSavableIntValue;
+  Engine::Ref<GeneralBookDataHolder> BookDataHolder;
+};
+
+/// Marks, once, whether the player is new to stickers (1) or not (-1).
+class StickerSortDecider : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<StickerSortDecider>& type);
+
+ private:
+  void OnFirstFrame() override;
+
+  Engine::Ref<Framework::SavableIntValue> StickerListVariant;
+};
+
 /// A place on a page for one sticker.
 class StickerSocket : public Engine::Behaviour, public Engine::IPointerClickHandler {
  public:
