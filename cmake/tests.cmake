@@ -46,7 +46,9 @@ if(TARGET vostrel-content-check)
   add_test(NAME content COMMAND vostrel-content-check)
   # A station's description names the keys that its bases give it, with their marks.
   add_test(NAME describe COMMAND vostrel-content-check --describe Bed)
-  set_tests_properties(content describe PROPERTIES LABELS game)
+  # Each mistake in the texts is named by its language file and key: a gap, a stray key, a text too long for its box.
+  add_test(NAME texts COMMAND ${CMAKE_SOURCE_DIR}/tests/texts/run $<TARGET_FILE:vostrel-content-check>)
+  set_tests_properties(content describe texts PROPERTIES LABELS game)
   set_tests_properties(describe PROPERTIES PASS_REGULAR_EXPRESSION "_socket: Ref<[^>]+> \\[Required, FromChildren\\]")
 endif()
 
