@@ -12,7 +12,7 @@ namespace {
 
 using LanguageLocalization::Core::Language;
 using LanguageLocalization::Core::Localization;
-using LanguageLocalization::Core::LocalizedText;
+using LocalizedText = LanguageLocalization::Core::LocalizedTextComponent<Engine::Text>;
 
 /// A text may shrink this far to fit before it counts as too long for its box.
 constexpr float LeastShare = 2.0f / 3;

@@ -37,11 +37,15 @@ class LocalizationTest : public Testing::GameTest {
 };
 
 TEST_F(LocalizationTest, TheDeviceChoosesTheLanguage) {
-  for (const auto& [device, language] :
-       std::map<std::string, Language>{{"Spanish", Language::Spanish},
-                                       {"ChineseTraditional", Language::TraditionalChinese},
-                                       {"Chinese", Language::English},
-                                       {"Polish", Language::English}}) {
+  std::map<std::string, Language> chosen{{"ChineseSimplified", Language::SimplifiedChinese},
+                                         {"ChineseTraditional", Language::TraditionalChinese},
+                                         {"Chinese", Language::English},
+                                         {"Polish", Language::English}};
+  // A device set to any of the game's languages, by the name the game gives it, plays in it.
+  for (const Language language : Framework::EnumHelpers<Language>::Values()) {
+    chosen.emplace(Engine::EnumName(language), language);
+  }
+  for (const auto& [device, language] : chosen) {
     options.language = device;
     Restart();
     EXPECT_EQ(Localization::Instance()->SelectedLanguage(), language) << device;
@@ -166,12 +170,12 @@ TEST_F(LocalizationTest, StringAssetsFollowASavedLanguage) {
   EXPECT_EQ(launch(), "Cześć");
 }
 
-TEST_F(ShippedTextsTest, EveryKeyIsTranslatedIntoTheCompleteLanguages) {
+TEST_F(ShippedTextsTest, EveryKeyIsTranslatedIntoEveryLanguage) {
   const auto texts = LocalizationImporter::GetLanguagesContains("");
   ASSERT_FALSE(texts.empty());
   for (const auto& [key, translations] : texts) {
     ASSERT_EQ(translations.size(), Framework::EnumHelpers<Language>::Values().size()) << key;
-    for (const Language language : {Language::English, Language::Spanish, Language::Arabic, Language::Japanese}) {
+    for (const Language language : Framework::EnumHelpers<Language>::Values()) {
       EXPECT_NE(translations[static_cast<size_t>(language)], "") << key << " in " << Engine::EnumName(language);
     }
   }
