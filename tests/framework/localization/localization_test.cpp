@@ -14,6 +14,8 @@ class LocalizationTest : public Testing::GameTest {
  protected:
   /// The languages up to Hebrew, with two keys. Those not named here are empty.
   LocalizationTest() {
+    // The gaps are on purpose, to be filled from the fallback; the shipped texts have none.
+    options.checkContent = false;
     std::map<std::string, std::string> buy{
         {"English", "Buy\\nnow"}, {"Spanish", "Comprar"}, {"Arabic", "باب"}, {"Hebrew", "קנה"}};
     std::string files;
@@ -24,6 +26,7 @@ class LocalizationTest : public Testing::GameTest {
       files += fmt::format("trial/{}.json,", name);
     }
     AddSettings(fmt::format("Localization: {{Localization: {{_inputFiles: [{}]}}}}", files));
+    Restart();
   }
 
   void SetFile(const std::string& language, std::string_view entries) {
@@ -108,9 +111,12 @@ TEST_F(LocalizationTest, TheCheckFindsMissingAndRepeatedKeys) {
   Engine::Findings findings;
   Localization::Instance()->Check(findings);
   Localization::CheckKey("Sell", findings);
-  EXPECT_THAT(findings.Take(),
-              testing::ElementsAre("trial/German.json repeats the key \"Buy\"",
-                                   "trial/German.json lacks the key \"Title\"", testing::HasSubstr("Sell")));
+  const std::vector<std::string> found = findings.Take();
+  EXPECT_THAT(found, testing::IsSupersetOf({"trial/German.json repeats the key \"Buy\"",
+                                            "trial/German.json lacks the key \"Title\"",
+                                            "trial/Danish.json has no text for \"Buy\""}));
+  EXPECT_THAT(found, testing::Contains(testing::HasSubstr("Sell")));
+  EXPECT_THAT(found, testing::Not(testing::Contains(testing::HasSubstr("Spanish.json"))));
 }
 
 TEST_F(LocalizationTest, ComponentsFollowTheLanguageForAsLongAsTheyLive) {
