@@ -7,8 +7,9 @@
 
 namespace Game {
 
-/// A game whose power-ups each switch on a mode. `Mode` is a registered enumeration that begins `None, Normal`; a
-/// power-up stands for the first mode whose name is in its id.
+/// A game whose power-ups each switch on a mode. `Mode` is a registered enumeration that holds `Normal`, the mode after
+/// a power-up; a run starts in the mode numbered 0, which may be `None` or `Normal` itself. A power-up stands for the
+/// first mode whose name is in its id, and pays its own multiplier unless the mode it enters sets another.
 template <class Mode>
 class MiniGameWithModes : public MiniGameBase {
  public:
@@ -49,6 +50,7 @@ class MiniGameWithModes : public MiniGameBase {
   void HandleUsePowerUp(const MiniGamePowerUpInfo& info) override {
     MiniGameBase::HandleUsePowerUp(info);
     _currentPowerUpInfo = &info;
+    _currentMultiplier = info.rewardMultiplier;
     SetGameMode(GetGameMode(info.id));
   }
 
@@ -58,21 +60,24 @@ class MiniGameWithModes : public MiniGameBase {
   }
 
  protected:
-  /// On each change, before the subscribers hear of it.
+  /// On each change, before the subscribers hear of it. A mode that pays its own way calls `SetMultiplier` here.
   virtual void EnterGameMode(Mode) {}
 
   void ReturnToNormalMode() {
     _currentPowerUpInfo = nullptr;
+    _currentMultiplier = 1;
     SetGameMode(Mode::Normal);
   }
 
   /// Null while none is in use.
   const MiniGamePowerUpInfo* CurrentPowerUp() const { return _currentPowerUpInfo; }
-  int CurrentMultiplier() const { return _currentPowerUpInfo ? _currentPowerUpInfo->rewardMultiplier : 1; }
+  int CurrentMultiplier() const { return _currentMultiplier; }
+  void SetMultiplier(int multiplier) { _currentMultiplier = multiplier; }
 
  private:
-  Mode _currentGameMode = Mode::None;
+  Mode _currentGameMode{};
   const MiniGamePowerUpInfo* _currentPowerUpInfo = nullptr;
+  int _currentMultiplier = 1;
 };
 
 }  // namespace Game
