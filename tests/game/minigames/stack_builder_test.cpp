@@ -74,3 +74,40 @@ TEST_F(StackBuilder, AMissedBoxEndsTheGameOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+class SideHelpers : public Testing::GameTest {};
+
+TEST_F(SideHelpers, CloseInHalfwayThenToTheBoxsSidesThenStartAgain) {
+  Load(R"(
+- {name: Helper, active: false}
+- name: Helpers
+  SideHelpersController: {leftSideHelper: /Helper, rightSideHelper: /Helper}
+  children: [{name: Box, position: [9.1, 2], BoxCollider: {size: [2, 1]}}]
+)");
+  auto& helpers = Get<Game::SideHelpersController>("Helpers");
+  auto& box = Get<Engine::BoxCollider>("Box").GetGameObject();
+  int reached = 0;
+  helpers.OnHelpersReachedBoxes.Subscribe([&] { ++reached; });
+  helpers.CreateHelpers(box);
+  const auto xs = [&] {
+    std::vector<float> found;
+    for (const auto& child : helpers.GetTransform().Children()) {
+      if (child->GetGameObject().Name() != "Box") found.push_back(child->LocalPosition().x);
+    }
+    return found;
+  };
+  const std::vector<float> expected[] = {{5.1f, 13.1f}, {8.1f, 10.1f}, {8.6f, 9.6f}};
+  for (const auto& positions : expected) {
+    helpers.TweenHelpersOnX(box);
+    Wait(0.3f);
+    const auto now = xs();
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_NEAR(now[0], positions[0], 0.01f);
+    EXPECT_NEAR(now[1], positions[1], 0.01f);
+  }
+  EXPECT_EQ(reached, 1);
+}
+
+}  // namespace

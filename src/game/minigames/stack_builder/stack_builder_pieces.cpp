@@ -15,6 +15,8 @@ REGISTER_TYPE(MoveItemOnScreen, "Pelkar.Vostrel.StackBuilder.MoveItemOnScreen");
 REGISTER_TYPE(RotateBlock, "Pelkar.Vostrel.StackBuilder.RotateBlock");
 REGISTER_TYPE(DummyBottomCollider, "Pelkar.Vostrel.StackBuilder.DummyBottomCollider");
 REGISTER_TYPE(StackBuilderImpactFX, "Pelkar.Vostrel.StackBuilder.StackBuilderImpactFX");
+REGISTER_TYPE(StackBlockHighlighter, "Pelkar.Vostrel.StackBuilder.StackBlockHighlighter");
+REGISTER_TYPE(SideHelpersController, "Pelkar.Vostrel.StackBuilder.SideHelpersController");
 
 void StackBox::Describe(TypeBuilder<StackBox>& type) {
   using Self = StackBox;
@@ -184,6 +186,91 @@ void StackBuilderImpactFX::Impact(StackBox&) {
   for (const auto& animator : _animators) {
     if (animator) animator->SetTrigger("Animate");
   }
+}
+
+void StackBlockHighlighter::AddStackBox(StackBox& box) {
+  _movingStackBoxes.emplace_back(box);
+  box.OnReleased.Subscribe(this, &StackBlockHighlighter::StackBox_OnReleased);
+  box.OnHitStackBox.Subscribe(this, &StackBlockHighlighter::StackBox_OnHitStackBox);
+}
+
+void StackBlockHighlighter::StackBox_OnReleased(StackBox& box) { std::erase(_movingStackBoxes, Ref(&box)); }
+
+Ref<GameObject> StackBlockHighlighter::GetClosestMovingStackbox() const {
+  return _closestMovingStackbox ? Ref(&_closestMovingStackbox->GetGameObject()) : nullptr;
+}
+
+void StackBlockHighlighter::OnFrame() {
+  if (!_lastDroppedStackBox) return;
+  float best = 100;
+  for (const auto& box : _movingStackBoxes) {
+    if (!box) continue;
+    const float distance =
+        glm::length(box->GetTransform().Position() - _lastDroppedStackBox->GetTransform().Position());
+    if (distance >= best) continue;
+    _closestMovingStackbox = box;
+    if (!box->IsHighlighted()) box->Highlight();
+    best = distance;
+  }
+}
+
+void SideHelpersController::Describe(TypeBuilder<SideHelpersController>& type) {
+  using Self = SideHelpersController;
+  type.Base<Behaviour>()
+      .Field("leftSideHelper", &Self::leftSideHelper, Required)
+      .Field("rightSideHelper", &Self::rightSideHelper, Required);
+}
+
+void SideHelpersController::CreateHelpers(GameObject& box) {
+  const float y = box.GetTransform().LocalPosition().y;
+  _leftSideHelperInstance = Instantiate(*leftSideHelper, &GetTransform());
+  _leftSideHelperInstance->GetTransform().SetLocalPosition(Vec3(LeftHelperInitialXPosition, y, 0));
+  _rightSideHelperInstance = Instantiate(*rightSideHelper, &GetTransform());
+  _rightSideHelperInstance->GetTransform().SetLocalPosition(Vec3(RightHelperInitialYPosition, y, 0));
+  _sideHelperInstances.push_back(_leftSideHelperInstance);
+  _sideHelperInstances.push_back(_rightSideHelperInstance);
+}
+
+void SideHelpersController::TweenHelpersOnX(GameObject& box) {
+  if (++_tweensCounter > 2) {
+    _tweensCounter = 0;
+    return;
+  }
+  OnTweensStarted.Raise();
+  Transform& left = _leftSideHelperInstance->GetTransform();
+  Transform& right = _rightSideHelperInstance->GetTransform();
+  const float y = box.GetTransform().Position().y;
+  for (Transform* helper : {&left, &right}) helper->SetPosition(Vec3(helper->Position().x, y, 0));
+  const float l = left.LocalPosition().x, r = right.LocalPosition().x, b = box.GetTransform().LocalPosition().x;
+  if (_tweensCounter == 1) {
+    Tweens::LocalMoveX(left, l + (b - l) * 0.5f, TweenDuration);
+    Tweens::LocalMoveX(right, r - (r - b) * 0.5f, TweenDuration);
+    return;
+  }
+  const auto collider = box.GetComponentInChildren<Collider>();
+  const float half = collider ? collider->GetBounds().Extents().x : 0;
+  Tweens::LocalMoveX(left, b - half, TweenDuration);
+  Tweens::LocalMoveX(right, b + half, TweenDuration).OnComplete(this, [this] { OnHelpersReachedBoxes.Raise(); });
+  _tweensCounter = 0;
+}
+
+void SideHelpersController::DestroyCurrentHelpers() {
+  for (const auto& helper : {_leftSideHelperInstance, _rightSideHelperInstance}) {
+    if (!helper) continue;
+    Tweens::Kill(helper->GetTransform());
+    Destroy(*helper);
+  }
+  OnHelpersDestroyed.Raise();
+}
+
+void SideHelpersController::DestroyAllHelpers() {
+  for (const auto& helper : _sideHelperInstances) {
+    if (!helper) continue;
+    Tweens::Kill(helper->GetTransform());
+    Destroy(*helper);
+  }
+  _sideHelperInstances.clear();
+  OnHelpersDestroyed.Raise();
 }
 
 }  // namespace Game

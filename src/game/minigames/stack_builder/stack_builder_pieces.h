@@ -35,6 +35,10 @@ class StackBox : public Engine::Behaviour, public Engine::ICollisionListener {
   void HideDecoration() { SetDecorationActive(false); }
   void Tint(Engine::Color color);
   void Settle() { _hitSomething = false; }
+  /// How a highlighted box looks is not decided yet: these only mark it.
+  void Highlight() {}
+  void RemoveHighlight() {}
+  bool IsHighlighted() const { return false; }
 
  private:
   void OnFirstFrame() override { HideDecoration(); }
@@ -122,6 +126,45 @@ class StackBuilderImpactFX : public Engine::Behaviour {
 
   Engine::Ref<StackBox> _box;
   std::vector<Engine::Ref<Engine::Animator>> _animators;
+};
+
+/// Keeps track of the box nearest the one dropped last, among those registered with it.
+class StackBlockHighlighter : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<StackBlockHighlighter>& type) { type.Base<Engine::Behaviour>(); }
+
+  void AddStackBox(StackBox& box);
+  /// Null before any has been found.
+  Engine::Ref<Engine::GameObject> GetClosestMovingStackbox() const;
+
+ private:
+  void OnFrame() override;
+  void StackBox_OnReleased(StackBox& box);
+  void StackBox_OnHitStackBox(StackBox& box) { _lastDroppedStackBox = box; }
+
+  std::vector<Engine::Ref<StackBox>> _movingStackBoxes;
+  Engine::Ref<StackBox> _lastDroppedStackBox, _closestMovingStackbox;
+};
+
+/// Two helpers that close in on a box from its sides: halfway on one call, to its edges on the next.
+class SideHelpersController : public Engine::Behaviour {
+ public:
+  static constexpr float TweenDuration = 0.2f, LeftHelperInitialXPosition = 1.1f, RightHelperInitialYPosition = 17.1f;
+
+  static void Describe(Engine::TypeBuilder<SideHelpersController>& type);
+
+  Engine::Event<> OnTweensStarted, OnHelpersDestroyed, OnHelpersReachedBoxes;
+
+  void CreateHelpers(Engine::GameObject& box);
+  void TweenHelpersOnX(Engine::GameObject& box);
+  void DestroyCurrentHelpers();
+  void DestroyAllHelpers();
+
+ private:
+  Engine::Ref<Engine::GameObject> leftSideHelper, rightSideHelper;
+  int _tweensCounter = 0;
+  Engine::Ref<Engine::GameObject> _leftSideHelperInstance, _rightSideHelperInstance;
+  std::vector<Engine::Ref<Engine::GameObject>> _sideHelperInstances;
 };
 
 }  // namespace Game
