@@ -36,12 +36,14 @@ void TextField::SetText(std::string_view text) {
   if (_characterLimit > 0 && std::ssize(characters) > _characterLimit) characters.resize(_characterLimit);
   const std::string accepted = Utf::ToUtf8(characters);
   if (std::exchange(_text, accepted) == accepted) return;
+  _caretShown = Time::UnscaledNow();
   Show();
   onValueChanged.Raise(accepted);
 }
 
 void TextField::SetFocused(bool focused) {
   if (std::exchange(_focused, focused) == focused) return;
+  _caretShown = Time::UnscaledNow();
   Service<Input>().SetTextEntryActive(focused);
   if (!focused) onEndEdit.Raise(_text);
 }
@@ -79,7 +81,8 @@ void TextField::Show() {
 }
 
 void TextField::EndChildren(Painter& painter) {
-  const bool blinkedOff = Repeat(Time::UnscaledNow(), 1) > 0.6f;
+  // Each change lights the caret again: blinking to the clock alone, it was off at four keys in ten while typing.
+  const bool blinkedOff = Repeat(Time::UnscaledNow() - _caretShown, 1) > 0.6f;
   if (!_focused || !_label || blinkedOff) return;
   const Rect box = _label->GetRectTransform().GetRect();
   const TextLayout& layout = _label->LayoutIn(box.Size());

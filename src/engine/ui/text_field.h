@@ -35,6 +35,8 @@ class TextField final : public Control, public IPointerClickHandler {
   Ref<GameObject> _placeholder;
   int _characterLimit = 0;  ///< 0 for none.
   bool _focused = false;
+  /// When the caret last came on, in unscaled seconds.
+  float _caretShown = 0;
 };
 
 }  // namespace Engine

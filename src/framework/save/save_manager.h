@@ -23,6 +23,8 @@ class SaveManager : public ManagerBase, public IRoomProcessor {
   CommonJsonData& GameData() { return _commonJsonData; }
   /// For changes that mustn't wait for the next pause, such as goods whose price has been saved.
   void WriteGameData();
+  /// Writes the room's scene save now, as losing the focus does.
+  void SaveRoom() { Unfocused(); }
 
   void SavePossessionJsonData(const std::vector<Possession>& possessions) { LoadPossessionJsonData() = possessions; }
   std::vector<Possession>& LoadPossessionJsonData() { return _commonJsonData.jsonPossessionInfos; }

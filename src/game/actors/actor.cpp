@@ -153,7 +153,11 @@ void Actor::DisableWalkingDraggingAndStates() {
 }
 
 void Actor::SendStateAnalytics(std::string_view source, std::string_view state) const {
-  if (actorStateAnalytics) actorStateAnalytics->SendEvent("", source, state, Info->Name());
+  SendStateAnalytics(source, state, Info->ID);
+}
+
+void Actor::SendStateAnalytics(std::string_view source, std::string_view state, std::string_view name) const {
+  if (actorStateAnalytics) actorStateAnalytics->SendEvent("", source, state, name);
 }
 
 void Actor::ApplyRemoteSettings() {

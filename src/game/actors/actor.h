@@ -86,8 +86,10 @@ class Actor : public Engine::Behaviour, public Engine::ICollisionListener, publi
   void EnableWalkingDraggingAndStates();
   void DisableWalkingDraggingAndStates();
 
-  /// Reports a step of its life, such as "Leveled", through its state event if it has one.
+  /// Reports a step of its life, such as "Hatched", through its state event if it has one, naming the pet by its ID.
   void SendStateAnalytics(std::string_view source, std::string_view state) const;
+  /// The same under another name: a level is reported under the pet asset's name.
+  void SendStateAnalytics(std::string_view source, std::string_view state, std::string_view name) const;
 
  private:
   void OnCreate() override;

@@ -59,13 +59,33 @@ void ActorInfo::Describe(TypeBuilder<ActorInfo>& type) {
 }
 
 void ActorInfo::OnAfterLoad() {
-  if (!ID.empty()) return;
-  ID = Name();
-  std::replace(ID.begin(), ID.end(), ' ', '_');
+  if (ID.empty()) ID = EarlierID();
+}
+
+std::string ActorInfo::EarlierID() const {
+  std::string id = Name();
+  std::replace(id.begin(), id.end(), ' ', '_');
+  return id;
+}
+
+std::string ActorInfo::CurrentID(std::string saved) {
+  const std::vector<Ref<ActorInfo>> all = Assets::All<ActorInfo>();
+  if (std::ranges::any_of(all, [&](const Ref<ActorInfo>& info) { return info->ID == saved; })) return saved;
+  for (const Ref<ActorInfo>& info : all) {
+    if (info->EarlierID() == saved) return info->ID;
+  }
+  return saved;
 }
 
 void ActorInfo::Check(Findings& findings) const {
   if (!NameKey.empty()) LanguageLocalization::Core::Localization::CheckKey(NameKey, findings);
+  const std::vector<Ref<ActorInfo>> all = Assets::All<ActorInfo>();
+  for (const std::string& ingredient : {JsonRecipe.IngredientA, JsonRecipe.IngredientB}) {
+    const auto named = [&](const Ref<ActorInfo>& info) { return info->ID == ingredient; };
+    if (!ingredient.empty() && std::ranges::none_of(all, named)) {
+      findings.Report(fmt::format("no pet has the ID '{}' of its recipe", ingredient));
+    }
+  }
   for (const ActorEvolutionData& form : EvolutionDataArray) {
     if (form.EvolutionFormData && !form.EvolutionFormData->FindSkin(form.EvolutionFormSkin)) {
       findings.Report(fmt::format("{} has no skin '{}'", form.EvolutionFormData->Name(), form.EvolutionFormSkin));

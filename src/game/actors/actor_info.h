@@ -84,6 +84,10 @@ class ActorInfo : public Engine::Asset {
   bool isUnlockedByStickerBook() const { return CurrencyCost <= 0 && !Recipe.IsComplete() && !JsonRecipe.IsComplete(); }
   /// Takes over the recipe, prices and times of the entry that has its ID, if there is one.
   void FromJson(const Services::RemoteActors& items);
+  /// What earlier builds saved as its ID: the asset's name, with "_" for blanks.
+  std::string EarlierID() const;
+  /// The ID of today's pet that a saved ID stands for; one that no pet ever had is handed back as it is.
+  static std::string CurrentID(std::string saved);
   /// The form that its level has earned.
   const ActorEvolutionData& CurrentForm() const;
 

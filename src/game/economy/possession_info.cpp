@@ -84,6 +84,13 @@ void PossessionInfo::SetImagePivotAndPosition(Engine::Image& image) {
   image.GetTransform().SetLocalPosition(Engine::Vec3(0));
 }
 
+float PossessionInfo::FitFactor(const Engine::Picture& picture) {
+  const Engine::Vec4 borders = picture.Slice();
+  const Engine::Vec2 inner =
+      (picture.Size() - Engine::Vec2(borders.x + borders.z, borders.y + borders.w)) / picture.Size();
+  return 1 / std::max(inner.x, inner.y);
+}
+
 void PossessionInfo::Check(Engine::Findings& findings) const {
   if (Price > 0 && !Currency) findings.Report("it has a Price but no Currency");
 }

@@ -20,6 +20,8 @@ class PossessionInfo : public Engine::Asset {
   static Engine::Event<PossessionInfo&>& OnAcquiredAnyPossession();
   /// Puts the picture's own pivot on the parent's origin.
   static void SetImagePivotAndPosition(Engine::Image& image);
+  /// How much an image must grow so that the part of its picture inside the borders fills its box.
+  static float FitFactor(const Engine::Picture& picture);
 
   Engine::Event<> OnAcquired;
 

@@ -141,12 +141,14 @@ void MiniGamePowerUpButton::TryBuyPowerUp() {
     TryShowPopup("PopupNotEnoughCoins");
     return;
   }
+  // The coins go first, and are saved at once: were the power-up saved first, the game ending in between would
+  // leave it bought for nothing.
+  _miniGameBase->AddCoinsCurrency(-price);
   _miniGameBase->ModifyPowerUpCountValue(PowerUpInfo(), 1);
-  // The coins are saved at once, so what they bought can't wait for the next pause.
+  // So that what the coins bought can't wait for the next pause.
   MiniGamesManager::Find()->GetSaveManager().WriteGameData();
   currencyChangedAnalytics->SendEvent(Helper::CurrencyType::Coin, Helper::CurrencySpentSourceType::PowerUp, {},
                                       PowerUpInfo().id, -price);
-  _miniGameBase->AddCoinsCurrency(-price);
 }
 
 void MiniGamePowerUpButton::TryWatchAd() {

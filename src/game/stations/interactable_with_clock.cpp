@@ -104,6 +104,8 @@ void InteractableWithClock::Save(BinarySerializer&, SerializerOutput& output) { 
 void InteractableWithClock::Load(BinarySerializer&, int bytesLength, SerializerInput& input) {
   try {
     _savedString = SerializerInput(input.ReadBytes(static_cast<std::size_t>(bytesLength))).ReadString();
+    // A save of an earlier build names the pet by its earlier ID.
+    if (_savedString && !_savedString->empty()) _savedString = ActorInfo::CurrentID(*_savedString);
   } catch (const SerializationError& error) {
     Log::Warning("{} starts empty: its saved pet can't be read ({})", Path(), error.what());
     _savedString.reset();

@@ -21,6 +21,8 @@ struct CallerState : Engine::Tracked {
   AdStatus adStatus = AdStatus::AdStarted;
   AdType adType = AdType::Rewarded;
   bool isWatching = false;
+  /// The game's sound is off for the ad on the screen.
+  bool silenced = false;
   Engine::CancellationSource rewardedShow;
   Engine::Ref<Ads::Core::IBannerAd> banner;
 };
@@ -106,12 +108,20 @@ void ForwardNextImpression(Ads::Core::IAd& ad) {
   });
 }
 
+/// Turns the game's sound off until the attempt ends. Called just before an ad is looked up or shown, so that an
+/// attempt that ends earlier leaves the volume as it was.
+void Silence() {
+  State().silenced = true;
+  Engine::Audio::SetMasterVolume(0);
+}
+
 Engine::CancellationToken NewRewardedShow() {
   std::exchange(State().rewardedShow, {}).Cancel();
   return State().rewardedShow.Token();
 }
 
 Engine::Task<bool> ShowRewarded(Attempt attempt) {
+  Silence();
   Ads::Core::IRewardedAd* ad = AdSystem::Instance().RewardedAds.FirstDisplayable();
   if (!ad) co_return attempt.EndWithoutAd();
   const std::string network = ad->NetworkName;
@@ -121,6 +131,7 @@ Engine::Task<bool> ShowRewarded(Attempt attempt) {
 }
 
 Engine::Task<bool> ShowInterstitial(Attempt attempt) {
+  Silence();
   Ads::Core::IInterstitialAd* ad = AdSystem::Instance().InterstitialAds.FirstDisplayable();
   if (!ad) co_return attempt.EndWithoutAd();
   const std::string network = ad->NetworkName;
@@ -135,14 +146,15 @@ Engine::Task<bool> ShowRewardedInterstitial(Attempt attempt) {
     installer->ResetRetryTimerValue();
     co_return attempt.End(AdStatus::AdFailed, Status::NoVideoProvider, Step::Failed);
   }
+  // Only now: without a displayable ad the game's sound is left alone.
+  Silence();
   co_return attempt.EndShow(co_await installer->ShowAsync(NewRewardedShow()));
 }
 
-/// Runs `show` alone and in silence.
+/// Runs `show` alone, and gives the sound back if it took it.
 Engine::Task<bool> Watch(Attempt attempt, Engine::Task<bool> (*show)(Attempt)) {
   if (!attempt.Begin()) co_return false;
   State().isWatching = true;
-  Engine::Audio::SetMasterVolume(0);
   bool watched = false;
   try {
     watched = co_await show(attempt);
@@ -150,7 +162,7 @@ Engine::Task<bool> Watch(Attempt attempt, Engine::Task<bool> (*show)(Attempt)) {
     attempt.EndWithError(error);
   }
   State().isWatching = false;
-  Engine::Audio::SetMasterVolume(1);
+  if (std::exchange(State().silenced, false)) Engine::Audio::SetMasterVolume(1);
   co_return watched;
 }
 

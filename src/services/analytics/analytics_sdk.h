@@ -6,8 +6,10 @@
 namespace Services {
 
 struct AnalyticsParameter {
+  using Value = std::variant<std::string, double>;
+
   std::string name;
-  std::variant<std::string, double> value;
+  Value value;
 
   bool operator==(const AnalyticsParameter&) const = default;
 };

@@ -25,12 +25,21 @@ void FirebaseAnalyticsModuleData::AttachEvents() {
   }
 }
 
-bool FirebaseAnalyticsModuleData::SendCustomEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+bool FirebaseAnalyticsModuleData::SendCustomEvent(const std::string& eventName, const EventParameters& parameters) {
   if (!IsFirebaseInitialized()) {
     Engine::Log::Warning("{} Can not send firebase custom event, firebase initialized: False", GetType().Name());
     return false;
   }
-  Services::IAnalyticsSdk::Current().LogEvent(eventName, parameters);
+  AnalyticsParameters sent;
+  for (const auto& [key, value] : parameters) {
+    if (value) {
+      sent.push_back({key, *value});
+    } else {
+      Engine::Log::Warning("{} Item value is null, can not send analytics for item with key {}!", GetType().Name(),
+                           key);
+    }
+  }
+  Services::IAnalyticsSdk::Current().LogEvent(eventName, sent);
   OnDataSend.Raise();
   return true;
 }
@@ -39,7 +48,7 @@ void FirebaseAnalyticsEventBase::Describe(Engine::TypeBuilder<FirebaseAnalyticsE
   type.Base<Engine::Asset>();
 }
 
-void FirebaseAnalyticsEventBase::SendData(const std::string& eventName, const AnalyticsParameters& parameters) {
+void FirebaseAnalyticsEventBase::SendData(const std::string& eventName, const EventParameters& parameters) {
   if (!_moduleData) {
     Engine::Log::Warning("Event not sent ! {} is null", Engine::TypeOf<FirebaseAnalyticsModuleData>().Name());
     return;
@@ -53,18 +62,21 @@ void GenericEvent::Describe(Engine::TypeBuilder<GenericEvent>& type) {
   type.Base<FirebaseAnalyticsEventBase>().Field("_currentEventName", &GenericEvent::_currentEventName);
 }
 
-AnalyticsParameters GenericEvent::DefaultParameters(const EventText& type, const EventText& source,
-                                                    const EventText& state, const EventText& name,
-                                                    std::optional<int> amount) {
-  AnalyticsParameters parameters;
-  const auto add = [&](const char* key, const std::string& value) {
-    if (!value.empty()) parameters.push_back({key, value});
+EventParameters GenericEvent::DefaultParameters(const EventText& type, const EventText& source, const EventText& state,
+                                                const EventText& name, std::optional<int> amount) {
+  EventParameters parameters;
+  // None is not the empty text: it is passed on without a value, so that the send can say what it left out.
+  const auto add = [&](const char* key, const EventText& value) {
+    if (value.none)
+      parameters.emplace_back(key, std::nullopt);
+    else if (!value.text.empty())
+      parameters.emplace_back(key, value.text);
   };
-  add("type", type.text);
-  add("source", source.text);
-  add("state", state.text);
-  add("name", name.text);
-  if (amount) add("amount", std::to_string(*amount));
+  add("type", type);
+  add("source", source);
+  add("state", state);
+  add("name", name);
+  if (amount) parameters.emplace_back("amount", std::to_string(*amount));
   return parameters;
 }
 

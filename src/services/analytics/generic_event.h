@@ -6,6 +6,9 @@ namespace CasualFirebase {
 
 class FirebaseAnalyticsEventBase;
 
+/// Parameters on their way to the service. One without a value is left out there, with a warning.
+using EventParameters = std::vector<std::pair<std::string, std::optional<Services::AnalyticsParameter::Value>>>;
+
 /// The way from event assets to the service.
 class FirebaseAnalyticsModuleData : public Engine::Asset {
  public:
@@ -20,7 +23,7 @@ class FirebaseAnalyticsModuleData : public Engine::Asset {
 
   void AttachEvents();
   /// Whether the event reached the service.
-  bool SendCustomEvent(const std::string& eventName, const Services::AnalyticsParameters& parameters = {});
+  bool SendCustomEvent(const std::string& eventName, const EventParameters& parameters = {});
 
  private:
   std::vector<Engine::Ref<FirebaseAnalyticsEventBase>> EventList;
@@ -41,23 +44,28 @@ class FirebaseAnalyticsEventBase : public Engine::Asset {
 
  protected:
   FirebaseAnalyticsEventBase() = default;
-  void SendData(const std::string& eventName, const Services::AnalyticsParameters& parameters);
+  void SendData(const std::string& eventName, const EventParameters& parameters);
 
  private:
   Engine::Ref<FirebaseAnalyticsModuleData> _moduleData;
 };
 
-/// A parameter's value: any text, or a member of a registered enumeration, which goes by its name.
+/// A parameter's value: any text, or a member of a registered enumeration, which goes by its name, or none. An empty
+/// text leaves the parameter out; none is sent on as a parameter without a value, which the service is spared.
 struct EventText {
   EventText() = default;
+  EventText(std::nullopt_t) : none(true) {}
+  /// A null pointer is none.
+  EventText(const char* value) : text(value ? value : ""), none(!value) {}
   template <class T>
-    requires std::is_constructible_v<std::string, const T&>
+    requires std::is_constructible_v<std::string, const T&> && (!std::is_convertible_v<const T&, const char*>)
   EventText(const T& value) : text(value) {}
   template <class E>
     requires std::is_enum_v<E>
   EventText(E value) : text(Engine::EnumName(value)) {}
 
   std::string text;
+  bool none = false;
 };
 
 /// An event with the five usual parameters. An empty text or an absent amount is left out.
@@ -69,9 +77,8 @@ class GenericEvent : public FirebaseAnalyticsEventBase {
                  const EventText& name = {}, std::optional<int> amount = {});
 
  protected:
-  static Services::AnalyticsParameters DefaultParameters(const EventText& type, const EventText& source,
-                                                         const EventText& state, const EventText& name,
-                                                         std::optional<int> amount);
+  static EventParameters DefaultParameters(const EventText& type, const EventText& source, const EventText& state,
+                                           const EventText& name, std::optional<int> amount);
 
  private:
   std::string _currentEventName;

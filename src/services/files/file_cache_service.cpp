@@ -36,7 +36,9 @@ std::vector<std::uint8_t> NewIdentifier() {
 void Delete(const fs::path& path) {
   std::error_code error;
   fs::remove(path, error);
-  if (error) Engine::Log::Error("Could not delete {}: {}", path.string(), error.message());
+  // Under a file in place of the folder, there is nothing to delete.
+  if (error && error != std::errc::not_a_directory)
+    Engine::Log::Error("Could not delete {}: {}", path.string(), error.message());
 }
 
 /// Deletes its file unless told to keep it, also when the task that writes it is abandoned.
@@ -117,7 +119,15 @@ void FileCacheService::Handle::Release() {
 
 FileCacheService::FileCacheService(const fs::path& folder)
     : _cacheDirectory(folder / "CacheFilesV2"), _cacheFilePath(_cacheDirectory / "CacheFile.json") {
-  if (!fs::create_directories(_cacheDirectory)) _readCacheFileTask = ReadIndex();
+  // A folder that can't be made (a file in its place, no permission) must not take the files service down for good:
+  // the cache starts empty, and each download then fails as a failed download does, and is tried again later.
+  std::error_code error;
+  const bool created = fs::create_directories(_cacheDirectory, error);
+  if (error) {
+    Engine::Log::Error("Could not create the cache folder {}: {}", _cacheDirectory.string(), error.message());
+  } else if (!created) {
+    _readCacheFileTask = ReadIndex();
+  }
   SaveAutomatically();
 }
 
@@ -153,7 +163,9 @@ std::optional<FileCacheService::FileInfo> FileCacheService::GetFileInfo(const Ha
 
 Engine::Task<> FileCacheService::AddFileAsync(const Handle& handle, Writer writeData, std::string hash) {
   const CacheEntry entry{handle.Key(), std::move(hash), NewIdentifier()};
-  fs::create_directories(_cacheDirectory);
+  // Where the folder can't be made, creating the file below fails as a download does.
+  std::error_code ignored;
+  fs::create_directories(_cacheDirectory, ignored);
   Unfinished unfinished{PathOf(entry)};
   const auto file = std::make_shared<std::ofstream>(unfinished.path, std::ios::binary);
   if (!*file) throw Engine::IoError("Could not create " + unfinished.path.string());

@@ -3,6 +3,7 @@
 #include "engine/text/right_to_left.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "support/pixels.h"
 
 namespace Engine {
@@ -50,6 +51,32 @@ TEST_F(CanvasDrawingTest, AButtonSquashesWithoutShrinkingItsTouchArea) {
   Release();
   Wait(1);
   ExpectPixels({{edge, White}});
+}
+
+TEST_F(CanvasDrawingTest, ATextFieldsCaretStaysLitWhileTyping) {
+  LoadCanvas(R"({name: Name, RectTransform: [300, 80], TextField: {}, children: [
+    {name: Typed, RectTransform: {anchor: fill}, Text: {color: "#ffffff", fontSize: 40}}]})");
+  const auto caretLit = [&] {
+    const Bitmap pixels = Service<Graphics>().Screenshot();
+    const Rect field = ScreenRect("Name");
+    for (float x = field.x; x < field.x + field.width; x += 1) {
+      for (float y = field.y; y < field.y + field.height; y += 2) {
+        if (Testing::PixelAt(pixels, {x, y}) == White) return true;
+      }
+    }
+    return false;
+  };
+  Tap("Name");
+  EXPECT_TRUE(caretLit());
+  // Blanks draw nothing, so what is white is the caret; keys come at a child's pace, on no beat of the clock.
+  for (int key = 0; key < 12; ++key) {
+    Wait(0.11f + 0.03f * static_cast<float>(key % 3));
+    Service<Input>().Type(" ");
+    Step();
+    EXPECT_TRUE(caretLit()) << key;
+  }
+  Wait(0.8f);
+  EXPECT_FALSE(caretLit());
 }
 
 TEST_F(CanvasDrawingTest, OnlyItsOwnCameraDrawsACanvas) {

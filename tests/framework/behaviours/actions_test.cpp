@@ -221,6 +221,7 @@ TEST_F(ActionsTest, TheConditionLanguage) {
   Start(R"(
 - {name: Red Cup, Sprite: {color: "#ff0000"}, DataHolderInt: {values: [1, 7]}, DataHolderString: {values: [tea]}, ActionMath: {_result: 4}}
 - {name: Seat, template: socket, children: [{name: Thing}]}
+- {name: Bun, template: props/pie}
 )");
   const auto holds = [&](const char* text) { return RawConditions::Check(Find("Red Cup"), Find("Thing"), text); };
   const std::pair<const char*, bool> cases[] = {
@@ -238,8 +239,11 @@ TEST_F(ActionsTest, TheConditionLanguage) {
       {"source renderer_color != 1,1,1,1", true},
       {"source renderer_color != 0,1,1,0", true},
       {"source _float > 3 ActionMath+_result", true},
+      {"source is_fooditem is x", false},
+      {"source is_fooditem is_not x", true},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(holds(text), expected) << text;
+  EXPECT_TRUE(RawConditions::Check(Find("Bun"), Find("Thing"), "source is_fooditem is x"));
   for (const char* malformed : {"source name", "source dataholder_int > many"}) {
     EXPECT_FALSE(holds(malformed));
     EXPECT_TRUE(TakeError(malformed));

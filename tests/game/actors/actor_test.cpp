@@ -1,9 +1,13 @@
+#include "engine/particles/particle_system.h"
 #include "framework/core/sockets/socket.h"
 #include "framework/rooms/garbage_handler.h"
 #include "game/actors/actor_interaction.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/actor_shadow.h"
+#include "game/actors/growth/actor_experience.h"
 #include "game/actors/pet_test.h"
+#include "services/analytics/firebase_initializer.h"
+#include "services/analytics/local_analytics.h"
 #include "services/analytics/remote_data.h"
 
 namespace {
@@ -83,17 +87,40 @@ TEST_F(Actors, AreListedOnceWhileTheyLive) {
   manager.AddActor(Cat());
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(Framework::Core::GarbageHandler::GarbageLimit(), 2);
-  EXPECT_EQ(manager.GetActorByID("Dog"), &Dog());
+  EXPECT_EQ(manager.GetActorByID("Actor_Dog"), &Dog());
   DestroyNow(Dog().GetGameObject());
-  EXPECT_FALSE(manager.GetActorByID("Dog"));
+  EXPECT_FALSE(manager.GetActorByID("Actor_Dog"));
   EXPECT_EQ(manager.LoadedUnlockedActors().size(), 1u);
+}
+
+TEST_F(Actors, ReadTheIDsOfEarlierSavesAsTodays) {
+  for (const auto& [saved, now] : {std::pair("Cat", "Actor_Cat"), {"Actor_Cat", "Actor_Cat"}, {"Nobody", "Nobody"}}) {
+    EXPECT_EQ(ActorInfo::CurrentID(saved), now) << saved;
+  }
+}
+
+TEST_F(Actors, ReportTheirLifeUnderTheirIDAndTheirLevelsUnderTheirAssetsName) {
+  CasualFirebase::FirebaseInitializer::InitializeSystem();
+  StartTown("- {template: services/services}\n" + PetAt("Cat", 4));
+  ASSERT_TRUE(StepUntil([] { return CasualFirebase::FirebaseInitializer::IsInitialized(); }));
+  std::vector<std::string> sent;
+  Assets::Load<Services::LocalAnalytics>("LocalAnalytics")
+      ->EventLogged.Subscribe([&](const std::string& name, const Services::AnalyticsParameters& parameters) {
+        if (name == "actor_state") sent.push_back(Services::LocalAnalytics::Format(name, parameters));
+      });
+  Cat().SendStateAnalytics("UserInput", "Hatched");
+  Cat().GetActorExperience()->AddExperience(100);
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_THAT(sent[0], testing::HasSubstr("state=Hatched name=Actor_Cat"));
+  EXPECT_THAT(sent[1], testing::HasSubstr("state=Leveled name=Cat"));
 }
 
 TEST_F(Actors, TakeRemoteSettingsThatArriveLater) {
   StartTown(PetAt("Cat", 3) + PetAt("Dog", 8));
   const int dogCost = Dog().Info->CurrencyCost;
   Assets::Load<Services::ActorsInfoRemoteData>("ActorsInfoRemoteData")
-      ->SetData(R"({"actorsInfo": [{"id": "Cat", "IngredientA": "Fox", "CurrencyCost": 0, "HealTime": 77}]})");
+      ->SetData(
+          R"({"actorsInfo": [{"id": "Actor_Cat", "IngredientA": "Actor_Fox", "CurrencyCost": 0, "HealTime": 77}]})");
   EXPECT_EQ(Cat().Info->HealTime, 77);
   EXPECT_TRUE(Cat().Info->isUnlockedByStickerBook());
   EXPECT_EQ(Dog().Info->CurrencyCost, dogCost);
@@ -101,14 +128,28 @@ TEST_F(Actors, TakeRemoteSettingsThatArriveLater) {
 
 TEST_F(Actors, BloatAtTheThirdQuickTapAndRecover) {
   StartTown(PetAt("Cat", 4));
+  const bool couldInteract = Cat().ActorAI->CanInteract();
   for (const float gap : {2.0f, 0.4f, 1.5f, 0.4f, 0.4f}) {
     EXPECT_NE(CatAnimation(), ActorAnimationType::Bloat);
     Wait(gap);
     Tap(CatBody());
   }
   EXPECT_EQ(CatAnimation(), ActorAnimationType::Bloat);
-  EXPECT_FALSE(Cat().GetDraggable()->Enabled());
-  EXPECT_TRUE(StepUntil([&] { return Cat().GetDraggable()->Enabled() && Cat().ActorAI->Enabled(); }));
+  EXPECT_FALSE(Cat().GetDraggable()->canBeCarried);
+
+  // Still tickled, it giggles and shows hearts each time, but can't be picked up.
+  int taps = 0;
+  Cat().GetDraggable()->onPointerTap.Subscribe([&] { ++taps; });
+  const int hearts = Get<ParticleSystem>("Actor_Cat/Hearts").ParticleCount();
+  Wait(0.3f);
+  Tap(CatBody());
+  EXPECT_EQ(taps, 1);
+  EXPECT_GT(Get<ParticleSystem>("Actor_Cat/Hearts").ParticleCount(), hearts);
+  Carry(CatBody(), CatBody() + Vec2(3, 2));
+  EXPECT_FALSE(Cat().InHand());
+  Up();
+  EXPECT_TRUE(StepUntil([&] { return Cat().GetDraggable()->canBeCarried && Cat().ActorAI->Enabled(); }));
+  EXPECT_EQ(Cat().ActorAI->CanInteract(), couldInteract);
 }
 
 TEST_F(Actors, PlayEachKindOfAnimationInItsOwnWay) {

@@ -1,4 +1,5 @@
 #include "framework/core/drag/draggable.h"
+#include "framework/save/serialization_policy.h"
 #include "game/actors/growth/actor_currency_rewards_handler.h"
 #include "game/actors/growth/actor_experience.h"
 #include "game/actors/growth/actor_level_up.h"
@@ -125,12 +126,30 @@ TEST_F(Growth, FreesAPetWhoseBubbleIsTappedBeforeItHasFilled) {
   EXPECT_TRUE(Cat().GetDraggable()->Enabled());
 }
 
-TEST_F(Growth, PaysEveryWaitingRewardWhenThePetGoes) {
-  StartTown(PetAt("Cat", 4));
+TEST_F(Growth, KeepsWaitingRewardsWithThePetUntilTheyAreTapped) {
+  StartTown(PetAt("Cat", 4) + PetAt("Dog", 8));
   Bubble().ShowRewards({{Value("Coins"), 30}, {Value("Fuel"), 30}});
-  Bubble().ShowRewards({{Value("Fuel"), 30}});
+  Bubble().ShowRewards({{Value("Fuel"), 20}});
+  auto serializer = Framework::Core::Managers::SaveSystem::CreateSceneSerializer();
+  BinarySerialization::SerializerOutput output;
+  Bubble().Save(serializer, output);
+  // Going with the pet, as at quitting, pays nothing where nobody would see it.
   DestroyNow(Cat().GetGameObject());
-  EXPECT_EQ(CoinsAndFuel(), std::pair(30, 60));
+  EXPECT_EQ(CoinsAndFuel(), std::pair(0, 0));
+
+  // The same pet next time, here the dog's bubble, offers them again, one array to each tap.
+  ActorCurrencyRewardsHandler& again = *Dog().ActorCurrencyRewardsBubble;
+  BinarySerialization::SerializerInput input(output.Buffer());
+  again.Load(serializer, static_cast<int>(output.Buffer().size()), input);
+  Wait(1);
+  ASSERT_TRUE(again.HasRewards());
+  EXPECT_FALSE(Dog().GetDraggable()->Enabled());
+  for (const auto& paid : {std::pair(30, 30), std::pair(30, 50)}) {
+    Tap(Vec2(again.GetTransform().Position()));
+    Wait(2);
+    EXPECT_EQ(CoinsAndFuel(), paid);
+  }
+  EXPECT_FALSE(again.HasRewards());
 }
 
 }  // namespace

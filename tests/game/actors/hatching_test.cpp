@@ -2,7 +2,9 @@
 #include "framework/core/app/aplication_events.h"
 #include "game/actors/hatching/actor_hatch.h"
 #include "game/actors/pet_test.h"
+#include "game/actors/unlocking/actor_navigator.h"
 #include "game/actors/unlocking/unlockable_gift_manager.h"
+#include "game/economy/possession_info.h"
 #include "game/stations/gift_box.h"
 #include "game/ui/popups_manager.h"
 #include "game/ui/widgets/clock.h"
@@ -153,6 +155,26 @@ TEST_F(Gifts, ABoxThatOpenedByItselfIgnoresATap) {
   Wait(1);
   EXPECT_EQ(openings, 1);
   EXPECT_EQ(Find("Gift_Cat/Contents").GetTransform().LocalScale(), Vec3(1));
+}
+
+TEST_F(Hatching, TheNavigatorFitsEachPortraitToItsBoxAboutItsOwnPivot) {
+  StartNursery("- {name: Canvas, Canvas: {}, children: [{name: Portrait, RectTransform: [120, 120], Image: {}}]}\n");
+  const Ref<Image> portrait = &Get<Image>("Portrait");
+  const Ref<ActorInfo> cat = Assets::Load<ActorInfo>("Cat");
+  for (const auto& [hatched, scale] : {std::pair(false, 0.7f), {true, 0.85f}}) {
+    Flag("CatUnlocked")->SetValue(hatched);
+    ActorNavigator::StartChangeActorSpriteAnimation(portrait, cat, 0.85f, 0.95f, 0.7f, 0.5f, 0.1f, 0.05f);
+    Wait(0.5f);
+    const Picture& picture = *portrait->GetPicture();
+    EXPECT_EQ(&picture, PortraitOf(*cat).Get());
+    EXPECT_FLOAT_EQ(portrait->GetTransform().LocalScale().x, scale * PossessionInfo::FitFactor(picture)) << hatched;
+    EXPECT_EQ(portrait->GetRectTransform().Pivot(), picture.Pivot()) << hatched;
+    // And still in the middle of its frame.
+    EXPECT_NEAR(glm::distance(portrait->GetRectTransform().ScreenRect().Center(),
+                              Get<RectTransform>("Canvas").ScreenRect().Center()),
+                0, 1)
+        << hatched;
+  }
 }
 
 }  // namespace

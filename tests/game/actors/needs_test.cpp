@@ -13,7 +13,7 @@ TEST_F(PetNeeds, SurviveARestartWithoutTheirIcon) {
   StartTown(PetAt("Cat", 4));
   CatNeeds().ForceSwitchToState(Needs().WantsToPlay);
   Restart();
-  EXPECT_EQ(Preferences::GetInt("Cat"), 3);
+  EXPECT_EQ(Preferences::GetInt("Actor_Cat"), 3);
   // A pause before the pet's first frame must not wipe it.
   Load(PetAt("Cat", 4));
   Restart();
@@ -27,6 +27,14 @@ TEST_F(PetNeeds, SurviveARestartWithoutTheirIcon) {
   Wait(59);
   EXPECT_FALSE(CatNeeds().IsIconShown());
   EXPECT_TRUE(StepUntil([&] { return CatNeeds().IsIconShown(); }, 51));
+}
+
+TEST_F(PetNeeds, AreReadFromWhereEarlierBuildsSavedThem) {
+  Preferences::SetInt("Cat", 3);
+  StartTown(PetAt("Cat", 4));
+  EXPECT_EQ(CatNeeds().CurrentState, Needs().WantsToPlay);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("Actor_Cat"), 3);
 }
 
 TEST_F(PetNeeds, AreDrawnAfreshForASavedValueThatNamesNone) {

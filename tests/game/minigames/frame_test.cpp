@@ -164,7 +164,11 @@ TEST_F(MiniGames, PowerUpsCostTheirPriceAndRunOneAtATime) {
 
   Coins().SetValue(20);
   Click("mole_water_bucket");
+  // What was saved when the coins went: the power-up must not be there before they are.
+  int countWhenPaid = -1;
+  Coins().ValueChanged.Subscribe([&](auto&) { countWhenPaid = helmet.PowerUpInfo().count; });
   Click("mole_helmet");
+  EXPECT_EQ(countWhenPaid, 0);
   EXPECT_EQ(Amount("Coins"), 0);
   EXPECT_EQ(helmet.PowerUpInfo().count, 1);
   EXPECT_FALSE(helmet.InUse());

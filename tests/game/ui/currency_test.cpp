@@ -8,6 +8,7 @@
 #include "game/ui/currency/watch_ad_button.h"
 #include "game/ui/currency/watch_ad_for_coins.h"
 #include "services/ads/ads_caller.h"
+#include "services/analytics/local_analytics.h"
 
 namespace Game {
 namespace {
@@ -165,6 +166,20 @@ TEST_F(SpeedUps, LeaveAloneAClockThatFinishesDuringTheAd) {
   Click("Watch");
   Wait(5);
   EXPECT_EQ(events, (std::vector<std::string>{"finished", "ended"}));
+}
+
+TEST_F(SpeedUps, SayWhyAnAdCallFailedAndLetTheClockGoOn) {
+  Offer(100);
+  Engine::Assets::Load<Services::LocalAnalytics>("LocalAnalytics")
+      ->EventLogged.Subscribe([](const std::string& name, const Services::AnalyticsParameters&) {
+        if (name == "watched_ad_status") throw std::runtime_error("no ads today");
+      });
+  Click("Watch");
+  Wait(1);
+  EXPECT_EQ(CountLogged("AdsUIHandler Could not show rewarded add. Exception: no ads today"), 1);
+  EXPECT_TRUE(TakeError("no ads today"));
+  EXPECT_TRUE(Timer().IsRunning());
+  EXPECT_TRUE(events.empty());
 }
 
 TEST_F(SpeedUps, ShowTheEggAndAskForARewardedInterstitialOnlyForTheDog) {

@@ -58,6 +58,24 @@ TEST_F(SharedPopups, NotEnoughCoinsMakesWayForTheStore) {
   EXPECT_EQ(Visible(), "Purchase Coins");
 }
 
+TEST_F(SharedPopups, NotEnoughCoinsSaysSoOnlyUntilCoinsAreEarnedInIt) {
+  LaunchIntoGame();
+  const Ref<Framework::SavableIntValue> coins = Assets::Load<Framework::SavableIntValue>("Coins");
+  coins->SetValue(10);
+  Open("PopupNotEnoughCoins");
+  Step(2);
+  const auto says = [this] {
+    return Get<Engine::Text>("Ribbon/Title").GetText() + " / " + Get<Engine::Text>("Content/Message").GetText();
+  };
+  const std::string before = says();
+  coins->SetValue(4);
+  Step();
+  EXPECT_EQ(says(), before);
+  coins->SetValue(34);
+  Step();
+  EXPECT_EQ(says(), "More coins! / You earned coins! Try again when you have enough.");
+}
+
 TEST_F(SharedPopups, PopupOpenAppliesItsFlagsAndClosesWhatItOpened) {
   LaunchIntoGame();
   Load(R"(

@@ -94,6 +94,20 @@ TEST_F(Caller, RecoversFromAShowThatFailsOrIsCancelled) {
   EXPECT_TRUE(Await(ShowRewarded()));
 }
 
+TEST_F(Caller, LeavesTheSoundAsItWasWhenNoAdCanBeShown) {
+  LoadServices();
+  StartAnalytics();
+  AdsCaller::GetSettings().EnableRewardedInterstitialAds = true;
+  for (const bool withInstaller : {true, false}) {
+    if (!withInstaller) Engine::Destroy(Services::AdMobInstaller::Instance());
+    Step();
+    Engine::Audio::SetMasterVolume(0.5f);
+    EXPECT_FALSE(Await(AdsCaller::ShowRemoteControlledRewardedAdAsync({}, "", {}, "")));
+    EXPECT_EQ(Engine::Audio::MasterVolume(), 0.5f) << withInstaller;
+    EXPECT_THAT(TakeEvents(), Contains(Status("NoVideoProvider")));
+  }
+}
+
 TEST_F(Caller, ReportsABannersImpressionOnceHoweverOftenItWasShown) {
   Start(Mediation);
   for (const bool visible : {true, false, true, false, true}) AdsCaller::ShowBannerAds(visible);

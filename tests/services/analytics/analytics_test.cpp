@@ -65,6 +65,17 @@ TEST_F(AnalyticsService, SendsGenericEventsOnceAttachedAndLeavesOutWhatIsEmpty) 
   StartAnalytics();
   Gifts().SendEvent(Words::Type::Fuel, Words::Source::DailyGift, "", "can", 0);
   EXPECT_THAT(TakeEvents(), ElementsAre("gift", "gift type=Fuel source=DailyGift name=can amount=0"));
+
+  // None is not empty: the service is spared it, and the log says so.
+  const char* const unnamed = nullptr;
+  Gifts().SendEvent(Words::Type::Coins, std::nullopt, "", unnamed);
+  EXPECT_THAT(TakeEvents(), ElementsAre("gift type=Coins"));
+  for (const char* key : {"source", "name"}) {
+    EXPECT_EQ(CountLogged(fmt::format("CasualFirebase.FirebaseAnalyticsModuleData Item value is null, can not send "
+                                      "analytics for item with key {}!",
+                                      key)),
+              1);
+  }
 }
 
 TEST_F(AnalyticsService, HandsOutActivatedRemoteValuesOnce) {

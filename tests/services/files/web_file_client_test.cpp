@@ -168,6 +168,21 @@ TEST_F(WebFiles, AFailedDownloadCachesNothingAndKeepsTheLastGoodCopy) {
   EXPECT_EQ(Fetch("a"), "a v2");
 }
 
+TEST_F(WebFiles, ACacheFolderThatCannotBeMadeFailsEachDownloadAlone) {
+  client.reset();
+  Restart();
+  fs::remove_all(index.parent_path());
+  Engine::Files::Write(index.parent_path(), "a file where the folder goes");
+  EXPECT_NO_THROW(Launch());
+  EXPECT_TRUE(TakeError("Could not create the cache folder"));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(Fetch("a"), "none");
+    EXPECT_TRUE(TakeError("Could not create")) << attempt;
+  }
+  fs::remove(index.parent_path());
+  EXPECT_EQ(Fetch("a"), "a v1");
+}
+
 TEST_F(WebFiles, ADownloadInFlightIsNotIndexedAndEndsWithItsTokenOrTheGame) {
   Fetch("a");
   server.mood = Mood::Stalling;

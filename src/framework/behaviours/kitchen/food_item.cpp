@@ -14,6 +14,8 @@ bool HasTag(const SocketBase& socket, const SocketTag* tag) {
 }
 
 [[maybe_unused]] const bool defined[] = {
+    // Without it every condition that asks whether a thing is a food would be false, on a food or not.
+    RawConditions::DefinePresence<FoodItem>("is_fooditem"),
     RawConditions::Define<FoodItem>("food_full", &FoodItem::IsFull),
     RawConditions::Define<FoodItem>("food_burned", [](FoodItem& food) { return food.isBurned; }),
     RawConditions::Define<FoodItem>("food_cooked", [](FoodItem& food) { return food.isCooked; }),

@@ -100,7 +100,7 @@ void Draggable::PointerDown(Vec2 worldPosition, int pointerID, int pointerIndex)
 }
 
 void Draggable::PointerHold(Vec2 worldPosition, int pointerID, int pointerIndex) {
-  if (!TakesInput()) return;
+  if (!TakesInput() || !canBeCarried) return;
   if (const auto target = lockToCursorModule->HandlePositionLockPointerHold(worldPosition, pointerIndex))
     FollowTo(*target);
 
@@ -141,7 +141,7 @@ void Draggable::FollowTo(Vec2 target) {
 }
 
 void Draggable::PointerDrag(Vec2 worldPosition, int pointerID, int pointerIndex, Vec2 delta) {
-  if (!TakesInput()) return;
+  if (!TakesInput() || !canBeCarried) return;
   if (!wasDragged && !Approximately(glm::length(delta), 0)) StartCarry(worldPosition, pointerID, pointerIndex, delta);
   OnPointerDrag(worldPosition, pointerIndex, delta);
 }

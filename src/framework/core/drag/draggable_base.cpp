@@ -46,6 +46,7 @@ void DraggableBase::Describe(TypeBuilder<DraggableBase>& type) {
       .Field("customDropSound", &Self::customDropSound)
       .Field("respawnInterval", &Self::respawnInterval)
       .Field("ignoreGravity", &Self::ignoreGravity)
+      .Field("canBeCarried", &Self::canBeCarried)
       .Field("inputCoolDown", &Self::inputCoolDown)
       .Field("destroyForever", &Self::destroyForever)
       .Field("destroyOnlyIfActive", &Self::destroyOnlyIfActive)

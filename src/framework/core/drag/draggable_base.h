@@ -78,6 +78,8 @@ class DraggableBase : public Engine::Behaviour, public IInput, public IBlocker {
   float gravityScale = 2;
   bool kinematicWhenDown = true;
   bool resetScaleAndRotationOnDrag = true;
+  /// False while it answers taps but mustn't be picked up.
+  bool canBeCarried = true;
   float resetScaleAndRotationDuration = 0.1f;
   Engine::Ref<KeyTag> keyTag;
   /// Set to begin with, so that a room doesn't clatter as it loads.

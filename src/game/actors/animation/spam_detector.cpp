@@ -49,8 +49,10 @@ void ActorSpamTapAnimationHandler::Bloat() {
   if (!_actor->IsOnFloor() || walking.IsInteracting() || walking.IsWalkingToSpecificDestination()) return;
   walking.StopRoaming();
   walking.SetEnabled(false);
-  _actor->GetDraggable()->SetEnabled(false);
-  _canInteractPreviousValue = walking.CanInteract();
+  // Not switched off, only kept from being picked up: a child who goes on tickling a bloated pet still hears it
+  // giggle and sees its hearts, where a switched-off pet would answer nothing. Tickled again, it bloats again.
+  _actor->GetDraggable()->canBeCarried = false;
+  if (!IsCallPending("ResumeWalking")) _canInteractPreviousValue = walking.CanInteract();
   walking.SetCanInteract(false);
 
   ActorAnimator& animator = *_actor->GetActorAnimator();
@@ -62,7 +64,7 @@ void ActorSpamTapAnimationHandler::Bloat() {
 
 void ActorSpamTapAnimationHandler::ResumeWalking() {
   _actor->ActorAI->SetEnabled(!_actor->InSocket());
-  _actor->GetDraggable()->SetEnabled(true);
+  _actor->GetDraggable()->canBeCarried = true;
   _actor->ActorAI->SetCanInteract(_canInteractPreviousValue);
 }
 

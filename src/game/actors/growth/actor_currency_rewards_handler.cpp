@@ -1,12 +1,17 @@
 #include "game/actors/growth/actor_currency_rewards_handler.h"
 
 #include "framework/core/input/clickable.h"
+#include "framework/save/save_manager.h"
 
 namespace Game {
 
 using namespace Engine;
 
 REGISTER_TYPE(ActorCurrencyRewardsHandler, "ActorCurrencyRewardsHandler");
+
+void SavedCurrencyRewards::Describe(TypeBuilder<SavedCurrencyRewards>& type) {
+  type.Field("Currencies", &SavedCurrencyRewards::Currencies).Field("Amounts", &SavedCurrencyRewards::Amounts);
+}
 
 void ActorCurrencyRewardsHandler::CurrencySprites::Describe(TypeBuilder<CurrencySprites>& type) {
   type.Field("SavableIntValueCurrency", &CurrencySprites::SavableIntValueCurrency, Required)
@@ -17,7 +22,7 @@ void ActorCurrencyRewardsHandler::CurrencySprites::Describe(TypeBuilder<Currency
 
 void ActorCurrencyRewardsHandler::Describe(TypeBuilder<ActorCurrencyRewardsHandler>& type) {
   using Self = ActorCurrencyRewardsHandler;
-  type.Base<Behaviour>()
+  type.Base<SavableBehaviour<std::vector<SavedCurrencyRewards>>>()
       .Field("_actorCurrencyRewardsBubble", &Self::_actorCurrencyRewardsBubble)
       .Field("_currencySprites", &Self::_currencySprites)
       .Field("bubbleClickable", &Self::bubbleClickable, FromSelf | Required)
@@ -31,10 +36,35 @@ void ActorCurrencyRewardsHandler::OnCreate() {
   bubbleClickable->onPointerTap.Subscribe(this, &ActorCurrencyRewardsHandler::Clickable_OnPointerClicked);
 }
 
-// The counters may be going too, so nothing is flown.
-void ActorCurrencyRewardsHandler::OnDestroy() {
+// Rewards still waiting when the pet goes, as at quitting, are not paid then, where nobody sees it: they are saved
+// with the pet, and its bubble offers them again when it comes back.
+void ActorCurrencyRewardsHandler::Save(BinarySerialization::BinarySerializer& serializer,
+                                       BinarySerialization::SerializerOutput& output) {
+  _save.clear();
   for (const CurrencyRewards& rewards : _queuedRewards) {
-    for (const CurrencyRewardInfo& reward : rewards) reward.Credit();
+    SavedCurrencyRewards& saved = _save.emplace_back();
+    for (const CurrencyRewardInfo& reward : rewards) {
+      saved.Currencies.push_back(reward.SavableIntValueCurrency->Name());
+      saved.Amounts.push_back(reward.Amount);
+    }
+  }
+  SavableBehaviour::Save(serializer, output);
+}
+
+void ActorCurrencyRewardsHandler::Restore() {
+  // A save from before the room was left holds what waited then; what waits now stays.
+  if (!_queuedRewards.empty()) return;
+  for (const SavedCurrencyRewards& saved : std::exchange(_save, {})) {
+    CurrencyRewards rewards;
+    for (std::size_t i = 0; i < std::min(saved.Currencies.size(), saved.Amounts.size()); ++i) {
+      const auto currency = Assets::Find<Framework::SavableIntValue>(saved.Currencies[i]);
+      if (!currency) {
+        Log::Warning("{} drops a saved reward of {}, a currency that is gone", Path(), saved.Currencies[i]);
+        continue;
+      }
+      rewards.push_back({currency, saved.Amounts[i]});
+    }
+    if (!rewards.empty()) ShowRewards(std::move(rewards));
   }
 }
 
@@ -81,8 +111,12 @@ void ActorCurrencyRewardsHandler::Illustrate(CurrencyRewardInfo& reward) const {
 
 void ActorCurrencyRewardsHandler::Clickable_OnPointerClicked() {
   if (!_currentActiveRewards) return;
-  _currentActiveRewards->GiveReward();
   _queuedRewards.pop_front();
+  // The room is saved without what is paid before the currencies, which are saved at once, change: an end of the
+  // game in between may lose this reward, but can never offer it again after it was paid.
+  using Framework::Core::Managers::SaveSystem::SaveManager;
+  if (const auto saves = Framework::Core::Managers::FindManager<SaveManager>()) saves->SaveRoom();
+  _currentActiveRewards->GiveReward();
   if (_queuedRewards.empty()) return HideRewards();
   _currentActiveRewards->HideReward();
   ShowRewardsInternal(0);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
+#include "framework/save/savable.h"
 #include "game/actors/growth/actor_currency_rewards_bubble.h"
 
 namespace Framework::Core {
@@ -10,8 +11,18 @@ class Clickable;
 
 namespace Game {
 
-/// The bubble over a pet in which its rewards wait, one after the other, for a tap.
-class ActorCurrencyRewardsHandler : public Engine::Behaviour {
+/// One reward array waiting in the bubble, as the scene save holds it: each currency by its asset's name.
+struct SavedCurrencyRewards {
+  static void Describe(Engine::TypeBuilder<SavedCurrencyRewards>& type);
+
+  std::vector<std::string> Currencies;
+  std::vector<int> Amounts;
+};
+
+/// The bubble over a pet in which its rewards wait, one after the other, for a tap. What waits is saved with the
+/// pet and shown again when it comes back.
+class ActorCurrencyRewardsHandler
+    : public Framework::Core::Managers::SaveSystem::SavableBehaviour<std::vector<SavedCurrencyRewards>> {
  public:
   /// How a currency looks in the bubble. Currencies are matched by their `Description`.
   struct CurrencySprites {
@@ -31,9 +42,12 @@ class ActorCurrencyRewardsHandler : public Engine::Behaviour {
   void ShowRewards(CurrencyRewards rewards, float delay = 0);
   bool HasRewards() const { return !_queuedRewards.empty(); }
 
+  std::vector<SavedCurrencyRewards>& State() override { return _save; }
+  void Save(BinarySerialization::BinarySerializer& serializer, BinarySerialization::SerializerOutput& output) override;
+
  private:
   void OnCreate() override;
-  void OnDestroy() override;
+  void Restore() override;
 
   Engine::Ref<ActorCurrencyRewardsBubble> LayoutFor(const CurrencyRewards& rewards) const;
   void ShowRewardsInternal(float delay);
@@ -51,6 +65,7 @@ class ActorCurrencyRewardsHandler : public Engine::Behaviour {
   Engine::Ref<ActorCurrencyRewardsBubble> _currentActiveRewards;
   /// The first is on display.
   std::deque<CurrencyRewards> _queuedRewards;
+  std::vector<SavedCurrencyRewards> _save;
 };
 
 }  // namespace Game

@@ -56,7 +56,8 @@ void ActorExperience::ReportLevel() const {
   if (const auto sender = Framework::Core::AnalyticsSender::Instance()) {
     sender->SendActorLeveledEvent(actor->Info->ActorName, _level);
   }
-  actor->SendStateAnalytics("UserInput", "Leveled");
+  // Unlike hatching and unlocking, a level goes under the asset's name rather than the pet's ID.
+  actor->SendStateAnalytics("UserInput", "Leveled", actor->Info->Name());
 }
 
 void ActorExperience::MoveMainCameraToPosition(float x) {

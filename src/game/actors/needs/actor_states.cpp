@@ -49,7 +49,9 @@ void ActorStates::OnFirstFrame() {
 
 void ActorStates::RecoverState() {
   const auto& states = _statesInfoList->ActorStatesInfos;
-  const int saved = Preferences::GetInt(_actor->Info->ID);
+  const ActorInfo& info = *_actor->Info;
+  // Earlier builds kept the need under the asset's name, which was the ID then.
+  const int saved = Preferences::GetInt(Preferences::HasKey(info.ID) ? info.ID : info.EarlierID());
   if (saved <= 0 || saved >= std::ssize(states)) return SwitchToRandomState();
   CurrentState = states[saved];
   if (CurrentState == _statesInfoList->MiniGame) TargetMiniGameId = _statesInfoList->GetRandomUnlockedMiniGameId();

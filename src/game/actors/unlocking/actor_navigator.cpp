@@ -5,6 +5,7 @@
 #include "game/actors/camera_glide.h"
 #include "game/actors/hatching/egg_info.h"
 #include "game/actors/unlocking/unlock_actor.h"
+#include "game/economy/possession_info.h"
 
 namespace Game {
 
@@ -102,10 +103,23 @@ void ActorNavigator::StartChangeActorSpriteAnimation(Ref<Image> image, Ref<Actor
   Tweens::Kill(image->GetTransform());
   Tweens::Scale(image->GetTransform(), animationScale, hideSeconds).OnComplete(image.Get(), [=] {
     const LifeStage stage = StageOf(*info);
-    // The image fits and centres any picture by itself.
-    image->SetPicture(PortraitOf(*info));
+    const Ref<Picture> picture = PortraitOf(*info);
     const float scale = stage == LifeStage::Pet ? actorScale : stage == LifeStage::Hatchling ? hatchScale : eggScale;
-    Tweens::Scale(image->GetTransform(), scale, showSeconds);
+    Transform& transform = image->GetTransform();
+    Tweens::Kill(transform);
+    // Each portrait has margins of its own, and its own pivot: grown by its kind's scale alone, a picture with wide
+    // margins would look small and off centre, so it is fitted to its box and grows about its own pivot.
+    image->SetPicture(picture);
+    PossessionInfo::SetImagePivotAndPosition(*image);
+    const float fitted = scale * (picture ? PossessionInfo::FitFactor(*picture) : 1);
+    // An egg stands on its pivot: left at the middle, the pivot would lift the egg half out of the round frame, so
+    // the pivot moves by as much as keeps the fitted picture in the middle.
+    if (picture) {
+      const Vec2 offset = fitted * image->GetRectTransform().Size() * (picture->Pivot() - Vec2(0.5f));
+      transform.SetLocalPosition(Vec3(offset, 0));
+    }
+    transform.SetLocalScale(Vec3(animationScale));
+    Tweens::Scale(transform, fitted, showSeconds);
   });
 }
 

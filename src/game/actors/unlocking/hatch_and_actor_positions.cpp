@@ -118,6 +118,7 @@ void Distributor::Save(BinarySerializer& serializer, SerializerOutput& output) {
 
 void Distributor::Restore() {
   for (size_t i = 0; i < std::min(_save.size(), Slots().size()); ++i) {
+    if (_save[i]) _save[i] = ActorInfo::CurrentID(*_save[i]);
     for (const Ref<UnlockActor>& one : _hatchAndActorPositions->UnlockActorsArray) {
       // The flags are saved at once and the room only at a pause, so it may list an egg that has hatched since.
       if (one->Info().ID == _save[i] && !HasHatched(*one)) Take(&Slots()[i], *one);

@@ -152,11 +152,8 @@ void UnlockActorButton::Play(Ref<SoundGroup> sound) {
 }
 
 void UnlockActorButton::FitSpriteInImage() {
-  const Picture& picture = *actorImage->GetPicture();
-  const Vec4 borders = picture.Slice();
-  const Vec2 inner = (picture.Size() - Vec2(borders.x + borders.z, borders.y + borders.w)) / picture.Size();
   Transform& image = actorImage->GetTransform();
-  image.SetLocalScale(image.LocalScale() / std::max(inner.x, inner.y));
+  image.SetLocalScale(image.LocalScale() * PossessionInfo::FitFactor(*actorImage->GetPicture()));
   PossessionInfo::SetImagePivotAndPosition(*actorImage);
 }
 

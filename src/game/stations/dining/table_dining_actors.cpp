@@ -51,7 +51,8 @@ void TableDiningActors::OnCreate() {
     const Vec3 seat = GetTransform().Position() + _seats->Seats[i];
     ActorFeeding& diner = *Instantiate(*info->Feeding, {.parent = _actorsParent, .position = seat + ArrivalOffset});
     diner.Info = info;
-    diner.GetGameObject().SetName("Diner_" + info->ID);
+    // Named by the pet asset, as its pet is "Actor_" and that name.
+    diner.GetGameObject().SetName("Diner_" + info->Name());
     diner.GetGameObject().SetActive(true);
     DiningActorsFeeding.emplace_back(diner);
     OnActorAddedToScene.Raise(diner, seat);

@@ -92,7 +92,8 @@ void MedicalCabinetIntroState::Begin() {
   _inputManager = Framework::Core::Managers::FindManager<Framework::Core::Managers::InputManager>();
   _inputManager->SwitchCamera(_camera, _previousCamera);
 
-  const std::string id = Preferences::GetString(SickPetId);
+  // A patient chosen by an earlier build is named by its earlier ID.
+  const std::string id = ActorInfo::CurrentID(Preferences::GetString(SickPetId));
   Trace(*this, "SetCurrentActor " + id);
   _currentActor = ActorManager::Instance()->GetActorByID(id);
   if (!_currentActor) {

@@ -190,6 +190,13 @@ void Toy::OfferToPetBelow() {
     const auto actor = hit.collider->GetComponent<Actor>();
     // One that is seated elsewhere, or held still by a reward, is left alone.
     if (!actor || !actor->IsOnFloor() || !actor->GetDraggable()->Enabled()) continue;
+    // Let go over the pet, the toy comes down to the pet's floor first: played with where it was let go, it would
+    // hold the pet up in the air, and hang in front of the pet's face after the play.
+    if (const float drop = actor->Base()->Position().y - _draggable->GetLowestPoint(); drop < 0) {
+      GetTransform().Translate(Vec3(0, drop, 0));
+      _isDraggableOnGround = true;
+      SaveRecord(true);
+    }
     actorSocket->TryToReceive(actor->GetGameObject());
     return;
   }

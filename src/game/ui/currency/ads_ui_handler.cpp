@@ -30,9 +30,16 @@ struct AdsUIHandler::Offer : Tracked {
     };
     offer->started.RaiseGuarded(handler);
     bool rewarded = false;
-    if (terms.useRewardInterstitial) rewarded = co_await show(&AdsCaller::ShowRemoteControlledRewardedAdAsync);
-    if (!terms.useRewardInterstitial || AdsCaller::GetAdStatus() == AdsCaller::AdStatus::AdFailed) {
-      rewarded = co_await show(&AdsCaller::ShowRewardedAdAsync);
+    try {
+      if (terms.useRewardInterstitial) rewarded = co_await show(&AdsCaller::ShowRemoteControlledRewardedAdAsync);
+      if (!terms.useRewardInterstitial || AdsCaller::GetAdStatus() == AdsCaller::AdStatus::AdFailed) {
+        rewarded = co_await show(&AdsCaller::ShowRewardedAdAsync);
+      }
+    } catch (const std::exception& error) {
+      // Not left to end the task unseen: the clock that the popup paused goes on, and the log says why.
+      offer->ResumeClock();
+      Log::Warning("{} Could not show rewarded add. Exception: {}", TypeOf<AdsUIHandler>().Name(), error.what());
+      throw;
     }
     if (!rewarded) co_return offer->ResumeClock();
     offer->ended.RaiseGuarded(handler);

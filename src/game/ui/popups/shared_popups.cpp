@@ -60,12 +60,38 @@ void HintSystemHandler::ShowHintPopup() {
 }
 
 void PopupNotEnoughCoins::Describe(TypeBuilder<PopupNotEnoughCoins>& type) {
-  type.Base<PopupBase>().Field("goToStoreButton", &PopupNotEnoughCoins::goToStoreButton, Required);
+  using Self = PopupNotEnoughCoins;
+  type.Base<PopupBase>()
+      .Field("goToStoreButton", &Self::goToStoreButton, Required)
+      .Field("_coins", &Self::_coins)
+      .Field("_title", &Self::_title)
+      .Field("_message", &Self::_message)
+      .Field("_earnedTitleKey", &Self::_earnedTitleKey)
+      .Field("_earnedMessageKey", &Self::_earnedMessageKey)
+      .Property("SaysCoinsWereEarned", &Self::SaysCoinsWereEarned);
 }
 
 void PopupNotEnoughCoins::OnFirstFrame() {
   PopupBase::OnFirstFrame();
   goToStoreButton->onClick.Subscribe(this, &PopupNotEnoughCoins::GoToStore);
+  if (!_coins) return;
+  _coinsWhenOpened = _coins->Value();
+  _coins->ValueChanged.Subscribe(this, &PopupNotEnoughCoins::HandleCoinsChanged);
+}
+
+void PopupNotEnoughCoins::Check(Findings& findings) const {
+  PopupBase::Check(findings);
+  for (const std::string& key : {_earnedTitleKey, _earnedMessageKey}) {
+    if (!key.empty()) LanguageLocalization::Core::Localization::CheckKey(key, findings);
+  }
+}
+
+// Left as it was, it would go on telling a child who has just earned coins in it that there are too few.
+void PopupNotEnoughCoins::HandleCoinsChanged() {
+  if (_earned || _coins->Value() <= _coinsWhenOpened) return;
+  _earned = true;
+  if (_title && !_earnedTitleKey.empty()) _title->SetKey(_earnedTitleKey);
+  if (_message && !_earnedMessageKey.empty()) _message->SetKey(_earnedMessageKey);
 }
 
 void PopupNotEnoughCoins::GoToStore() {

@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "framework/core/popups/popup_base.h"
+#include "framework/localization/localized_text.h"
 #include "framework/utility/values/savable_value.h"
 #include "game/ui/data_assets.h"
 
@@ -55,17 +56,27 @@ class HintSystemHandler : public Engine::Behaviour {
   Engine::Ref<Framework::SavableBoolValue> _showHints;
 };
 
+/// Says that there are too few coins, until coins are earned while it is open (by an ad inside it): then it says that.
 class PopupNotEnoughCoins : public Framework::Core::PopupBase {
  public:
   static constexpr std::string_view PopUpName = "PopupNotEnoughCoins";
 
   static void Describe(Engine::TypeBuilder<PopupNotEnoughCoins>& type);
 
+  bool SaysCoinsWereEarned() const { return _earned; }
+
  private:
   void OnFirstFrame() override;
+  void Check(Engine::Findings& findings) const override;
   void GoToStore();
+  void HandleCoinsChanged();
 
   Engine::Ref<Engine::Button> goToStoreButton;
+  Engine::Ref<Framework::SavableIntValue> _coins;
+  Engine::Ref<LanguageLocalization::Core::LocalizedText> _title, _message;
+  std::string _earnedTitleKey, _earnedMessageKey;
+  int _coinsWhenOpened = 0;
+  bool _earned = false;
 };
 
 class PopupNotEnoughStars : public Framework::Core::PopupBase {
