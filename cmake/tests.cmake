@@ -46,7 +46,9 @@ if(TARGET vostrel-content-check)
   add_test(NAME content COMMAND vostrel-content-check)
   # A station's description names the keys that its bases give it, with their marks.
   add_test(NAME describe COMMAND vostrel-content-check --describe Bed)
-  set_tests_properties(content describe PROPERTIES LABELS game)
+  # Each mistake in the texts is named by its language file and key: a gap, a stray key, a text too long for its box.
+  add_test(NAME texts COMMAND ${CMAKE_SOURCE_DIR}/tests/texts/run $<TARGET_FILE:vostrel-content-check>)
+  set_tests_properties(content describe texts PROPERTIES LABELS game)
   set_tests_properties(describe PROPERTIES PASS_REGULAR_EXPRESSION "_socket: Ref<[^>]+> \\[Required, FromChildren\\]")
 endif()
 
@@ -67,4 +69,7 @@ add_test(NAME monkey COMMAND ${CMAKE_SOURCE_DIR}/tests/monkey/run $<TARGET_FILE:
 add_test(NAME saves COMMAND ${CMAKE_SOURCE_DIR}/tests/saves/run $<TARGET_FILE:vostrel-drive>)
 add_test(NAME seeds COMMAND ${CMAKE_SOURCE_DIR}/tests/seeds/run $<TARGET_FILE:vostrel-drive> 60 1 2 3 4
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
-set_tests_properties(kills full-disk monkey saves seeds PROPERTIES LABELS game TIMEOUT 600)
+# Every popup, view and scene with a text, once in each language, with a screenshot of each.
+add_test(NAME languages COMMAND ${CMAKE_SOURCE_DIR}/tests/languages/run $<TARGET_FILE:vostrel-drive>
+         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(kills full-disk monkey saves seeds languages PROPERTIES LABELS game TIMEOUT 600)

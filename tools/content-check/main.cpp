@@ -4,15 +4,22 @@
 
 #include "describe.h"
 #include "engine/content/loader.h"
+#include "fit.h"
 
 namespace {
 
-constexpr const char* Usage = "usage: vostrel-content-check [--unused | --describe [TYPE]]";
+constexpr const char* Usage = "usage: vostrel-content-check [--content DIR] [--unused | --describe [TYPE]]";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  std::vector<std::string_view> words(argv + 1, argv + argc);
+  // Another content folder, such as one that differs from the shipped content in a single file.
+  std::filesystem::path contentDir;
+  if (words.size() >= 2 && words[0] == "--content") {
+    contentDir = words[1];
+    words.erase(words.begin(), words.begin() + 2);
+  }
   const bool listUnused = words.size() == 1 && words[0] == "--unused";
   const bool describe = !words.empty() && words.size() <= 2 && words[0] == "--describe";
   if (!words.empty() && !listUnused && !describe) {
@@ -28,7 +35,8 @@ int main(int argc, char** argv) {
   const auto scratch = std::filesystem::temp_directory_path() / fmt::format("vostrel-check-{}", getpid());
   int status = 0;
   {
-    const Engine::Runtime runtime({.dataDir = scratch, .seed = 1, .language = "English", .checkContent = true});
+    const Engine::Runtime runtime(
+        {.contentDir = contentDir, .dataDir = scratch, .seed = 1, .language = "English", .checkContent = true});
     if (describe && words.size() == 1) {
       fmt::print("{}", ContentCheck::ListTypes());
     } else if (describe) {
@@ -46,6 +54,7 @@ int main(int argc, char** argv) {
       }
     } else {
       Engine::Content::CheckEverything();
+      ContentCheck::CheckTextsFit();
       if (listUnused) {
         for (const Engine::Type* type : Engine::Content::UnusedComponents()) fmt::print("{}\n", type->Name());
       }

@@ -268,6 +268,14 @@ void CheckEverything() {
   }
 }
 
+std::vector<std::pair<std::string, Ref<GameObject>>> LoadedTemplates() {
+  std::vector<std::pair<std::string, Ref<GameObject>>> loaded;
+  for (const auto& [name, root] : Service<Loaded>().templates) {
+    if (root) loaded.emplace_back(name, root);
+  }
+  return loaded;
+}
+
 std::vector<const Type*> UnusedComponents() {
   std::set<const Type*> used = Service<Loaded>().usedTypes;
   for (const std::type_info* info : TypesMadeInCode()) used.insert(Type::Find(*info));

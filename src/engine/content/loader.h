@@ -30,6 +30,8 @@ void Attempt(const Node& origin, const std::function<void()>& load);
 
 /// Loads every asset, template and scene without running any, which logs each mistake.
 void CheckEverything();
+/// The templates loaded so far, by name, each as the dormant original that copies are made from.
+std::vector<std::pair<std::string, Ref<GameObject>>> LoadedTemplates();
 /// After `CheckEverything`: the components that neither content nor code creates.
 std::vector<const Type*> UnusedComponents();
 

@@ -42,8 +42,12 @@ Device::Device() {
   if (!options.headless) ReadFromSystem();
   if (options.language.empty()) return;
 
+  // The game's own names for the two scripts of Chinese are taken too, so that every language it has can be asked for.
+  std::string_view wanted = options.language;
+  if (wanted == "SimplifiedChinese") wanted = "ChineseSimplified";
+  if (wanted == "TraditionalChinese") wanted = "ChineseTraditional";
   for (const Enumerator& known : TypeOf<SystemLanguage>().Enumerators()) {
-    if (known.name != options.language) continue;
+    if (known.name != wanted) continue;
     _language = static_cast<SystemLanguage>(known.value);
     return;
   }

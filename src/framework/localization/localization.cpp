@@ -146,8 +146,10 @@ void Localization::Check(Engine::Findings& findings) const {
       for (const auto& [key, value] : language.entries) {
         allKeys.insert(key);
         if (++counts[key] == 2) findings.Report(fmt::format("{} repeats the key \"{}\"", file->Name(), key));
-        if (value.empty() && expected == _fallbackLanguage) {
-          findings.Report(fmt::format("{} has no text for \"{}\" to fall back to", file->Name(), key));
+        // Every language is translated: a child who cannot read the fallback yet would meet it on the screen.
+        if (value.empty()) {
+          const char* why = expected == _fallbackLanguage ? " to fall back to" : "";
+          findings.Report(fmt::format("{} has no text for \"{}\"{}", file->Name(), key, why));
         }
       }
     } catch (const Engine::JsonError& error) {

@@ -98,6 +98,9 @@ class MiniGameBase : public Engine::Behaviour, public Framework::Core::IHandleBa
   void OnFocus(bool focused) override;
   void OnDestroy() override;
 
+  /// The pause button, which a game may hide while pausing makes no sense.
+  Engine::Button& CloseButton() const { return *closeButton; }
+
   int tasksCompleted = 0;
   /// For games to keep their totals in.
   int coinsGained = 0, fuelGained = 0;

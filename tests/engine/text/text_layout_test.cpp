@@ -28,6 +28,7 @@ TEST(RightToLeft, GivesDisplayOrder) {
       {"אבג", "גבא"},
       {"50 אב", "בא 50"},
       {"אב {0}!", "!{0} בא"},
+      {"שלום Max 7!", "!Max 7 םולש"},  // a typed name keeps its own order
       {"אב\nגד", "בא\nדג"},
       {"א <color=red>בג</color>", "<color=#ff0000ff>גב</color> א"},
       {"\u0633\u0644\u0627\u0645", "\uFEE1\uFEFC\uFEB3"},  // joined, with the lam-alef ligature

@@ -14,6 +14,8 @@ class LocalizationTest : public Testing::GameTest {
  protected:
   /// The languages up to Hebrew, with two keys. Those not named here are empty.
   LocalizationTest() {
+    // The gaps are on purpose, to be filled from the fallback; the shipped texts have none.
+    options.checkContent = false;
     std::map<std::string, std::string> buy{
         {"English", "Buy\\nnow"}, {"Spanish", "Comprar"}, {"Arabic", "باب"}, {"Hebrew", "קנה"}};
     std::string files;
@@ -24,6 +26,7 @@ class LocalizationTest : public Testing::GameTest {
       files += fmt::format("trial/{}.json,", name);
     }
     AddSettings(fmt::format("Localization: {{Localization: {{_inputFiles: [{}]}}}}", files));
+    Restart();
   }
 
   void SetFile(const std::string& language, std::string_view entries) {
@@ -37,11 +40,15 @@ class LocalizationTest : public Testing::GameTest {
 };
 
 TEST_F(LocalizationTest, TheDeviceChoosesTheLanguage) {
-  for (const auto& [device, language] :
-       std::map<std::string, Language>{{"Spanish", Language::Spanish},
-                                       {"ChineseTraditional", Language::TraditionalChinese},
-                                       {"Chinese", Language::English},
-                                       {"Polish", Language::English}}) {
+  std::map<std::string, Language> chosen{{"ChineseSimplified", Language::SimplifiedChinese},
+                                         {"ChineseTraditional", Language::TraditionalChinese},
+                                         {"Chinese", Language::English},
+                                         {"Polish", Language::English}};
+  // A device set to any of the game's languages, by the name the game gives it, plays in it.
+  for (const Language language : Framework::EnumHelpers<Language>::Values()) {
+    chosen.emplace(Engine::EnumName(language), language);
+  }
+  for (const auto& [device, language] : chosen) {
     options.language = device;
     Restart();
     EXPECT_EQ(Localization::Instance()->SelectedLanguage(), language) << device;
@@ -104,9 +111,12 @@ TEST_F(LocalizationTest, TheCheckFindsMissingAndRepeatedKeys) {
   Engine::Findings findings;
   Localization::Instance()->Check(findings);
   Localization::CheckKey("Sell", findings);
-  EXPECT_THAT(findings.Take(),
-              testing::ElementsAre("trial/German.json repeats the key \"Buy\"",
-                                   "trial/German.json lacks the key \"Title\"", testing::HasSubstr("Sell")));
+  const std::vector<std::string> found = findings.Take();
+  EXPECT_THAT(found, testing::IsSupersetOf({"trial/German.json repeats the key \"Buy\"",
+                                            "trial/German.json lacks the key \"Title\"",
+                                            "trial/Danish.json has no text for \"Buy\""}));
+  EXPECT_THAT(found, testing::Contains(testing::HasSubstr("Sell")));
+  EXPECT_THAT(found, testing::Not(testing::Contains(testing::HasSubstr("Spanish.json"))));
 }
 
 TEST_F(LocalizationTest, ComponentsFollowTheLanguageForAsLongAsTheyLive) {
@@ -166,12 +176,12 @@ TEST_F(LocalizationTest, StringAssetsFollowASavedLanguage) {
   EXPECT_EQ(launch(), "Cześć");
 }
 
-TEST_F(ShippedTextsTest, EveryKeyIsTranslatedIntoTheCompleteLanguages) {
+TEST_F(ShippedTextsTest, EveryKeyIsTranslatedIntoEveryLanguage) {
   const auto texts = LocalizationImporter::GetLanguagesContains("");
   ASSERT_FALSE(texts.empty());
   for (const auto& [key, translations] : texts) {
     ASSERT_EQ(translations.size(), Framework::EnumHelpers<Language>::Values().size()) << key;
-    for (const Language language : {Language::English, Language::Spanish, Language::Arabic, Language::Japanese}) {
+    for (const Language language : Framework::EnumHelpers<Language>::Values()) {
       EXPECT_NE(translations[static_cast<size_t>(language)], "") << key << " in " << Engine::EnumName(language);
     }
   }
