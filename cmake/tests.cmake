@@ -42,14 +42,34 @@ foreach(module engine-async services-ads services-files services-fileservice)
   set_property(TEST ${module} APPEND PROPERTY LABELS threaded)
 endforeach()
 
+# Scripts start the programs themselves; in a cross build they are handed starters that go through the emulator.
+function(vostrel_started_by_scripts target result)
+  set(program $<TARGET_FILE:${target}>)
+  if(CMAKE_CROSSCOMPILING)
+    set(program ${CMAKE_BINARY_DIR}/bin/${target}-emulated)
+    file(WRITE ${program} "#!/bin/sh\nexec ${CMAKE_CROSSCOMPILING_EMULATOR} ${CMAKE_BINARY_DIR}/bin/${target} \"$@\"\n")
+    file(CHMOD ${program} FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+         WORLD_EXECUTE)
+  endif()
+  set(${result} ${program} PARENT_SCOPE)
+endfunction()
+vostrel_started_by_scripts(vostrel-drive script_drive)
+vostrel_started_by_scripts(vostrel-content-check script_check)
+
 if(TARGET vostrel-content-check)
   add_test(NAME content COMMAND vostrel-content-check)
   # A station's description names the keys that its bases give it, with their marks.
   add_test(NAME describe COMMAND vostrel-content-check --describe Bed)
   # Each mistake in the texts is named by its language file and key: a gap, a stray key, a text too long for its box.
-  add_test(NAME texts COMMAND ${CMAKE_SOURCE_DIR}/tests/texts/run $<TARGET_FILE:vostrel-content-check>)
+  add_test(NAME texts COMMAND ${CMAKE_SOURCE_DIR}/tests/texts/run ${script_check})
   set_tests_properties(content describe texts PROPERTIES LABELS game)
   set_tests_properties(describe PROPERTIES PASS_REGULAR_EXPRESSION "_socket: Ref<[^>]+> \\[Required, FromChildren\\]")
+endif()
+
+# The emulator of a cross build runs the game many times slower.
+set(game_timeout 600)
+if(CMAKE_CROSSCOMPILING)
+  set(game_timeout 3600)
 endif()
 
 # Screenshots that scenarios take land in the build's `screenshots` folder.
@@ -58,18 +78,18 @@ file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests
 foreach(scenario IN LISTS scenarios)
   add_test(NAME ${scenario} COMMAND vostrel-drive ${CMAKE_SOURCE_DIR}/tests/${scenario}
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
-  set_tests_properties(${scenario} PROPERTIES LABELS game TIMEOUT 600)
+  set_tests_properties(${scenario} PROPERTIES LABELS game TIMEOUT ${game_timeout})
 endforeach()
 
-add_test(NAME kills COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/run $<TARGET_FILE:vostrel-drive> 5)
-add_test(NAME full-disk COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/run $<TARGET_FILE:vostrel-drive> 5 full)
-add_test(NAME monkey COMMAND ${CMAKE_SOURCE_DIR}/tests/monkey/run $<TARGET_FILE:vostrel-drive> 60 4 2
+add_test(NAME kills COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/run ${script_drive} 5)
+add_test(NAME full-disk COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/run ${script_drive} 5 full)
+add_test(NAME monkey COMMAND ${CMAKE_SOURCE_DIR}/tests/monkey/run ${script_drive} 60 4 2
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
 # The data folders of earlier builds still load, and a seed gives one run.
-add_test(NAME saves COMMAND ${CMAKE_SOURCE_DIR}/tests/saves/run $<TARGET_FILE:vostrel-drive>)
-add_test(NAME seeds COMMAND ${CMAKE_SOURCE_DIR}/tests/seeds/run $<TARGET_FILE:vostrel-drive> 60 1 2 3 4
+add_test(NAME saves COMMAND ${CMAKE_SOURCE_DIR}/tests/saves/run ${script_drive})
+add_test(NAME seeds COMMAND ${CMAKE_SOURCE_DIR}/tests/seeds/run ${script_drive} 60 1 2 3 4
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
 # Every popup, view and scene with a text, once in each language, with a screenshot of each.
-add_test(NAME languages COMMAND ${CMAKE_SOURCE_DIR}/tests/languages/run $<TARGET_FILE:vostrel-drive>
+add_test(NAME languages COMMAND ${CMAKE_SOURCE_DIR}/tests/languages/run ${script_drive}
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
-set_tests_properties(kills full-disk monkey saves seeds languages PROPERTIES LABELS game TIMEOUT 600)
+set_tests_properties(kills full-disk monkey saves seeds languages PROPERTIES LABELS game TIMEOUT ${game_timeout})
