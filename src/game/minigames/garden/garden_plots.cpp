@@ -49,6 +49,7 @@ void GardenSocket::Describe(TypeBuilder<GardenSocket>& type) {
       .Field("_foodRewardAnimation", &Self::_foodRewardAnimation, Required)
       .Field("_fuelRewardAnimation", &Self::_fuelRewardAnimation, Required)
       .Field("_fuelIntValue", &Self::_fuelIntValue, Required)
+      .Field("_ripeHint", &Self::_ripeHint)
       .Property("Occupied", [](Self& self) { return self.Occupied; })
       .Property("Animating", [](Self& self) { return self.Animating; })
       .Property("DoneGrowing", [](Self& self) { return self.DoneGrowing; });
@@ -164,8 +165,7 @@ void GardenSocket::RecoverData() {
                                               : Stage::Seedling);
   if (_gardenPlotInfo->PlotTime->Value() >= GardenInfo::GrowDurationSeconds) {
     SetPercentageBar(GardenInfo::GrowDurationSeconds);
-    DoneGrowing = true;
-    socketCollider->SetEnabled(false);
+    SetDoneGrowing(true);
   }
   ListenToGrowth();
 }
@@ -186,9 +186,15 @@ void GardenSocket::AddListeners() {
 void GardenSocket::Ripen() {
   GardenSoundManager::Instance->PlayThirdStageSound();
   ShowStage(Stage::Harvest);
-  DoneGrowing = true;
+  SetDoneGrowing(true);
   SetPercentageBar(GardenInfo::GrowDurationSeconds);
-  socketCollider->SetEnabled(false);
+}
+
+void GardenSocket::SetDoneGrowing(bool done) {
+  DoneGrowing = done;
+  // A ripe plot takes no packets until it has been picked.
+  socketCollider->SetEnabled(!done);
+  if (_ripeHint) _ripeHint->SetActive(done);
 }
 
 void GardenSocket::OnCollectButton() {
@@ -197,8 +203,7 @@ void GardenSocket::OnCollectButton() {
 
 void GardenSocket::CollectPlant() {
   GardenSoundManager::Instance->PlayCollectingSound();
-  DoneGrowing = false;
-  socketCollider->SetEnabled(true);
+  SetDoneGrowing(false);
   HidePlants();
   if (const PlantInfo* plant = GetPlantInfo()) AddCurrency(*plant);
   _gardenPlotInfo->SetPlotEmpty();

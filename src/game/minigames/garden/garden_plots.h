@@ -62,6 +62,7 @@ class GardenSocket : public Engine::Behaviour {
   void ShowStage(GardenPlotInfo::PlantStage stage);
   void ListenToGrowth();
   void Ripen();
+  void SetDoneGrowing(bool done);
 
   Engine::Ref<Engine::SkeletonImage> _skeletonGraphicTop, _skeletonGraphicBottom, _skeletonGraphicPack;
   /// The skins of the two layers: what stands behind the soil's rim and what stands before it.
@@ -77,6 +78,8 @@ class GardenSocket : public Engine::Behaviour {
   Engine::Ref<GardenPlotInfo> _gardenPlotInfo;
   Engine::Ref<FuelAnimation> _foodRewardAnimation, _fuelRewardAnimation;
   Engine::Ref<Framework::SavableIntValue> _fuelIntValue;
+  /// Shown while the crop waits to be picked.
+  Engine::Ref<Engine::GameObject> _ripeHint;
 };
 
 /// A packet that a finger takes from its button in the sidebar and empties on a plot.
