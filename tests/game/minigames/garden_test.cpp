@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "game/minigames/garden/garden_mini_game.h"
+#include "game/minigames/garden/garden_plots.h"
 #include "mini_game_test.h"
 
 namespace {
@@ -60,19 +61,19 @@ TEST_F(Garden, StagesAreAnnouncedOnceAndALaterOneMarksTheEarlierDone) {
   plot.SetPlotRarityAndType(Rarity::Rare, 3);
   EXPECT_EQ(plot.PlotPlantTypeAndRarity->Value(), 203);
   int seedlings = 0;
-  plot.OnStageOneDone.Subscribe(this, [&] { ++seedlings; });
+  const auto told = plot.OnStageOneDone.Subscribe([&] { ++seedlings; });
   plot.SetStageDone(Stage::Sprout);
   EXPECT_TRUE(plot.IsStageOneDone && plot.IsStageTwoDone && !plot.IsStageThreeDone);
   EXPECT_THROW(plot.SetStageDone(static_cast<Stage>(7)), std::out_of_range);
 
   bool emptyWhenTold = false;
-  plot.OnPlantEmpty.Subscribe(this, [&] { emptyWhenTold = !plot.IsOccupied(); });
+  const auto emptied = plot.OnPlantEmpty.Subscribe([&] { emptyWhenTold = !plot.IsOccupied(); });
   plot.SetPlotEmpty();
   EXPECT_TRUE(emptyWhenTold);
   EXPECT_FALSE(plot.IsStageOneDone);
   EXPECT_EQ(seedlings, 0);
-  plot.OnStageOneDone.UnsubscribeAll(this);
-  plot.OnPlantEmpty.UnsubscribeAll(this);
+  plot.OnStageOneDone.Unsubscribe(told);
+  plot.OnPlantEmpty.Unsubscribe(emptied);
 }
 
 TEST_F(Garden, ACropShowsItsStagesAsItGrowsAndFertilizerIsCappedAtRipe) {
@@ -180,10 +181,10 @@ TEST_F(Garden, HoldingTheSprinklerRunsItDryInSeventeenSprays) {
   sprinkler.OnButtonClickDownEvent();
   Wait(16 * GardenSprinklers::AnimationDuration + 0.05f);
   EXPECT_NEAR(Info().SprinklerActiveTime->Value(), 9.6f, 0.01f);
-  EXPECT_TRUE(sprinkler.IsActiveAndEnabled() && Find("Sprinkler Button").IsActive());
+  EXPECT_TRUE(sprinkler.IsActiveAndEnabled() && Find("Sprinkler Button").ActiveInHierarchy());
   Wait(GardenSprinklers::AnimationDuration);
-  EXPECT_FALSE(Find("Sprinkler Button").IsActive());
-  EXPECT_TRUE(Find("Refill Button").IsActive());
+  EXPECT_FALSE(Find("Sprinkler Button").ActiveInHierarchy());
+  EXPECT_TRUE(Find("Refill Button").ActiveInHierarchy());
   EXPECT_FALSE(Timers().IsSprinklerActive);
 }
 
