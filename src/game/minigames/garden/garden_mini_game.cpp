@@ -9,9 +9,9 @@ namespace Game {
 using namespace Engine;
 using Services::AdsCaller;
 
-REGISTER_TYPE(GardenMiniGame, "Assets.Game.Scripts.MiniGames.Garden.GardenMiniGame");
+REGISTER_TYPE(GardenMiniGame, "GardenMiniGame");
 REGISTER_TYPE(GardenSoundManager, "GardenSoundManager");
-REGISTER_TYPE(GardenSprinklers, "Assets.Game.Scripts.MiniGames.Garden.GardenSprinklers");
+REGISTER_TYPE(GardenSprinklers, "GardenSprinklers");
 
 void GardenMiniGame::Describe(TypeBuilder<GardenMiniGame>& type) {
   using Self = GardenMiniGame;

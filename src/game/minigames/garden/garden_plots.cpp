@@ -414,12 +414,12 @@ void MiniGameGardenPowerUp::UpdatePowerUpButtonState() {
     ActivateDraggable();
   } else if (Service<Device>().IsReachable() && AdsCaller::HasRewardedAdProvider()) {
     DeactivateDraggable();
+    ShowLooks(false, false, false);
     SetButtonToWatchAds();
-    _countLabel->GetTransform().Parent()->GetGameObject().SetActive(false);
   } else {
     DeactivateDraggable();
+    ShowLooks(false, false, false);
     SetButtonToUseCoins();
-    _countLabel->GetTransform().Parent()->GetGameObject().SetActive(false);
     if (!AdsCaller::HasRewardedAdProvider()) {
       CancelCalls("CheckForAdsProviders");
       CallRepeating("CheckForAdsProviders", AdsProvidersCheckRepeatRate, AdsProvidersCheckRepeatRate,
