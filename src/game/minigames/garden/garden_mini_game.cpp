@@ -74,7 +74,7 @@ void GardenSprinklers::OnCreate() {
 
 void GardenSprinklers::OnDestroy() {
   _skeletonGraphicSprinkler->GetGameObject().SetActive(false);
-  GardenSoundManager::Instance->StopSprinklerSound();
+  if (GardenSoundManager::Instance) GardenSoundManager::Instance->StopSprinklerSound();
   _gardenInfo->OnSprinklerFull.UnsubscribeAll(this);
   _gardenInfo->OnSprinklerCoolDownFinish.UnsubscribeAll(this);
   _uiButton->onPress.UnsubscribeAll(this);
