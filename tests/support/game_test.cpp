@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/clock.h"
+#include "engine/render/stage.h"
 
 namespace Testing {
 namespace {
@@ -82,6 +83,19 @@ Engine::GameObject& GameTest::Find(std::string_view path) {
   Engine::GameObject* object = Engine::Scenes::FindObject(path, Engine::Inactive::Include);
   if (!object) throw std::runtime_error(fmt::format("there is no object '{}'", path));
   return *object;
+}
+
+testing::AssertionResult GameTest::DrawnInFront(std::string_view front, std::string_view back) {
+  const std::vector<const Engine::Renderer*>& drawn = Engine::Service<Engine::Stage>().BuildFrame().renderers;
+  const auto place = [&](std::string_view path) -> std::ptrdiff_t {
+    const Engine::Ref<Engine::Renderer> renderer = Find(path).GetComponent<Engine::Renderer>();
+    const auto found = std::ranges::find(drawn, renderer ? &*renderer : nullptr);
+    return found == drawn.end() ? -1 : found - drawn.begin();
+  };
+  const std::ptrdiff_t a = place(front), b = place(back);
+  if (a < 0 || b < 0) return testing::AssertionFailure() << (a < 0 ? front : back) << " is not drawn";
+  if (a < b) return testing::AssertionFailure() << front << " is drawn behind " << back;
+  return testing::AssertionSuccess();
 }
 
 bool GameTest::TakeError(std::string_view text) {

@@ -37,6 +37,10 @@ class GameTest : public testing::Test {
     return *Find(path).GetComponent<T>();
   }
 
+  /// Whether the renderer on `front` is drawn after the one on `back` in the frame as it stands; fails if either is
+  /// not drawn at all.
+  testing::AssertionResult DrawnInFront(std::string_view front, std::string_view back);
+
   /// Whether errors containing `text` were logged; they no longer fail the test.
   [[nodiscard]] bool TakeError(std::string_view text);
   /// How many messages of any level contain `text`.

@@ -66,6 +66,10 @@ void Sortable::Describe(TypeBuilder<Sortable>& type) {
           [](Sortable& self, const std::string& name) { self.SetSortingLayer(name); });
 }
 
+void SortingGroup::Describe(TypeBuilder<SortingGroup>& type) {
+  type.Base<Sortable>().Field("topLevel", &SortingGroup::_topLevel);
+}
+
 void SortingGroup::OnEnable() { Service<Stage>().Add(*this); }
 
 void SortingGroup::OnDisable() { Service<Stage>().Remove(*this); }

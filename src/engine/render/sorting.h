@@ -38,11 +38,21 @@ class Sortable : public Behaviour {
   std::int16_t _order = 0;
 };
 
-/// Draws the renderers and groups on its object and below it as one.
+/// Draws the renderers and groups on its object and below it as one. A top-level group takes its place among
+/// everything that is in no group, not among the members of the group above it, so that it can rise above the rest of
+/// the scene (a pointer at the screen's edge, say) while it stays a child of what it follows.
 class SortingGroup : public Sortable {
+ public:
+  static void Describe(TypeBuilder<SortingGroup>& type);
+
+  bool IsTopLevel() const { return _topLevel; }
+  void SetTopLevel(bool topLevel) { _topLevel = topLevel; }
+
  private:
   void OnEnable() override;
   void OnDisable() override;
+
+  bool _topLevel = false;
 };
 
 }  // namespace Engine

@@ -78,7 +78,10 @@ class Stage::Sorter {
     if (!group) return _top;
     const auto [found, isNew] = _groups.try_emplace(group);
     Members& members = found->second;
-    if (isNew) MembersOf(_stage.GroupAt(group->GetTransform().Parent())).push_back({Key(*group), nullptr, &members});
+    if (isNew) {
+      Members& outer = group->IsTopLevel() ? _top : MembersOf(_stage.GroupAt(group->GetTransform().Parent()));
+      outer.push_back({Key(*group), nullptr, &members});
+    }
     return members;
   }
 

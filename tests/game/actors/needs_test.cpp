@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "framework/utility/scene/sorting_group_extensions.h"
 #include "game/actors/needs/need_bubble_clearance.h"
 #include "game/actors/pet_test.h"
 
@@ -109,11 +110,64 @@ TEST_F(PetNeeds, SlideTheirBubbleAwayFromTheRightEdge) {
   const auto& dog = Get<NeedBubbleClearance>("Actor_Dog/Need");
   EXPECT_FLOAT_EQ(dog.Shift(), 0);
   EXPECT_LT(cat.Shift(), -0.5f);
-  const Vec2 bubble = PositionOf("Actor_Cat/Need/NeedBubble"), holder = PositionOf("Actor_Cat/Need");
+  const Vec2 bubble = PositionOf("Actor_Cat/Need/Slot"), holder = PositionOf("Actor_Cat/Need");
   EXPECT_NEAR(bubble.x, holder.x + cat.Shift(), 1e-4f);
   // Its right edge is clear of the 124 pixels that the buttons take.
   EXPECT_LE(Camera::Main()->WorldToScreen(bubble + Vec2(0.65f, 0)).x, Service<Screen>().Size().x - 124 + 0.5f);
   // And it is touched where it is drawn.
-  EXPECT_NEAR(Get<CircleCollider>("Actor_Cat/Need").Offset().x,
-              Get<Transform>("Actor_Cat/Need/NeedBubble").LocalPosition().x, 1e-4f);
+  EXPECT_NEAR(Get<CircleCollider>("Actor_Cat/Need").Offset().x, Get<Transform>("Actor_Cat/Need/Slot").LocalPosition().x,
+              1e-4f);
+  // Still over its pet, it is no edge bubble.
+  EXPECT_EQ(cat.Pointing(), 0);
+}
+
+TEST(NeedBubbleClearance, StacksEdgeBubblesDownwardsWhileThereIsRoom) {
+  using Places = std::vector<std::optional<float>>;
+  struct Case {
+    std::vector<float> wanted;
+    Places placed;
+  } cases[] = {
+      {{}, {}},
+      {{5}, {5}},
+      {{5, 5, 5}, {5, 3.5f, 2}},
+      {{5, 4.8f, 2}, {5, 3.5f, 2}},                                    // the third is low enough already
+      {{4, 5}, {4, 2.5f}},                                             // the nearer pet's goes first, even if lower
+      {{5, 5, 5, 5, 1.6f}, {5, 3.5f, 2, std::nullopt, std::nullopt}},  // no room below 1.5
+  };
+  for (const Case& c : cases) EXPECT_EQ(NeedBubbleClearance::Stack(c.wanted, 1.5f, 1.5f), c.placed);
+}
+
+TEST_F(PetNeeds, PointFromTheEdgeToPetsOutOfViewAboveTheRoomAndNeverCoverEachOther) {
+  // Both pets far to the right of the view, behind a wardrobe that stands at the screen's edge.
+  StartTown(PetAt("Cat", 30) + PetAt("Dog", 33) +
+            "- {name: Wardrobe, position: [12.5, 4], SortingGroup: {layer: INTERACTIVE, order: 32000}, "
+            "Sprite: {picture: ui/bubble/need}, scale: 6}\n");
+  Find("Actor_Cat/Need").SetActive(true);
+  Find("Actor_Dog/Need").SetActive(true);
+  Step(2);
+
+  const auto& cat = Get<NeedBubbleClearance>("Actor_Cat/Need");
+  const auto& dog = Get<NeedBubbleClearance>("Actor_Dog/Need");
+  EXPECT_EQ(cat.Pointing(), 1);
+  EXPECT_EQ(dog.Pointing(), 1);
+  EXPECT_TRUE(Find("Actor_Cat/Need/Slot/NeedBubble/Pointer").ActiveInHierarchy() &&
+              Find("Actor_Dog/Need/Slot/NeedBubble/Pointer").ActiveInHierarchy());
+  // One under the other: the higher keeps its place.
+  const Vec2 catBubble = PositionOf("Actor_Cat/Need/Slot"), dogBubble = PositionOf("Actor_Dog/Need/Slot");
+  EXPECT_NEAR(catBubble.x, dogBubble.x, 0.01f);
+  EXPECT_GE(std::abs(catBubble.y - dogBubble.y), 2 * 0.65f);
+  EXPECT_EQ(std::min(cat.Drop(), dog.Drop()), 0);
+  // Drawn over the furniture, and touched before it.
+  EXPECT_TRUE(DrawnInFront("Actor_Cat/Need/Slot/NeedBubble", "Wardrobe"));
+  EXPECT_TRUE(DrawnInFront("Actor_Dog/Need/Slot/NeedBubble/NeedIcon", "Wardrobe"));
+  EXPECT_TRUE(Framework::SortingGroupExtensions::IsInFront(&Get<SortingGroup>("Actor_Dog/Need"),
+                                                           &Get<SortingGroup>("Wardrobe")));
+
+  // Back in view, the cat's bubble is an ordinary one again, in its pet's place in the drawing order.
+  Cat().TeleportToPosition({6, 0.5f, 0});
+  Step(2);
+  EXPECT_EQ(cat.Pointing(), 0);
+  EXPECT_FALSE(Find("Actor_Cat/Need/Slot/NeedBubble/Pointer").ActiveInHierarchy());
+  EXPECT_FALSE(Get<SortingGroup>("Actor_Cat/Need").IsTopLevel());
+  EXPECT_EQ(dog.Drop(), 0);
 }

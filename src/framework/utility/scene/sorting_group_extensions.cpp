@@ -1,5 +1,6 @@
 #include "framework/utility/scene/sorting_group_extensions.h"
 
+#include "framework/utility/scene/component_extensions.h"
 #include "framework/utility/scene/component_query.h"
 
 namespace Framework {
@@ -14,20 +15,31 @@ std::partial_ordering CompareNearness(const SortingGroup& a, const SortingGroup&
   return b.GetTransform().Position().z <=> a.GetTransform().Position().z;
 }
 
+/// The groups from `group` outwards, as they nest in the drawing order: a top-level group is the outermost.
+std::vector<const SortingGroup*> Chain(const SortingGroup& group) {
+  std::vector<const SortingGroup*> chain;
+  for (const Engine::Ref<SortingGroup>& each : ComponentsInParentQuery<SortingGroup>(group)) {
+    chain.push_back(&*each);
+    if (each->IsTopLevel()) break;
+  }
+  return chain;
+}
+
 }  // namespace
 
 void SortingGroupExtensions::SortByYPosition(SortingGroup& group, const Engine::Transform& transform, float yOffset) {
-  group.SetSortingOrder(Engine::ToInt((transform.Position().y + yOffset) * -1000));
+  // By the same rule as what comes to rest on a floor, not a thousand to the unit below zero: on two scales, a pet
+  // sorted by its feet drew behind every prop on the floor, whatever stood in front.
+  group.SetSortingOrder(ComponentExtensions::GetOrderByY(transform.Position().y + yOffset));
 }
 
 bool SortingGroupExtensions::IsInFront(const SortingGroup* a, const SortingGroup* b) {
   if (!a || !b || IsChildOf(*b, *a)) return false;
   if (IsChildOf(*a, *b)) return true;
 
-  const auto chainA = ComponentsInParentQuery<SortingGroup>(*a);
-  const auto chainB = ComponentsInParentQuery<SortingGroup>(*b);
+  const std::vector<const SortingGroup*> chainA = Chain(*a), chainB = Chain(*b);
   // The outermost group is last.
-  int i = chainA.GetCount() - 1, j = chainB.GetCount() - 1;
+  int i = static_cast<int>(chainA.size()) - 1, j = static_cast<int>(chainB.size()) - 1;
   for (; i >= 0 && j >= 0; --i, --j) {
     const std::partial_ordering nearness = CompareNearness(*chainA[i], *chainB[j]);
     if (nearness > 0 || nearness < 0) return nearness > 0;

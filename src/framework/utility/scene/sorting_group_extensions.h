@@ -6,7 +6,8 @@ namespace Framework {
 
 namespace SortingGroupExtensions {
 
-/// Sets the order from a world height, a thousand to the unit, so that what stands lower draws in front.
+/// Sets the order from a world height, as `ComponentExtensions::GetOrderByY` does, so that what stands lower draws in
+/// front, and in line with what rests on a floor.
 void SortByYPosition(Engine::SortingGroup& group, const Engine::Transform& transform, float yOffset = 0);
 inline void SortByYPosition(Engine::SortingGroup& group, float yOffset = 0) {
   SortByYPosition(group, group.GetTransform(), yOffset);

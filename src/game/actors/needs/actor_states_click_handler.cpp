@@ -1,5 +1,6 @@
 #include "game/actors/needs/actor_states_click_handler.h"
 
+#include "engine/render/camera.h"
 #include "framework/core/input/clickable.h"
 #include "framework/core/managers/manager_runner.h"
 #include "framework/core/sockets/socket.h"
@@ -53,6 +54,7 @@ std::optional<float> ActorStatesClickHandler::FindDestinationX() const {
 
 void ActorStatesClickHandler::ChangeActorPositionToInteractable() {
   const std::optional<float> x = FindDestinationX();
+  if (!x && !_actor->InSocket()) return ShowActor();
   if (!x || _actor->InSocket()) return;
   const Vec3 position = _actor->GetTransform().Position();
   _actor->TeleportToPosition({*x, position.y, position.z});
@@ -60,6 +62,16 @@ void ActorStatesClickHandler::ChangeActorPositionToInteractable() {
   if (const auto cameras = FindManager<MainCameraManager>()) {
     cameras->MainRoomCameraController()->TweenCamera(*x, true, CameraSeconds);
   }
+}
+
+void ActorStatesClickHandler::ShowActor() {
+  // A bubble at the screen's edge stands for a pet out of view: with nowhere to take it, a tap at least shows it.
+  const Ref<Camera> camera = Camera::Main();
+  const auto cameras = FindManager<MainCameraManager>();
+  if (!camera || !cameras) return;
+  const float seen = camera->WorldToViewport(_actor->GetTransform().Position()).x;
+  if (seen >= 0 && seen <= 1) return;
+  cameras->MainRoomCameraController()->TweenCamera(_actor->GetTransform().Position().x, true, CameraSeconds);
 }
 
 }  // namespace Game

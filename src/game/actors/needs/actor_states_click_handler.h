@@ -39,6 +39,8 @@ class ActorStatesClickHandler : public Engine::Behaviour {
   void OnFirstFrame() override;
   /// Nothing if the need can't be met just now.
   std::optional<float> FindDestinationX() const;
+  /// Brings the camera to the pet if it is out of view.
+  void ShowActor();
 
   Engine::Ref<Framework::Core::Clickable> _uiStateButtonClickable;
   Engine::Ref<Actor> _actor;

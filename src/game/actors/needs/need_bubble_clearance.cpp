@@ -2,11 +2,19 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 
 namespace Game {
 
 using namespace Engine;
+
+namespace {
+
+/// Room between two stacked edge bubbles, as a share of one bubble's width.
+constexpr float StackGap = 0.15f;
+
+}  // namespace
 
 REGISTER_TYPE(NeedBubbleClearance, "NeedBubbleClearance");
 
@@ -15,18 +23,45 @@ void NeedBubbleClearance::Describe(TypeBuilder<NeedBubbleClearance>& type) {
   type.Base<Behaviour>()
       .Field("_bubble", &Self::_bubble, Required)
       .Field("_collider", &Self::_collider)
+      .Field("_pointer", &Self::_pointer)
+      .Field("_sortingGroup", &Self::_sortingGroup, FromSelf)
       .Field("_radius", &Self::_radius)
+      .Field("_pointerLength", &Self::_pointerLength)
       .Field("_leftMargin", &Self::_leftMargin)
       .Field("_rightMargin", &Self::_rightMargin)
-      .Property("Shift", &Self::Shift);  // for scenarios
+      .Field("_edgeLayer", &Self::_edgeLayer)
+      .Field("_edgeOrder", &Self::_edgeOrder)
+      // for scenarios
+      .Property("Shift", &Self::Shift)
+      .Property("Drop", &Self::Drop)
+      .Property("IsCrowdedOut", &Self::IsCrowdedOut)
+      .Property("Pointing", &Self::Pointing);
 }
 
 float NeedBubbleClearance::ClearX(float holderX, float halfWidth, float screenWidth, float left, float right) {
   return Clamp(holderX, left + halfWidth, screenWidth - right - halfWidth);
 }
 
+std::vector<std::optional<float>> NeedBubbleClearance::Stack(const std::vector<float>& wanted, float spacing,
+                                                             float lowest) {
+  std::vector<std::optional<float>> places;
+  float last = INFINITY;
+  for (const float y : wanted) {
+    const float place = std::min(y, last - spacing);
+    places.push_back(place < lowest ? std::nullopt : std::optional(place));
+    if (place >= lowest) last = place;
+  }
+  return places;
+}
+
 void NeedBubbleClearance::OnCreate() {
   if (_collider) _colliderOffset = _collider->Offset();
+  _bubbleHome = _bubble->LocalPosition();
+  if (_pointer) _pointerX = std::abs(_pointer->LocalPosition().x);
+  if (_sortingGroup) {
+    _layer = _sortingGroup->GetSortingLayer();
+    _order = _sortingGroup->SortingOrder();
+  }
 }
 
 float NeedBubbleClearance::HudScale() {
@@ -41,20 +76,102 @@ float NeedBubbleClearance::HudScale() {
   return _hud ? _hud->ScaleFactor() : 1;
 }
 
-void NeedBubbleClearance::OnLateFrame() {
+std::optional<NeedBubbleClearance::Wanted> NeedBubbleClearance::Want() {
   const Ref<Camera> camera = Camera::Main();
-  if (!camera) return;
+  if (!camera) return std::nullopt;
   const Vec3 holder = GetTransform().Position();
   const float x = camera->WorldToScreen(holder).x;
   const float pixelsPerUnit = camera->WorldToScreen(holder + Vec3(1, 0, 0)).x - x;
-  if (pixelsPerUnit <= 0) return;
+  if (pixelsPerUnit <= 0) return std::nullopt;
 
   const float scale = HudScale();
   const float clear =
       ClearX(x, _radius * pixelsPerUnit, Service<Screen>().Size().x, _leftMargin * scale, _rightMargin * scale);
-  _shift = (clear - x) / pixelsPerUnit;
-  _bubble->SetPosition(Vec2(holder.x + _shift, _bubble->Position().y));
-  if (_collider) _collider->SetOffset(Vec2(_colliderOffset.x + _bubble->LocalPosition().x, _colliderOffset.y));
+  Wanted wanted;
+  wanted.x = holder.x + (clear - x) / pixelsPerUnit;
+  wanted.y = GetTransform().TransformPoint(_bubbleHome).y;
+  if (clear != x) wanted.side = clear < x ? 1 : -1;
+  wanted.away = x < 0 || x > Service<Screen>().Size().x;
+  // Its pointer too stays clear of the edge.
+  if (wanted.away) wanted.x -= static_cast<float>(wanted.side) * _pointerLength;
+  wanted.distance = std::abs(holder.x - camera->GetTransform().Position().x);
+  return wanted;
+}
+
+void NeedBubbleClearance::OnLateFrame() {
+  const std::optional<Wanted> wanted = Want();
+  if (!wanted) return;
+  const Vec3 holder = GetTransform().Position();
+  _shift = wanted->x - holder.x;
+
+  // Every bubble held back at this edge works out the same stack, the nearest pet's first, and takes its own place in
+  // it; those with no room left wait out of sight.
+  _drop = 0;
+  bool crowdedOut = false;
+  if (wanted->side != 0) {
+    struct Entry {
+      Wanted wanted;
+      const NeedBubbleClearance* bubble;
+    };
+    std::vector<Entry> side;
+    for (const Ref<NeedBubbleClearance>& other : Scenes::FindComponents<NeedBubbleClearance>()) {
+      if (!other->IsActiveAndEnabled()) continue;
+      const std::optional<Wanted> its = &*other == this ? wanted : other->Want();
+      if (its && its->side == wanted->side) side.push_back({*its, &*other});
+    }
+    // An insertion sort keeps the order of the scene among equals, so each bubble sees the same stack.
+    for (std::size_t i = 1; i < side.size(); ++i) {
+      for (std::size_t j = i; j > 0 && side[j].wanted.distance < side[j - 1].wanted.distance; --j) {
+        std::swap(side[j - 1], side[j]);
+      }
+    }
+    std::vector<float> heights;
+    for (const Entry& entry : side) heights.push_back(entry.wanted.y);
+    const std::vector<std::optional<float>> places =
+        Stack(heights, 2 * _radius * (1 + StackGap), Camera::Main()->ViewportToWorld(Vec3(0)).y + _radius);
+    for (std::size_t i = 0; i < side.size(); ++i) {
+      if (side[i].bubble != this) continue;
+      crowdedOut = !places[i];
+      _drop = places[i] ? wanted->y - *places[i] : 0;
+    }
+  }
+  if (crowdedOut != _crowdedOut) {
+    _crowdedOut = crowdedOut;
+    _bubble->GetGameObject().SetActive(!crowdedOut);
+    if (_collider) _collider->SetEnabled(!crowdedOut);
+  }
+  SetEdge(wanted->away ? wanted->side : 0);
+
+  _bubble->SetPosition(Vec2(wanted->x, wanted->y - _drop));
+  if (_collider) {
+    const Vec3 moved = _bubble->LocalPosition() - _bubbleHome;
+    _collider->SetOffset(_colliderOffset + Vec2(moved.x, moved.y));
+  }
+}
+
+void NeedBubbleClearance::OnDisable() {
+  SetEdge(0);
+  if (std::exchange(_crowdedOut, false)) {
+    _bubble->GetGameObject().SetActive(true);
+    if (_collider) _collider->SetEnabled(true);
+  }
+}
+
+void NeedBubbleClearance::SetEdge(int pointing) {
+  if (pointing == _pointing) return;
+  _pointing = pointing;
+  if (_pointer) {
+    _pointer->GetGameObject().SetActive(pointing != 0);
+    const Vec3 at = _pointer->LocalPosition();
+    _pointer->SetLocalPosition(Vec3(pointing < 0 ? -_pointerX : _pointerX, at.y, at.z));
+    if (const Ref<Sprite> picture = _pointer->GetComponent<Sprite>()) picture->SetFlipX(pointing < 0);
+  }
+  // Off its pet, the bubble leaves the pet's place in the drawing order, among the furniture, for one above the room.
+  if (_sortingGroup) {
+    _sortingGroup->SetTopLevel(pointing != 0);
+    _sortingGroup->SetSortingLayer(pointing != 0 ? _edgeLayer : _layer);
+    _sortingGroup->SetSortingOrder(pointing != 0 ? _edgeOrder : _order);
+  }
 }
 
 }  // namespace Game
