@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/device.h"
 #include "framework/core/drag/collider_material.h"
+#include "framework/core/drag/covered_edges.h"
 #include "framework/core/drag/draggable_event_subscriber.h"
 #include "framework/core/drag/draggable_modules.h"
 #include "framework/core/drag/placement_collider.h"
@@ -469,7 +470,7 @@ Hall: {{Room: {{_roomUniqueId: hall, _roomAreas: [HallArea, HallReach], _staticH
   Bounds usable;
 };
 
-TEST_F(DraggableInRoomTest, NearASideItSlidesTheCameraWhichEasesOnUntilTheRelease) {
+TEST_F(DraggableInRoomTest, NearASideItSlidesTheCameraWhichStopsWhereTheFingerStops) {
   StartInRoom(60);
   const float start = CameraX();
   Lift({12.5f, 4});
@@ -478,22 +479,37 @@ TEST_F(DraggableInRoomTest, NearASideItSlidesTheCameraWhichEasesOnUntilTheReleas
   EXPECT_GT(CameraX(), start + 3);
   EXPECT_NEAR(PositionOf("Toy").x - CameraX(), ahead, 0.01f);
 
-  const auto stopSliding = [&] {
-    MoveTo({CameraX(), 4});
-    return CameraX();
-  };
-  float stopped = stopSliding();
+  // Out of the zone, the view stops at once: it doesn't ease on past the finger, nor after the release.
+  MoveTo({CameraX(), 4});
+  const float stopped = CameraX();
   Wait(2.2f);
-  EXPECT_NEAR(CameraX(), stopped + 3, 0.1f);
-
-  MoveTo({CameraX() - 6, 4});
-  stopped = stopSliding();
-  Wait(0.5f);
+  EXPECT_EQ(CameraX(), stopped);
+  MoveTo({CameraX() - 3, 4});
   Up();
-  const float released = CameraX();
   Wait(2);
-  EXPECT_LT(released, stopped);
-  EXPECT_EQ(CameraX(), released);
+  EXPECT_EQ(CameraX(), stopped);
+}
+
+TEST_F(DraggableInRoomTest, StaysClearOfTheButtonsAtAnEdgeAndSlidesTheViewBeforeThem) {
+  StartInRoom(60);
+  Service<CoveredEdges>().right = 187.5f;  // two units of the view
+  const float start = CameraX(), halfView = 6.8267f;
+  // Three and a half units from the screen's edge: clear of the zone by the edge, in the zone by the buttons.
+  Lift({start + halfView - 3.5f, 4});
+  Wait(0.3f);
+  EXPECT_GT(CameraX(), start + 0.2f);
+
+  // Pulled on past the edge of the screen, it stops at the buttons.
+  MoveTo({CameraX() + halfView + 1, 4});
+  for (int frame = 0; frame < 10; ++frame) {
+    Step();
+    EXPECT_LE(toy->draggableCollider->GetBounds().Max().x, CameraX() + halfView - 2 + 0.01f);
+  }
+  // And the view slides on no faster than the edge of the screen would make it.
+  const float before = CameraX();
+  Wait(0.5f);
+  EXPECT_LT(CameraX() - before, 0.5f * 10 * 3.5f + 0.01f);
+  Up();
 }
 
 TEST_F(DraggableInRoomTest, StaysInsideANarrowRoomWhoseCameraStaysCentred) {

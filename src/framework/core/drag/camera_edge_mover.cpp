@@ -1,6 +1,6 @@
 #include "framework/core/drag/camera_edge_mover.h"
 
-#include "framework/rooms/room_camera.h"
+#include "framework/core/drag/covered_edges.h"
 #include "framework/rooms/room_manager.h"
 #include "framework/rooms/slide_utils.h"
 #include "framework/utility/scene/component_extensions.h"
@@ -18,26 +18,14 @@ void CameraEdgeMover::Follow(Bounds held, Camera& camera) {
 
   const float before = ComponentExtensions::GetXPosition(camera);
   held.size.x = 0;
+  // The zone that slides the view begins where the buttons at that edge begin, not under them: the held thing is
+  // measured as if the strip they cover were not there.
+  const Vec2 covered = Service<CoveredEdges>().InWorld(camera);
+  held.center.x += held.center.x > before ? covered.y : -covered.x;
   SlideUtils::MoveInsideBounds(rooms->CurrentRoom()->GetRoom().GetSlideSettings(), visual, held, camera,
                                MinDistanceBeforeCameraMove, Time::Delta() * CameraSlideSpeedMultiplier);
-  const float after = ComponentExtensions::GetXPosition(camera);
-
-  if (after != before) {
-    _lastSlide = after > before ? 1 : -1;
-    StopEaseOut();
-  } else if (_lastSlide != 0 && !_easeOut) {
-    StartEaseOut(after + static_cast<float>(std::exchange(_lastSlide, 0)) * CameraTweenOutDistance);
-  }
+  // The view stops when the held thing leaves the zone or is let go: no easing on past where the finger stopped,
+  // which would carry the room on by a few units that the child never asked for.
 }
-
-void CameraEdgeMover::StartEaseOut(float targetX) {
-  const Ref<MainCameraManager> cameras = FindManager<MainCameraManager>();
-  if (!cameras) return;
-  auto& controller = *cameras->MainRoomCameraController();
-  controller.StopTweenCamera();
-  _easeOut = controller.TweenCamera(targetX, true, CameraEaseOutDuration, false, false);
-}
-
-void CameraEdgeMover::StopEaseOut() { std::exchange(_easeOut, {}).Kill(); }
 
 }  // namespace Framework::Core

@@ -3,6 +3,7 @@
 
 #include "engine/tween/tweens.h"
 #include "framework/core/drag/camera_edge_mover.h"
+#include "framework/core/drag/covered_edges.h"
 #include "framework/core/drag/draggable_modules.h"
 #include "framework/core/input/collider_fitting.h"
 #include "framework/core/input/input_manager.h"
@@ -54,7 +55,6 @@ void Draggable::Describe(TypeBuilder<Draggable>& type) {
       .Method("CalculateColliders", &Draggable::CalculateColliders)
       .Method("RefreshColliders", &Draggable::RefreshColliders)
       .Method("CancelReceivingTransforms", &Draggable::CancelReceivingTransforms)
-      .Method("StopMainCameraEaseOutTween", &Draggable::StopMainCameraEaseOutTween)
       .Method("EndInputCoolingDown", &Draggable::EndInputCoolingDown);
 }
 
@@ -137,7 +137,10 @@ void Draggable::FollowTo(Vec2 target) {
   }
   const Bounds view = ComponentExtensions::CalculateCameraBounds(*_cachedMainCamera);
   const float halfWidth = draggableCollider ? draggableCollider->GetBounds().Extents().x : 0;
-  GetTransform().SetPosition(Vec3(Clamp(target.x, view.Min().x + halfWidth, view.Max().x - halfWidth), target.y, 0));
+  // Kept clear of the buttons at the screen's edges too, so that nothing carried goes under them.
+  const Vec2 covered = Service<CoveredEdges>().InWorld(*_cachedMainCamera);
+  GetTransform().SetPosition(
+      Vec3(Clamp(target.x, view.Min().x + covered.x + halfWidth, view.Max().x - covered.y - halfWidth), target.y, 0));
 }
 
 void Draggable::PointerDrag(Vec2 worldPosition, int pointerID, int pointerIndex, Vec2 delta) {
@@ -182,7 +185,6 @@ void Draggable::PointerUp(Vec2 worldPosition, int pointerID, int pointerIndex, b
       !isTap && !ignoreGravity) {
     placementFallModule->TryToPlace(worldPosition, pointerID, pointerIndex, false);
   }
-  StopMainCameraEaseOutTween();
 }
 
 void Draggable::Tap(Vec2 worldPosition, int pointerIndex) {
@@ -206,8 +208,6 @@ void Draggable::Drop(Vec2 worldPosition, bool discarded) {
   }
   zones.clear();
 }
-
-void Draggable::StopMainCameraEaseOutTween() { _cameraEdgeMover->StopEaseOut(); }
 
 void Draggable::DestroyMe(bool forever, bool, bool) {
   if (destroyOnlyIfActive && !GetGameObject().ActiveInHierarchy()) return;

@@ -42,7 +42,6 @@ class Draggable : public DraggableBase, public Engine::ICollisionListener {
   /// Starts the carry if it hasn't started.
   void PointerDrag(Engine::Vec2 worldPosition, int pointerID, int pointerIndex, Engine::Vec2 delta);
   void EndInputCoolingDown() { tapCoolingDown = false; }
-  void StopMainCameraEaseOutTween();
 
   void BeginFall(const Colliders& collidersToIgnore = {}) override;
   void EndFall();

@@ -1,0 +1,30 @@
+#include "game/ui/widgets/screen_edge_cover.h"
+
+#include "engine/platform/screen.h"
+#include "framework/core/drag/covered_edges.h"
+
+namespace Game {
+
+using namespace Engine;
+
+REGISTER_TYPE(ScreenEdgeCover, "ScreenEdgeCover");
+
+void ScreenEdgeCover::Describe(TypeBuilder<ScreenEdgeCover>& type) {
+  type.Base<Behaviour>()
+      .Field("_rect", &ScreenEdgeCover::_rect, FromSelf | Required)
+      .Field("_right", &ScreenEdgeCover::_right);
+}
+
+float& ScreenEdgeCover::Edge() {
+  auto& edges = Service<Framework::Core::CoveredEdges>();
+  return _right ? edges.right : edges.left;
+}
+
+void ScreenEdgeCover::OnLateFrame() {
+  const Rect rect = _rect->ScreenRect();
+  Edge() = std::max(0.0f, _right ? Service<Screen>().Size().x - rect.x : rect.Max().x);
+}
+
+void ScreenEdgeCover::OnDisable() { Edge() = 0; }
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/rect_transform.h"
+
+namespace Game {
+
+/// Tells the carrying of things how much of a screen edge this column of buttons covers, from the column's inner
+/// side to that edge, as laid out at the current screen size; nothing while it is out of sight.
+class ScreenEdgeCover : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<ScreenEdgeCover>& type);
+
+ private:
+  void OnLateFrame() override;
+  void OnDisable() override;
+  float& Edge();
+
+  Engine::Ref<Engine::RectTransform> _rect;
+  /// The right edge, or else the left one.
+  bool _right = true;
+};
+
+}  // namespace Game
