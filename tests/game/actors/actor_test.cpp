@@ -35,6 +35,17 @@ TEST_F(Actors, AreCarriedOverTheirShadowAndLandOnTheirOwnFloor) {
   EXPECT_LT(PositionOf("Actor_Cat").y, 1.5f);
 }
 
+TEST_F(Actors, SortWithThePropsOnTheFloorByTheirFeet) {
+  // A log in the yard, given the order of its foot on the floor as props are, and a pet in front of it and one behind.
+  StartTown(PetAt("Cat", 4, 0.4f) + PetAt("Dog", 4.5f, 1.3f) +
+            "- {name: Log, template: clickable, position: [4, 0.9], SortingGroup: {order: 27363}, "
+            "Sprite: {picture: props/garden/log}}\n");
+  Wait(0.5f);
+  ASSERT_GT(PositionOf("Actor_Dog").y, 1);
+  EXPECT_TRUE(DrawnInFront("Actor_Cat/Body/Squash/Skeleton", "Log"));
+  EXPECT_TRUE(DrawnInFront("Log", "Actor_Dog/Body/Squash/Skeleton"));
+}
+
 TEST_F(Actors, TurnTheWayTheyMoveUnlessBlocked) {
   StartTown(PetAt("Cat", 4));
   const auto facesLeftAfter = [&](float step) {

@@ -116,6 +116,15 @@ TEST_F(Growth, QueuesRewardsAndKeepsOneThatArrivesWhileClosing) {
   EXPECT_EQ(CoinsAndFuel(), std::pair(5, 37));
 }
 
+TEST_F(Growth, DrawsTheRewardsInFrontOfTheirCloud) {
+  StartTown(PetAt("Cat", 4));
+  Bubble().ShowRewards({{Value("Coins"), 30}, {Value("Fuel"), 30}});
+  Wait(1);
+  ASSERT_TRUE(Shows("TwoRewards"));
+  EXPECT_TRUE(DrawnInFront("TwoRewards/First/Currency", "RewardBubble/Cloud"));
+  EXPECT_TRUE(DrawnInFront("TwoRewards/Second/Currency", "RewardBubble/Cloud"));
+}
+
 TEST_F(Growth, FreesAPetWhoseBubbleIsTappedBeforeItHasFilled) {
   StartTown(PetAt("Cat", 4));
   Bubble().ShowRewards({{Value("Fuel"), 30}}, 0.25f);

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 
 namespace Game {
 
@@ -49,7 +50,16 @@ void CoinToCoinsUIAnimator::Init(CurrencyUI& currencyUI, const CurrencyFlight& f
   _plusCoinsObject->SetActive(false);
   if (const Ref<Sortable> counter = currencyUI.GetSortingGroupInfo()) {
     _sortingGroup->SetSortingLayer(counter->GetSortingLayer());
-    _sortingGroup->SetSortingOrder(counter->SortingOrder() + OrderAboveCounter);
+    // Above the counter and what lies beside it, but under whatever is drawn over the counter's canvas: a popup
+    // that opens while the coin flies keeps its title clear of the coin and of its "+1".
+    int order = counter->SortingOrder() + OrderAboveCounter;
+    for (const Ref<Canvas>& canvas : Scenes::FindComponents<Canvas>()) {
+      if (canvas->IsRoot() && canvas->GetSortingLayer() == counter->GetSortingLayer() &&
+          canvas->SortingOrder() > counter->SortingOrder()) {
+        order = std::min(order, canvas->SortingOrder() - 1);
+      }
+    }
+    _sortingGroup->SetSortingOrder(order);
   }
   _isAnimating = true;
   _routine = StartRoutine(Animate());
