@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 
 namespace Engine {
@@ -25,11 +26,68 @@ int StepsPerPicture(int frameRate) {
 
 Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Service<Screen>().Size(); }
 
+constexpr std::string_view WidthKey = "WindowWidth", HeightKey = "WindowHeight";
+
 }  // namespace
 
+Vec2Int Window::Fit(Vec2Int wanted, Vec2Int room) {
+  Vec2 size = glm::max(Vec2(wanted), Vec2(1));
+  if (size.x > size.y * MostAspect) size.x = size.y * MostAspect;
+  if (size.x < size.y * LeastAspect) size.y = size.x / LeastAspect;
+  if (room.x > 0 && room.y > 0) {
+    const Vec2 space = Vec2(room) * ScreenShare;
+    size *= std::min({1.0f, space.x / size.x, space.y / size.y});
+  }
+  // Grown back to the least size, but never past the room.
+  const Vec2 least = room.x > 0 && room.y > 0 ? glm::min(Vec2(LeastSize), Vec2(room)) : Vec2(LeastSize);
+  size *= std::max({1.0f, least.x / size.x, least.y / size.y});
+  if (room.x > 0 && room.y > 0) size = glm::min(size, Vec2(room));
+  return {RoundToInt(size.x), RoundToInt(size.y)};
+}
+
 Window::Window(const char* title, Vec2Int size) : _context(GlContext::CreateWindowed(title, size.x, size.y)) {
-  SDL_SetWindowMinimumSize(_context->Window(), 320, 240);
+  SDL_SetWindowMinimumSize(_context->Window(), LeastSize.x, LeastSize.y);
   SDL_GL_SetSwapInterval(1);
+  // The screen may be smaller than the size asked for: cut off by it, the window would hide the HUD's buttons.
+  Apply(Fit(size, Room()));
+}
+
+void Window::Apply(Vec2Int size) {
+  Vec2Int now;
+  SDL_GetWindowSize(_context->Window(), &now.x, &now.y);
+  _applied = size;
+  if (now == size) return;
+  SDL_SetWindowSize(_context->Window(), size.x, size.y);
+  SDL_SetWindowPosition(_context->Window(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+Vec2Int Window::Room() const {
+  SDL_Rect bounds;
+  const int display = SDL_GetWindowDisplayIndex(_context->Window());
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &bounds) != 0) return {};
+  return {bounds.w, bounds.h};
+}
+
+void Window::RestoreSize() {
+  const Vec2Int kept{Preferences::GetInt(WidthKey), Preferences::GetInt(HeightKey)};
+  if (kept.x <= 0 || kept.y <= 0) return;
+  Apply(Fit(kept, Room()));
+  Service<Screen>().SetSize(PixelSize());
+}
+
+void Window::Resized() {
+  SDL_Window* window = _context->Window();
+  // A maximised or full-screen window takes what the screen gives it; only a size the player chose is kept.
+  if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) return;
+  Vec2Int size;
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  // The game's own choice, to fit the screen, is made afresh at each start.
+  if (size == _applied) return;
+  const Vec2Int fitted = Fit(size, {});
+  if (fitted != size) SDL_SetWindowSize(window, fitted.x, fitted.y);
+  _applied = fitted;
+  Preferences::SetInt(WidthKey, fitted.x);
+  Preferences::SetInt(HeightKey, fitted.y);
 }
 
 Vec2Int Window::PixelSize() const {
@@ -117,6 +175,7 @@ void Window::HandleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: return SetHidden(false);
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return Resized();
     case SDL_WINDOWEVENT_FOCUS_LOST: return runtime.SetFocused(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       if (!runtime.IsPaused()) runtime.SetFocused(true);

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "support/game_test.h"
@@ -81,6 +82,42 @@ TEST_F(WindowTest, TakesClicksKeysAndResizesThenPausesWhenClosed) {
         {Xdotool("search --name Test windowsize %1 800 600"), "width 800"},
         {&Testing::XServer::CloseWindows, "pause"}});
   EXPECT_THAT(seen, ElementsAre("down 100 700", "up 100 700", "typed q", "back", "width 800", "pause"));
+}
+
+TEST_F(WindowTest, KeepsTheGamesShapesAndTheSizeChosenWithinTheScreen) {
+  // Stretched wider than 21:9, it is brought back to it, and the size is kept for the next run.
+  Play({{Xdotool("search --name Test windowsize %1 2000 600"), "width 1400"}, {[] { Runtime::Current().Quit(); }, ""}});
+  EXPECT_EQ(Preferences::GetInt("WindowWidth"), 1400);
+  EXPECT_EQ(Preferences::GetInt("WindowHeight"), 600);
+
+  Window next("Next", {1280, 720});
+  next.RestoreSize();
+  EXPECT_EQ(next.PixelSize(), Vec2Int(1400, 600));
+
+  // Asked for more than the screen of 1600 x 900 holds, it opens within it.
+  Preferences::SetInt("WindowWidth", 3000);
+  Preferences::SetInt("WindowHeight", 2000);
+  Window big("Big", {2560, 1440});
+  EXPECT_EQ(big.PixelSize(), Vec2Int(1440, 810));
+  big.RestoreSize();
+  EXPECT_EQ(big.PixelSize(), Vec2Int(1215, 810));
+}
+
+TEST(WindowSizes, FitTheGamesShapesAndTheScreen) {
+  struct Case {
+    Vec2Int wanted, room, fitted;
+  } cases[] = {
+      {{1280, 720}, {1920, 1080}, {1280, 720}},  // fits as it is
+      {{1280, 720}, {1024, 768}, {922, 518}},    // 90% of a small screen, at its own shape
+      {{1280, 720}, {1280, 720}, {1152, 648}},
+      {{3000, 600}, {}, {1400, 600}},         // wider than 21:9
+      {{600, 900}, {}, {600, 450}},           // narrower than 4:3
+      {{100, 50}, {}, {480, 240}},            // never under the least size
+      {{1280, 720}, {300, 200}, {300, 200}},  // nor past a screen smaller than that
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Window::Fit(c.wanted, c.room), c.fitted) << c.wanted.x << "x" << c.wanted.y << " in " << c.room.x;
+  }
 }
 
 TEST_F(WindowTest, PausesWhileHiddenAndWhenTerminated) {
