@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/game.h"
 #include "engine/platform/window.h"
@@ -6,8 +7,12 @@
 
 int main() try {
   using namespace Engine;
+  // Software OpenGL starts a rasterising thread for every core, each with buffers of its own; a few keep up with the
+  // game's window, and the memory of the rest is saved. A value that the player set stays.
+  setenv("LP_NUM_THREADS", "4", 0);
   Window window("Vostrel", {1280, 720});
   Runtime runtime({.screenSize = window.PixelSize(), .headless = false});
+  window.RestoreSize();
   App::Launch(runtime);
   window.Run([] { Service<Graphics>().DrawToWindow(); });
   return 0;

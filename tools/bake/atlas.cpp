@@ -92,14 +92,41 @@ std::string Halved(const std::string& level, int width) {
   return half;
 }
 
+/// The folder below the atlas's own that a picture is in, or nothing for one at the top: "pets/cat/head" is in "cat".
+std::string_view Group(const std::string& name) {
+  const size_t first = name.find('/'), second = name.find('/', first + 1);
+  if (first == std::string::npos || second == std::string::npos) return {};
+  return std::string_view(name).substr(first + 1, second - first - 1);
+}
+
+/// Each folder's pictures get pages of their own, so that a page is drawn only while what is in that folder (a pet,
+/// a room) is in view, and its memory can be given back while nothing of it is.
+Format::Index LayoutByGroup(const std::vector<Raster>& rasters) {
+  Format::Index index;
+  for (size_t start = 0; start < rasters.size();) {
+    size_t end = start;
+    while (end < rasters.size() && Group(rasters[end].entry.name) == Group(rasters[start].entry.name)) ++end;
+    const Format::Index group = BestLayout({rasters.begin() + start, rasters.begin() + end});
+    const int offset = static_cast<int>(index.pages.size());
+    index.pages.insert(index.pages.end(), group.pages.begin(), group.pages.end());
+    for (Format::Entry entry : group.entries) {
+      entry.page += offset;
+      index.entries.push_back(std::move(entry));
+    }
+    start = end;
+  }
+  return index;
+}
+
 }  // namespace
 
 void WriteAtlas(std::vector<Raster> rasters, const std::filesystem::path& baked, const std::string& folder) {
-  // Pictures wider than a page go first, since they decide how wide theirs is.
+  // By folder, and in each the pictures wider than a page first, since they decide how wide theirs is.
   std::ranges::stable_sort(rasters, std::greater(), [](const Raster& raster) {
     return std::tuple(Cells(raster.entry.width) > PageCells, raster.entry.height, raster.entry.width);
   });
-  const Format::Index index = BestLayout(rasters);
+  std::ranges::stable_sort(rasters, {}, [](const Raster& raster) { return Group(raster.entry.name); });
+  const Format::Index index = LayoutByGroup(rasters);
   for (int page = 0; page < std::ssize(index.pages); ++page) {
     const int width = index.pages[page].width;
     std::string level(index.pages[page].LevelBytes(0), '\0');
