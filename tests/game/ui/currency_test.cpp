@@ -40,6 +40,16 @@ TEST_F(Counters, AStreamPaysWholeCoinsAsTheyArrive) {
   EXPECT_FALSE(Engine::Scenes::FindObject("Flying Coin(Clone)"));
 }
 
+TEST_F(Counters, FlyUnderAPopupThatOpensOverTheirCounter) {
+  Launch();
+  Load("- {name: Popups, Canvas: {order: 1000}, children: [{name: Title, Image: ui/panel/coral}]}");
+  Counter().DoCoinAnimations({2, 2, 0}, 5, 5, 1, {});
+  Wait(0.7f);
+  ASSERT_TRUE(Engine::Scenes::FindObject("Flying Coin(Clone)"));
+  EXPECT_TRUE(DrawnInFront("Flying Coin(Clone)", "Hud"));
+  EXPECT_TRUE(DrawnInFront("Popups", "Flying Coin(Clone)"));
+}
+
 TEST_F(Counters, AnInterruptedStreamPaysEverythingExactlyOnce) {
   Launch();
   Engine::GameObject& plate = Find("Coins Counter");
