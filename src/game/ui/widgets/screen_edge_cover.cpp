@@ -1,6 +1,7 @@
 #include "game/ui/widgets/screen_edge_cover.h"
 
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/drag/covered_edges.h"
 
 namespace Game {
@@ -12,7 +13,8 @@ REGISTER_TYPE(ScreenEdgeCover, "ScreenEdgeCover");
 void ScreenEdgeCover::Describe(TypeBuilder<ScreenEdgeCover>& type) {
   type.Base<Behaviour>()
       .Field("_rect", &ScreenEdgeCover::_rect, FromSelf | Required)
-      .Field("_right", &ScreenEdgeCover::_right);
+      .Field("_right", &ScreenEdgeCover::_right)
+      .Field("_spacing", &ScreenEdgeCover::_spacing);
 }
 
 float& ScreenEdgeCover::Edge() {
@@ -22,7 +24,9 @@ float& ScreenEdgeCover::Edge() {
 
 void ScreenEdgeCover::OnLateFrame() {
   const Rect rect = _rect->ScreenRect();
-  Edge() = std::max(0.0f, _right ? Service<Screen>().Size().x - rect.x : rect.Max().x);
+  const Ref<Canvas> canvas = _rect->GetCanvas();
+  const float spacing = _spacing * (canvas ? canvas->ScaleFactor() : 1);
+  Edge() = std::max(0.0f, (_right ? Service<Screen>().Size().x - rect.x : rect.Max().x) + spacing);
 }
 
 void ScreenEdgeCover::OnDisable() { Edge() = 0; }

@@ -18,6 +18,8 @@ class ScreenEdgeCover : public Engine::Behaviour {
   Engine::Ref<Engine::RectTransform> _rect;
   /// The right edge, or else the left one.
   bool _right = true;
+  /// Room left beside the buttons, in the interface's units: a pet's paws reach out of its touch box.
+  float _spacing = 0;
 };
 
 }  // namespace Game
