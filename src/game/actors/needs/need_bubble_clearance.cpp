@@ -84,16 +84,24 @@ std::optional<NeedBubbleClearance::Wanted> NeedBubbleClearance::Want() {
   const float pixelsPerUnit = camera->WorldToScreen(holder + Vec3(1, 0, 0)).x - x;
   if (pixelsPerUnit <= 0) return std::nullopt;
 
-  const float scale = HudScale();
-  const float clear =
-      ClearX(x, _radius * pixelsPerUnit, Service<Screen>().Size().x, _leftMargin * scale, _rightMargin * scale);
+  const float scale = HudScale(), width = Service<Screen>().Size().x, half = _radius * pixelsPerUnit;
+  const float left = ClearX(-INFINITY, half, width, _leftMargin * scale, _rightMargin * scale);
+  const float right = ClearX(INFINITY, half, width, _leftMargin * scale, _rightMargin * scale);
+  // Near an edge, a bubble joins the column there: one that stayed over its pet could lie under those that wait at
+  // that edge. The column stands in by the pointers' length, so that theirs too are clear of the edge.
+  const float reach = 2 * half + _pointerLength * pixelsPerUnit;
   Wanted wanted;
-  wanted.x = holder.x + (clear - x) / pixelsPerUnit;
+  float placed = x;
+  if (x < left + reach) {
+    wanted.side = -1;
+    placed = left + _pointerLength * pixelsPerUnit;
+  } else if (x > right - reach) {
+    wanted.side = 1;
+    placed = right - _pointerLength * pixelsPerUnit;
+  }
+  wanted.x = holder.x + (placed - x) / pixelsPerUnit;
   wanted.y = GetTransform().TransformPoint(_bubbleHome).y;
-  if (clear != x) wanted.side = clear < x ? 1 : -1;
-  wanted.away = x < 0 || x > Service<Screen>().Size().x;
-  // Its pointer too stays clear of the edge.
-  if (wanted.away) wanted.x -= static_cast<float>(wanted.side) * _pointerLength;
+  wanted.away = x < 0 || x > width;
   wanted.distance = std::abs(holder.x - camera->GetTransform().Position().x);
   return wanted;
 }
