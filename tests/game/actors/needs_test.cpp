@@ -140,7 +140,7 @@ TEST(NeedBubbleClearance, StacksEdgeBubblesDownwardsWhileThereIsRoom) {
 TEST_F(PetNeeds, PointFromTheEdgeToPetsOutOfViewAboveTheRoomAndNeverCoverEachOther) {
   // Both pets far to the right of the view, behind a wardrobe that stands at the screen's edge.
   StartTown(PetAt("Cat", 30) + PetAt("Dog", 33) +
-            "- {name: Wardrobe, position: [12.5, 4], SortingGroup: {layer: INTERACTIVE, order: 32000}, "
+            "- {name: Wardrobe, position: [12.5, 4], SortingGroup: {layer: INTERACTIVE, order: 31000}, "
             "Sprite: {picture: ui/bubble/need}, scale: 6}\n");
   Find("Actor_Cat/Need").SetActive(true);
   Find("Actor_Dog/Need").SetActive(true);
