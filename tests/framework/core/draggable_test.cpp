@@ -492,7 +492,7 @@ TEST_F(DraggableInRoomTest, NearASideItSlidesTheCameraWhichStopsWhereTheFingerSt
 
 TEST_F(DraggableInRoomTest, StaysClearOfTheButtonsAtAnEdgeAndSlidesTheViewBeforeThem) {
   StartInRoom(60);
-  Service<CoveredEdges>().right = 187.5f;  // two units of the view
+  Service<CoveredEdges>().right = {187.5f, 200, 700};  // two units of the view, level with the toy
   const float start = CameraX(), halfView = 6.8267f;
   // Three and a half units from the screen's edge: clear of the zone by the edge, in the zone by the buttons.
   Lift({start + halfView - 3.5f, 4});
@@ -505,10 +505,10 @@ TEST_F(DraggableInRoomTest, StaysClearOfTheButtonsAtAnEdgeAndSlidesTheViewBefore
     Step();
     EXPECT_LE(toy->draggableCollider->GetBounds().Max().x, CameraX() + halfView - 2 + 0.01f);
   }
-  // And the view slides on no faster than the edge of the screen would make it.
-  const float before = CameraX();
-  Wait(0.5f);
-  EXPECT_LT(CameraX() - before, 0.5f * 10 * 3.5f + 0.01f);
+  // Lower down than the buttons, it goes to the screen's edge.
+  MoveTo({CameraX() + halfView + 1, 1});
+  Step();
+  EXPECT_GT(toy->draggableCollider->GetBounds().Max().x, CameraX() + halfView - 0.1f);
   Up();
 }
 

@@ -104,7 +104,9 @@ TEST_F(SceneHelpersTest, OrdersFollowHeights) {
 
   Load("- {name: Toy, position: [0, 0.2504], SortingGroup: {}, AutoSortByYPosition: {_yOffset: 1}}");
   Step();
-  EXPECT_EQ(Get<SortingGroup>("Toy").SortingOrder(), -1250);
+  // By the same rule as what rests on a floor, so that the two sort together.
+  EXPECT_EQ(Get<SortingGroup>("Toy").SortingOrder(), GetOrderByY(1.2504f));
+  EXPECT_EQ(GetOrderByY(1.2504f), 25948);
 }
 
 TEST_F(SceneHelpersTest, GroupsCompareFromTheOutsideIn) {

@@ -17,10 +17,10 @@ void CameraEdgeMover::Follow(Bounds held, Camera& camera) {
   if (visual.size.x < camera.ViewSize().x) return ComponentExtensions::SetXPosition(camera, visual.center.x);
 
   const float before = ComponentExtensions::GetXPosition(camera);
+  // Level with buttons at an edge, the zone that slides the view begins where they begin, not under them: the held
+  // thing is measured as if the strip they cover were not there.
+  const Vec2 covered = Service<CoveredEdges>().InWorld(camera, held);
   held.size.x = 0;
-  // The zone that slides the view begins where the buttons at that edge begin, not under them: the held thing is
-  // measured as if the strip they cover were not there.
-  const Vec2 covered = Service<CoveredEdges>().InWorld(camera);
   held.center.x += held.center.x > before ? covered.y : -covered.x;
   SlideUtils::MoveInsideBounds(rooms->CurrentRoom()->GetRoom().GetSlideSettings(), visual, held, camera,
                                MinDistanceBeforeCameraMove, Time::Delta() * CameraSlideSpeedMultiplier);

@@ -137,8 +137,10 @@ void Draggable::FollowTo(Vec2 target) {
   }
   const Bounds view = ComponentExtensions::CalculateCameraBounds(*_cachedMainCamera);
   const float halfWidth = draggableCollider ? draggableCollider->GetBounds().Extents().x : 0;
-  // Kept clear of the buttons at the screen's edges too, so that nothing carried goes under them.
-  const Vec2 covered = Service<CoveredEdges>().InWorld(*_cachedMainCamera);
+  // Kept clear of the buttons at the screen's edges too, where it is level with them, so that nothing carried goes
+  // under them.
+  const Vec2 covered =
+      draggableCollider ? Service<CoveredEdges>().InWorld(*_cachedMainCamera, draggableCollider->GetBounds()) : Vec2(0);
   GetTransform().SetPosition(
       Vec3(Clamp(target.x, view.Min().x + covered.x + halfWidth, view.Max().x - covered.y - halfWidth), target.y, 0));
 }

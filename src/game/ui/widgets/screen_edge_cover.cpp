@@ -17,7 +17,7 @@ void ScreenEdgeCover::Describe(TypeBuilder<ScreenEdgeCover>& type) {
       .Field("_spacing", &ScreenEdgeCover::_spacing);
 }
 
-float& ScreenEdgeCover::Edge() {
+Framework::Core::CoveredEdges::Strip& ScreenEdgeCover::Edge() {
   auto& edges = Service<Framework::Core::CoveredEdges>();
   return _right ? edges.right : edges.left;
 }
@@ -26,9 +26,10 @@ void ScreenEdgeCover::OnLateFrame() {
   const Rect rect = _rect->ScreenRect();
   const Ref<Canvas> canvas = _rect->GetCanvas();
   const float spacing = _spacing * (canvas ? canvas->ScaleFactor() : 1);
-  Edge() = std::max(0.0f, (_right ? Service<Screen>().Size().x - rect.x : rect.Max().x) + spacing);
+  const float width = (_right ? Service<Screen>().Size().x - rect.x : rect.Max().x) + spacing;
+  Edge() = {std::max(0.0f, width), rect.y - spacing, rect.Max().y + spacing};
 }
 
-void ScreenEdgeCover::OnDisable() { Edge() = 0; }
+void ScreenEdgeCover::OnDisable() { Edge() = {}; }
 
 }  // namespace Game

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/ui/rect_transform.h"
+#include "framework/core/drag/covered_edges.h"
 
 namespace Game {
 
 /// Tells the carrying of things how much of a screen edge this column of buttons covers, from the column's inner
-/// side to that edge, as laid out at the current screen size; nothing while it is out of sight.
+/// side to that edge and from its bottom to its top, as laid out at the current screen size; nothing while it is out
+/// of sight.
 class ScreenEdgeCover : public Engine::Behaviour {
  public:
   static void Describe(Engine::TypeBuilder<ScreenEdgeCover>& type);
@@ -13,7 +15,7 @@ class ScreenEdgeCover : public Engine::Behaviour {
  private:
   void OnLateFrame() override;
   void OnDisable() override;
-  float& Edge();
+  Framework::Core::CoveredEdges::Strip& Edge();
 
   Engine::Ref<Engine::RectTransform> _rect;
   /// The right edge, or else the left one.
