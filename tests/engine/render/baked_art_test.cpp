@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/render/atlas_format.h"
 #include "engine/render/gpu.h"
 #include "render_test.h"
 
@@ -83,6 +84,36 @@ TEST_F(BakedArtTest, OnlyWhatChangedIsBakedAgain) {
   EXPECT_EQ(Assets::Find<Picture>("ui/panel"), nullptr);
   Show("[{name: Post, Sprite: {picture: toys/set/post}}]");
   EXPECT_THAT(ColorsAt({{0, 2.5}}), ElementsAre(Blue));
+}
+
+TEST_F(BakedArtTest, EachFolderHasPagesOfItsOwnAndOnlyThoseInViewAreKept) {
+  Write("toys/other/ball.svg", Svg(R"(viewBox="-50 -50 100 100" data-density="0.1")", "<circle r='40'/>"));
+  ASSERT_EQ(Bake(), "");
+  std::ifstream file(AtlasFormat::IndexPath(options.bakedDir, "toys"));
+  const AtlasFormat::Index index = AtlasFormat::ReadIndex(file);
+  const auto pageOf = [&](std::string_view name) {
+    const auto found = std::ranges::find(index.entries, name, &AtlasFormat::Entry::name);
+    return found == index.entries.end() ? -1 : found->page;
+  };
+  ASSERT_GE(pageOf("toys/set/post"), 0);
+  ASSERT_GE(pageOf("toys/other/ball"), 0);
+  EXPECT_NE(pageOf("toys/set/post"), pageOf("toys/other/ball"));
+  EXPECT_EQ(pageOf("toys/set/post"), pageOf("toys/set/tile"));
+
+  // The ball's page is uploaded only when the ball comes into view.
+  const auto bytesOf = [&](int page) {
+    std::size_t bytes = 0;
+    for (int level = 0; level < AtlasFormat::Levels; ++level) bytes += index.pages[page].LevelBytes(level);
+    return bytes;
+  };
+  Show(
+      "[{name: Post, Sprite: {picture: toys/set/post}}, {name: Ball, active: false, Sprite: {picture: "
+      "toys/other/ball}}]");
+  ColorsAt({});
+  const std::size_t before = Service<Graphics>().TextureBytes();
+  Find("Ball").SetActive(true);
+  ColorsAt({});
+  EXPECT_EQ(Service<Graphics>().TextureBytes() - before, bytesOf(pageOf("toys/other/ball")));
 }
 
 TEST_F(BakedArtTest, AFaultyDrawingFailsByName) {
