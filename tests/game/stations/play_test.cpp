@@ -1,0 +1,101 @@
+#include "framework/core/sockets/socket.h"
+#include "framework/utility/values/savable_value.h"
+#include "game/economy/dailies/daily_manager.h"
+#include "game/stations/care_test.h"
+#include "game/stations/play/ball_pit.h"
+#include "services/ads/cooldown_interstitial_ads_handler.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Game;
+
+/// The play stations of the yard, one at x = 10, with the three pets standing at x = 5.
+class PlayYard : public Testing::CareTest {
+ protected:
+  void Open(std::string_view station, std::string_view settings = "") {
+    StartTown(fmt::format("- {{name: Station, template: stations/{}, position: [10, 1.7]{}}}", station, settings));
+    Assets::Load<Framework::SavableBoolValue>("UnlockInterstitialAds")->SetValue(true);
+    Services::CooldownInterstitialAdsHandler::Instance()->SetShouldShowAds(true);
+    Wait(1.2f);
+  }
+
+  Interactable& Station() { return Get<Interactable>("Station"); }
+
+  /// As a hand puts it in, unless it jumps in by itself.
+  void Drop(std::string_view pet, bool byItself = false) {
+    Pet(pet).GetActorStates()->ForceSwitchToState(Needs().WantsToPlay);
+    Station().IsAutoInteracting = byItself;
+    ASSERT_TRUE(Station().GetSocket()->TryToReceive(Pet(pet).GetGameObject()));
+    Wait(0.3f);
+  }
+
+  /// Lifts it out with a finger and lets it go on the floor.
+  void DragOut(std::string_view pet) {
+    Carry(PositionOf(fmt::format("Actor_{}", pet)) + Vec2(0, 0.8f), {4, 1.2f});
+    Up();
+  }
+
+  static ActorStateInfos& Needs() { return *Assets::Load<ActorStateInfos>("PetNeeds"); }
+
+  /// Makes playing the day's challenge, from 0.
+  static const int& CountPlays() {
+    auto& challenge = Assets::Load<DailyManagerData>("DailyChallenges")->performActionDailyChallenge;
+    challenge.Reset();
+    for (int i = 0; i < std::ssize(challenge.actions); ++i) {
+      if (challenge.actions[i].type == PerformActionDailyChallenge::Type::Play) challenge.SetSpecificActiveItem(i);
+    }
+    challenge.IsActive = true;
+    return challenge.Current;
+  }
+
+  void WaitUntilOut(std::string_view pet, float seconds) {
+    for (int frame = 0; frame < seconds * Time::FramesPerSecond && Pet(pet).InSocket(); ++frame) Step();
+  }
+};
+
+TEST_F(PlayYard, TheBallPitKeepsItsBallsAndTopsThemUpAFewAtATime) {
+  Open("ball_pit");
+  Ballpit& pit = Get<Ballpit>("Station");
+  EXPECT_EQ(pit.BallsCount(), 25);
+  const std::vector<Ref<Transform>> balls = Find("Station/Balls").GetTransform().Children();
+  for (int i = 0; i < 12; ++i) balls[i]->GetComponent<LooseBall>()->SetInside(false);
+  std::vector<int> counts;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    if (counts.empty() || counts.back() != pit.BallsCount()) counts.push_back(pit.BallsCount());
+  }
+  EXPECT_THAT(counts, testing::ElementsAre(13, 18, 23, 25));
+}
+
+TEST_F(PlayYard, APetSwimsInTheBallPitAndClimbsOutWithItsNeedMet) {
+  for (const bool byItself : {false, true}) {
+    Restart();
+    Open("ball_pit");
+    const int& plays = CountPlays();
+    const int points = Experience("Cat"), asked = CountLogged("source=Ballpit");
+    Drop("Cat", byItself);
+    EXPECT_TRUE(Get<Ballpit>("Station").IsSwimming());
+    WaitUntilOut("Cat", 30);
+    EXPECT_FALSE(Pet("Cat").InSocket());
+    EXPECT_EQ(Pet("Cat").GetActorStates()->CurrentState, Needs().Satisfied);
+    EXPECT_EQ(Experience("Cat"), points + 20);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(CountLogged("source=Ballpit"), asked + (byItself ? 0 : 1));
+  }
+}
+
+TEST_F(PlayYard, APetTakenOutOfTheBallPitInItsLastSecondLeavesTheNextOneItsWholeSwim) {
+  Open("ball_pit", ", Ballpit: {_waypointsToVisit: 1, _waypoints: [{Time: 0.5, Position: 1}]}");
+  Drop("Cat");
+  Wait(0.8f);
+  DragOut("Cat");
+  ASSERT_FALSE(Pet("Cat").InSocket());
+  Drop("Dog");
+  Wait(1.2f);
+  EXPECT_TRUE(Pet("Dog").InSocket());
+  WaitUntilOut("Dog", 1);
+  EXPECT_FALSE(Pet("Dog").InSocket());
+}
+
+}  // namespace
