@@ -147,7 +147,7 @@ void Ballpit::SpawnBallIfNeeded() {
 
 void Ballpit::SpawnBall() {
   const Ref<BallpitBall> ball = Instantiate(*_ballTemplate, _ballParent.Get());
-  const int spot = Random::Range(0, static_cast<int>(_ballSpawnPoints.size()));
+  const int spot = LooseBall::Chance().Range(0, static_cast<int>(_ballSpawnPoints.size()));
   ball->GetTransform().SetLocalPosition(_ballSpawnPoints[spot]);
   ball->OnInsideChanged.Subscribe(this, &Ballpit::UnspawnBall);
   ball->Parent = _ballParent;

@@ -1,6 +1,5 @@
 #include "game/stations/play/loose_ball.h"
 
-#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite.h"
@@ -27,7 +26,12 @@ void LooseBall::Describe(TypeBuilder<LooseBall>& type) {
 
 void LooseBall::OnFirstFrame() {
   SetInside(true);
-  _spriteRenderer->SetColor(_colors.Evaluate(Random::Value()));
+  _spriteRenderer->SetColor(_colors.Evaluate(Chance().Value()));
+}
+
+RandomGenerator& LooseBall::Chance() {
+  static RandomGenerator generator(0x6c6f6f7365);
+  return generator;
 }
 
 void LooseBall::OnDestroy() {

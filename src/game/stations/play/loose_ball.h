@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/physics/contacts.h"
 #include "engine/render/gradient.h"
 
@@ -24,6 +25,10 @@ class LooseBall : public Engine::Behaviour {
   Engine::Ref<Engine::Transform> Parent;
 
   void DestroyBall();
+
+  /// For the looks and places of new balls. Balls come and go all the time, whether anyone plays or not, so they
+  /// draw from a stream of their own and leave the town's other chances as they were.
+  static Engine::RandomGenerator& Chance();
 
  protected:
   void OnFirstFrame() override;
