@@ -3,6 +3,7 @@
 #include "game/economy/dailies/daily_manager.h"
 #include "game/stations/care_test.h"
 #include "game/stations/play/ball_pit.h"
+#include "game/stations/play/waypoint_ride.h"
 #include "services/ads/cooldown_interstitial_ads_handler.h"
 
 namespace {
@@ -96,6 +97,31 @@ TEST_F(PlayYard, APetTakenOutOfTheBallPitInItsLastSecondLeavesTheNextOneItsWhole
   EXPECT_TRUE(Pet("Dog").InSocket());
   WaitUntilOut("Dog", 1);
   EXPECT_FALSE(Pet("Dog").InSocket());
+}
+
+TEST_F(PlayYard, ARideStartsAtTheNearestStopFacingAsTheStopBeforeItAndGoesRoundItsLaps) {
+  Open("treehouse", R"(, TreehouseInteractable: {_loops: 2, _waypointsArray: [
+      {Time: 0.5, Position: [-1, 0.5]}, {Time: 0.5, Position: [0, 3], FaceRight: false},
+      {Time: 0.5, Position: [1, 3], ChangeDirectionBeforeReachingWaypoint: false, PauseBeforeReachingWaypoints: true,
+       PauseBeforeReachingWaypointDuration: 1}, {Time: 0.5, Position: [1, 3]}]})");
+  auto& ride = Get<TreehouseInteractable>("Station");
+  Transform& seat = ride.GetSocket()->GetTransform();
+  // Let go on the spot of the last two: the first of them wins, and the pet faces as the one before it says.
+  Pet("Cat").TeleportToPosition({11, 4.7f, 0});
+  Drop("Cat");
+  EXPECT_EQ(Vec2(seat.LocalPosition()), Vec2(1, 3));
+  EXPECT_LT(seat.LocalScale().x, 0);
+  // After the rest of the first lap comes a whole second one, from the first stop.
+  Wait(1.2f);
+  EXPECT_TRUE(ride.IsRiding());
+  EXPECT_LT(seat.LocalPosition().y, 3);
+  Wait(1.8f);
+  EXPECT_TRUE(Pet("Cat").InSocket());
+  WaitUntilOut("Cat", 1);
+  EXPECT_FALSE(Pet("Cat").InSocket());
+  Wait(0.2f);
+  EXPECT_EQ(Vec2(seat.LocalPosition()), Vec2(0));
+  EXPECT_GT(seat.LocalScale().x, 0);
 }
 
 }  // namespace
