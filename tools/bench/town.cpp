@@ -8,8 +8,10 @@
 #include "drive/scenario.h"
 #include "engine/core/date_time.h"
 #include "engine/render/stage.h"
+#include "framework/core/sockets/socket.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
+#include "game/stations/interactable.h"
 
 namespace {
 
@@ -128,6 +130,48 @@ void TownFrame(benchmark::State& state) {
   state.counters["pets_moving"] = static_cast<double>(moving) / static_cast<double>(times.wall.size());
 }
 BENCHMARK(TownFrame)->Iterations(3600)->Unit(benchmark::kMillisecond);
+
+/// The same minute in the play yard, with a pet in every station there: whoever leaves is put back at once.
+void TownFrameInTheYard(benchmark::State& state) {
+  Town town;
+  town.Play("reveal Treehouse\nwait 1");
+  Runtime& runtime = town.Play().Game();
+  std::vector<Ref<Game::Interactable>> stations;
+  for (const char* name : {"BallPit", "Treehouse", "Sandbox"}) {
+    const Ref<GameObject> station = Scenes::FindObject(name);
+    if (!station) throw std::runtime_error(fmt::format("no {} in the town", name));
+    stations.push_back(station->GetComponent<Game::Interactable>());
+  }
+  const auto seat = [&] {
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+      Game::Actor& pet = *Town::Pets()[i];
+      if (stations[i]->Occupant() || pet.InSocket() || pet.InAir()) continue;
+      stations[i]->GetSocket()->TryToReceive(pet.GetGameObject());
+    }
+  };
+  FrameTimes times;
+  int frame = 0;
+  std::size_t occupied = 0;
+  for (auto _ : state) {
+    if (++frame % 30 == 0) {
+      state.PauseTiming();
+      seat();
+      state.ResumeTiming();
+    }
+    times.Run(runtime);
+    state.PauseTiming();
+    for (const auto& station : stations) occupied += station->Occupant() != nullptr;
+    state.ResumeTiming();
+  }
+  town.Play().CheckLog();
+  state.counters["p99_ms"] = Percentile(times.wall, 0.99);
+  state.counters["worst_ms"] = std::ranges::max(times.wall);
+  state.counters["cpu_p99_ms"] = Percentile(times.processor, 0.99);
+  state.counters["draw_calls"] = static_cast<double>(times.mostDrawCalls);
+  // How many of the three hold a pet in an average frame.
+  state.counters["in_use"] = static_cast<double>(occupied) / static_cast<double>(times.wall.size());
+}
+BENCHMARK(TownFrameInTheYard)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
 /// Moments that do more than usual in one frame, saves among them. The target is no frame over 16 ms.
 constexpr std::pair<const char*, const char*> Moments[] = {
