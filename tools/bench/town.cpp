@@ -94,6 +94,8 @@ struct FrameTimes {
     wall.clear();
     processor.clear();
   }
+
+  void Report(benchmark::State& state) const;
 };
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -101,6 +103,13 @@ double Percentile(std::vector<double> values, double fraction) {
   const auto at = values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
   std::ranges::nth_element(values, at);
   return *at;
+}
+
+void FrameTimes::Report(benchmark::State& state) const {
+  state.counters["p99_ms"] = Percentile(wall, 0.99);
+  state.counters["worst_ms"] = std::ranges::max(wall);
+  state.counters["cpu_p99_ms"] = Percentile(processor, 0.99);
+  state.counters["draw_calls"] = static_cast<double>(mostDrawCalls);
 }
 
 /// A minute of play in which nobody touches anything. Targets: 1 ms on average, 4 ms at the 99th percentile, 40 draw
@@ -122,10 +131,7 @@ void TownFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
   town.Play().CheckLog();
-  state.counters["p99_ms"] = Percentile(times.wall, 0.99);
-  state.counters["worst_ms"] = std::ranges::max(times.wall);
-  state.counters["cpu_p99_ms"] = Percentile(times.processor, 0.99);
-  state.counters["draw_calls"] = static_cast<double>(times.mostDrawCalls);
+  times.Report(state);
   // How many of the twelve move in an average frame.
   state.counters["pets_moving"] = static_cast<double>(moving) / static_cast<double>(times.wall.size());
 }
@@ -137,7 +143,7 @@ void TownFrameInTheYard(benchmark::State& state) {
   town.Play("reveal Treehouse\nwait 1");
   Runtime& runtime = town.Play().Game();
   std::vector<Ref<Game::Interactable>> stations;
-  for (const char* name : {"BallPit", "Treehouse", "Sandbox"}) {
+  for (const char* name : {"BallPit", "Treehouse", "Sandbox", "Pool"}) {
     const Ref<GameObject> station = Scenes::FindObject(name);
     if (!station) throw std::runtime_error(fmt::format("no {} in the town", name));
     stations.push_back(station->GetComponent<Game::Interactable>());
@@ -164,11 +170,8 @@ void TownFrameInTheYard(benchmark::State& state) {
     state.ResumeTiming();
   }
   town.Play().CheckLog();
-  state.counters["p99_ms"] = Percentile(times.wall, 0.99);
-  state.counters["worst_ms"] = std::ranges::max(times.wall);
-  state.counters["cpu_p99_ms"] = Percentile(times.processor, 0.99);
-  state.counters["draw_calls"] = static_cast<double>(times.mostDrawCalls);
-  // How many of the three hold a pet in an average frame.
+  times.Report(state);
+  // How many of them hold a pet in an average frame.
   state.counters["in_use"] = static_cast<double>(occupied) / static_cast<double>(times.wall.size());
 }
 BENCHMARK(TownFrameInTheYard)->Iterations(3600)->Unit(benchmark::kMillisecond);

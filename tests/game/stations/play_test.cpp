@@ -69,21 +69,37 @@ TEST_F(PlayYard, TheBallPitKeepsItsBallsAndTopsThemUpAFewAtATime) {
   EXPECT_THAT(counts, testing::ElementsAre(13, 18, 23, 25));
 }
 
-TEST_F(PlayYard, APetSwimsInTheBallPitAndClimbsOutWithItsNeedMet) {
-  for (const bool byItself : {false, true}) {
-    Restart();
-    Open("ball_pit");
-    const int& plays = CountPlays();
-    const int points = Experience("Cat"), asked = CountLogged("source=Ballpit");
-    Drop("Cat", byItself);
-    EXPECT_TRUE(Get<Ballpit>("Station").IsSwimming());
-    WaitUntilOut("Cat", 30);
-    EXPECT_FALSE(Pet("Cat").InSocket());
-    EXPECT_EQ(Pet("Cat").GetActorStates()->CurrentState, Needs().Satisfied);
-    EXPECT_EQ(Experience("Cat"), points + 20);
-    EXPECT_EQ(plays, 1);
-    EXPECT_EQ(CountLogged("source=Ballpit"), asked + (byItself ? 0 : 1));
+TEST_F(PlayYard, APetPlaysItsTimeAndLeavesWithItsNeedMetAndAsksForAnAdOnlyIfAHandPutItIn) {
+  for (const auto& [station, type] :
+       {std::pair("ball_pit", "Ballpit"), {"pool", "BackyardPoolPlatform"}, {"treehouse", "TreehouseInteractable"}}) {
+    for (const bool byItself : {false, true}) {
+      Restart();
+      Open(station);
+      const int& plays = CountPlays();
+      const int points = Experience("Cat"), asked = CountLogged(fmt::format("source={}", type));
+      Drop("Cat", byItself);
+      EXPECT_TRUE(Pet("Cat").InSocket()) << station;
+      WaitUntilOut("Cat", 30);
+      EXPECT_FALSE(Pet("Cat").InSocket()) << station;
+      EXPECT_EQ(Pet("Cat").GetActorStates()->CurrentState, Needs().Satisfied) << station;
+      EXPECT_EQ(Experience("Cat"), points + 20) << station;
+      EXPECT_EQ(plays, 1) << station;
+      EXPECT_EQ(CountLogged(fmt::format("source={}", type)), asked + (byItself ? 0 : 1)) << station;
+    }
   }
+}
+
+TEST_F(PlayYard, EveryTapInThePoolMakesItsPetStayFiveSecondsMore) {
+  Open("pool");
+  Drop("Cat");
+  for (int tap = 0; tap < 3; ++tap) {
+    Wait(4);
+    Tap(PositionOf("Station/Water"));
+  }
+  Wait(4.8f);
+  EXPECT_TRUE(Pet("Cat").InSocket());
+  WaitUntilOut("Cat", 0.5f);
+  EXPECT_FALSE(Pet("Cat").InSocket());
 }
 
 TEST_F(PlayYard, APetTakenOutOfTheBallPitInItsLastSecondLeavesTheNextOneItsWholeSwim) {
