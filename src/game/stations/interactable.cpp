@@ -1,5 +1,6 @@
 #include "game/stations/interactable.h"
 
+#include "engine/core/random.h"
 #include "engine/tween/tweens.h"
 #include "framework/core/managers/manager_runner.h"
 #include "framework/core/sockets/socket.h"
@@ -195,6 +196,18 @@ void Interactable::RequestInterstitial() const {
   if (IsAutoInteracting || !gate) return;
   gate->ShowInterstitialAd(AdsCaller::WatchAdType::AnnoyUserAds, "forced_interstitial",
                            AdsCaller::InterstitialType::InteractableInteraction, std::string(GetType().ShortName()));
+}
+
+void Interactable::FlipSocket(float seconds, const Curve& slowCurve) const {
+  const int turns = std::max(Random::Range(0, 3), 1);
+  const float duration = turns == 1 ? seconds * static_cast<float>(Random::Range(1, 3)) : seconds;
+  Tween flip = Tweens::LocalRotate(_socket->GetTransform(), {0, 0, 360.0f * static_cast<float>(turns)}, duration,
+                                   RotateMode::LocalAxisAdd);
+  if (duration > seconds) {
+    flip.SetEase(slowCurve);
+  } else {
+    flip.SetEase(Ease::OutCubic);
+  }
 }
 
 void Interactable::SendObjectState(std::string_view type, std::string_view source, std::string_view state,

@@ -93,6 +93,9 @@ class Interactable : public Engine::Behaviour {
   Engine::Ref<Engine::SoundController> PlayUnmuted(Engine::Ref<Engine::SoundGroup> sound) const;
   /// Asks for an interstitial, unless the pet came by itself.
   void RequestInterstitial() const;
+  /// Turns the socket head over heels: twice in `seconds`, or once in `seconds` or, eased by `slowCurve`, in twice
+  /// that, a third of the time each.
+  void FlipSocket(float seconds, const Engine::Curve& slowCurve) const;
   void SendObjectState(std::string_view type, std::string_view source, std::string_view state,
                        std::string_view name) const;
 

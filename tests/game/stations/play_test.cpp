@@ -3,6 +3,7 @@
 #include "game/economy/dailies/daily_manager.h"
 #include "game/stations/care_test.h"
 #include "game/stations/play/ball_pit.h"
+#include "game/stations/play/trampoline.h"
 #include "game/stations/play/waypoint_ride.h"
 #include "services/ads/cooldown_interstitial_ads_handler.h"
 
@@ -70,8 +71,10 @@ TEST_F(PlayYard, TheBallPitKeepsItsBallsAndTopsThemUpAFewAtATime) {
 }
 
 TEST_F(PlayYard, APetPlaysItsTimeAndLeavesWithItsNeedMetAndAsksForAnAdOnlyIfAHandPutItIn) {
-  for (const auto& [station, type] :
-       {std::pair("ball_pit", "Ballpit"), {"pool", "BackyardPoolPlatform"}, {"treehouse", "TreehouseInteractable"}}) {
+  for (const auto& [station, type] : {std::pair("ball_pit", "Ballpit"),
+                                      {"pool", "BackyardPoolPlatform"},
+                                      {"treehouse", "TreehouseInteractable"},
+                                      {"trampoline", "Trampoline"}}) {
     for (const bool byItself : {false, true}) {
       Restart();
       Open(station);
@@ -138,6 +141,29 @@ TEST_F(PlayYard, ARideStartsAtTheNearestStopFacingAsTheStopBeforeItAndGoesRoundI
   Wait(0.2f);
   EXPECT_EQ(Vec2(seat.LocalPosition()), Vec2(0));
   EXPECT_GT(seat.LocalScale().x, 0);
+}
+
+TEST_F(PlayYard, ATapOnTheTrampolineMakesTheNextBounceAHigherSomersaultAndCountsAgain) {
+  Open("trampoline");
+  Drop("Cat");
+  Transform& seat = Get<Interactable>("Station").GetSocket()->GetTransform();
+  Wait(1.2f);
+  Tap(PositionOf("Station/Mat"));
+  float highest = 0;
+  bool turned = false;
+  int frames = 0;
+  for (; frames < 10 * Time::FramesPerSecond && Pet("Cat").InSocket(); ++frames) {
+    Step();
+    highest = std::max(highest, seat.LocalPosition().y);
+    turned |= std::abs(seat.LocalAngle()) > 1;
+  }
+  // The flip-bounce and four ordinary ones after it: without the tap the pet would have left after 3 s.
+  const float stayed = static_cast<float>(frames) / Time::FramesPerSecond;
+  EXPECT_GT(stayed, 4.5f);
+  EXPECT_LT(stayed, 5.4f);
+  EXPECT_NEAR(highest, Trampoline::FlippingHeight, 0.05f);
+  EXPECT_TRUE(turned);
+  EXPECT_FALSE(Pet("Cat").InSocket());
 }
 
 }  // namespace
