@@ -143,7 +143,7 @@ void TownFrameInTheYard(benchmark::State& state) {
   town.Play("reveal Treehouse\nwait 1");
   Runtime& runtime = town.Play().Game();
   std::vector<Ref<Game::Interactable>> stations;
-  for (const char* name : {"BallPit", "Treehouse", "Sandbox", "Pool", "Trampoline"}) {
+  for (const char* name : {"BallPit", "Treehouse", "Sandbox", "Pool", "Trampoline", "ConfettiBooth"}) {
     const Ref<GameObject> station = Scenes::FindObject(name);
     if (!station) throw std::runtime_error(fmt::format("no {} in the town", name));
     stations.push_back(station->GetComponent<Game::Interactable>());

@@ -166,4 +166,18 @@ TEST_F(PlayYard, ATapOnTheTrampolineMakesTheNextBounceAHigherSomersaultAndCounts
   EXPECT_FALSE(Pet("Cat").InSocket());
 }
 
+TEST_F(PlayYard, APetTakenOutOfTheConfettiBoothTakesItsFloatsAndItsThrowWithIt) {
+  Open("confetti_booth");
+  Drop("Cat");
+  Wait(1.5f);
+  ASSERT_TRUE(Station().GetSocket()->TryToRemoveAll(true, false));
+  // Floats left running would have ended by now, and would throw out whoever comes in during the next second.
+  Wait(3);
+  Drop("Dog");
+  Wait(3);
+  EXPECT_TRUE(Pet("Dog").InSocket());
+  WaitUntilOut("Dog", 4);
+  EXPECT_FALSE(Pet("Dog").InSocket());
+}
+
 }  // namespace
