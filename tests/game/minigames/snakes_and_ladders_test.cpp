@@ -124,4 +124,50 @@ TEST_F(SnakesAndLadders, TheOpponentRollsByItselfAfterTheUser) {
   EXPECT_GT(Get<Player>("Opponent Piece").CurrentPositionIndex(), 0);
 }
 
+TEST_F(SnakesAndLadders, ARollPastTheGoalWalksBackByTheExcessAndTheTurnPasses) {
+  SnakesAndLaddersMain& game = Begin();
+  PlatformsHolder& board = *Scenes::FindComponents<PlatformsHolder>().at(0);
+  const int goal = board.PlatformsCount() - 1;
+  ASSERT_EQ(goal, 19);
+  ASSERT_TRUE(board.GetPlatformByIndex(17).HasSpecialMove()) << "a snake down to 7";
+  const Vec3 goalPoint = board.GetPlatformByIndex(goal).GetTransform().Position();
+  const int fuel = Amount("Fuel");
+  struct Case {
+    int from, roll, endsOn;
+  };
+  for (const Case& c : {Case{16, 6, 16}, Case{18, 2, 18}, Case{18, 3, 7}, Case{14, 6, 18}}) {
+    SCOPED_TRACE(fmt::format("from {} rolling {}", c.from, c.roll));
+    ASSERT_TRUE(StepUntil([&] { return TheDice().TakesTaps(); }, 10));
+    game.PlacePieces(c.from, 0);
+    TheDice().OnRollEnd.Raise(c.roll);
+    bool stoodOnTheGoal = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          stoodOnTheGoal |= glm::distance(Cat().GetTransform().Position(), goalPoint) < 0.01f;
+          return !game.IsUserTurn();
+        },
+        5));
+    EXPECT_TRUE(stoodOnTheGoal);
+    EXPECT_EQ(Cat().CurrentPositionIndex(), c.endsOn);
+    EXPECT_FALSE(Cat().IsMoving());
+    EXPECT_FALSE(game.IsOver());
+    EXPECT_TRUE(TheDice().IsRolling()) << "the opponent's turn";
+  }
+  Wait(5);
+  EXPECT_FALSE(IsOpen("EndMiniGame"));
+  EXPECT_EQ(Amount("Fuel"), fuel);
+}
+
+TEST_F(SnakesAndLadders, PiecesAreSetDownOnlyBetweenTurnsAndBelowTheGoal) {
+  SnakesAndLaddersMain& game = Begin();
+  game.PlacePieces(12, 12);
+  EXPECT_EQ(Cat().CurrentPositionIndex(), 12);
+  EXPECT_EQ(Get<Player>("Opponent Piece").CurrentPositionIndex(), 12);
+  EXPECT_THROW(game.PlacePieces(19, 0), std::invalid_argument) << "the goal";
+  EXPECT_THROW(game.PlacePieces(0, -1), std::invalid_argument);
+  TheDice().Roll();
+  EXPECT_THROW(game.PlacePieces(3, 0), std::logic_error);
+  EXPECT_EQ(Cat().CurrentPositionIndex(), 12);
+}
+
 }  // namespace

@@ -216,4 +216,11 @@ void Player::StopMoving() {
   _isMoving = false;
 }
 
+void Player::StandOn(const Platform& platform) {
+  StopMoving();
+  GetTransform().SetPosition(platform.GetTransform().Position());
+  _currentPositionIndex = platform.Index;
+  ActivateShadow();
+}
+
 }  // namespace Game

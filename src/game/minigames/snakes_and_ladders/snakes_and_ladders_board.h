@@ -11,13 +11,17 @@ class PlatformsHolder;
 /// A snake or a ladder, which starts on one platform and takes a piece to another.
 class SpecialMove : public Engine::Behaviour {
  public:
-  static void Describe(Engine::TypeBuilder<SpecialMove>& type) { type.Base<Engine::Behaviour>(); }
+  static void Describe(Engine::TypeBuilder<SpecialMove>& type) {
+    type.Base<Engine::Behaviour>().Property("IsRunning", &SpecialMove::IsRunning);
+  }
 
   Engine::Event<> OnMoveStarted;
   Engine::Event<SpecialMove&> OnMoveEnded;
 
   virtual void Execute(Player& player, PlatformsHolder& platformsHolder) = 0;
   virtual void DispatchOnMoveEnded() { OnMoveEnded.Raise(*this); }
+  /// A piece is on its way along it.
+  bool IsRunning() const { return _player != nullptr; }
   /// Lets go of a piece that is on its way, which then stops where it is.
   void Abandon();
 
@@ -128,6 +132,8 @@ class Player : public Engine::Behaviour {
   void DeactivateShadow() { shadow->SetActive(false); }
   /// Stops where it is, and tells nobody.
   void StopMoving();
+  /// Sets the piece down on a platform at once, without a walk and without running the platform's snake or ladder.
+  void StandOn(const Platform& platform);
 
  private:
   void OnDestroy() override { StopMoving(); }

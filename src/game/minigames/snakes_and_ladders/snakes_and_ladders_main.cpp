@@ -1,5 +1,7 @@
 #include "game/minigames/snakes_and_ladders/snakes_and_ladders_main.h"
 
+#include <stdexcept>
+
 namespace Game {
 
 using namespace Engine;
@@ -14,7 +16,8 @@ void SnakesAndLaddersMain::Describe(TypeBuilder<SnakesAndLaddersMain>& type) {
       .Field("dice", &Self::dice, Required)
       .Field("platformsHolder", &Self::platformsHolder, Required)
       .Property("IsUserTurn", &Self::IsUserTurn)
-      .Property("IsOver", &Self::IsOver);
+      .Property("IsOver", &Self::IsOver)
+      .Method("PlacePieces", &Self::PlacePieces);
 }
 
 void SnakesAndLaddersMain::StartMiniGame() {
@@ -97,6 +100,19 @@ void SnakesAndLaddersMain::StopTurns() {
     move->OnMoveEnded.UnsubscribeAll(this);
     move->Abandon();
   }
+}
+
+void SnakesAndLaddersMain::PlacePieces(int userIndex, int opponentIndex) {
+  const int last = platformsHolder->PlatformsCount() - 1;
+  for (const int index : {userIndex, opponentIndex}) {
+    if (index < 0 || index >= last)
+      throw std::invalid_argument(fmt::format("a piece can start on platforms 0 to {}, not on {}", last - 1, index));
+  }
+  if (_over || dice->IsRolling() || userPlayer->IsMoving() || opponentPlayer->IsMoving() || _runningMove)
+    throw std::logic_error("the pieces can only be set down between two turns");
+  userPlayer->StandOn(platformsHolder->GetPlatformByIndex(userIndex));
+  opponentPlayer->StandOn(platformsHolder->GetPlatformByIndex(opponentIndex));
+  if (userIndex == opponentIndex) MovePlayersSideways();
 }
 
 void SnakesAndLaddersMain::HandleGameQuit() {

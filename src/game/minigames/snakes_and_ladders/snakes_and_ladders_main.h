@@ -19,6 +19,9 @@ class SnakesAndLaddersMain : public MiniGameBase {
   bool IsOver() const { return _over; }
 
   void HandleGameQuit() override;
+  /// Sets both pieces down on the given platforms between two turns, as a starting point that would take long to
+  /// play to: for tests and demonstrations, never called by the game itself. The goal is not a starting point.
+  void PlacePieces(int userIndex, int opponentIndex);
 
  private:
   void StartMiniGame() override;
