@@ -6,6 +6,7 @@
 #include "engine/core/frame_clock.h"
 #include "engine/core/frame_freeze.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -91,6 +92,8 @@ void Runtime::SetPaused(bool paused) {
   _paused = paused;
   Service<World>().Broadcast(&Behaviour::OnPause, paused);
   PauseChanged.RaiseGuarded(paused);
+  // A paused game may be ended without notice: what its pause saved must be on disk before it goes on.
+  if (paused) Files::FinishSaves();
   if (!paused) SetFocused(true);
 }
 

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/core/event.h"
 
 namespace Engine {
 
@@ -31,6 +35,36 @@ std::optional<std::string> ReadText(const std::filesystem::path& path);
 /// `IoError`, and then the old file is still whole.
 void Write(const std::filesystem::path& path, std::string_view bytes);
 
+/// A saved file larger than this can't be one the game wrote: `Load` sets it aside without reading it.
+constexpr std::int64_t MaxSavedBytes = std::int64_t{16} << 20;
+
+/// The copy of a saved file as it was before its latest `Save`.
+std::filesystem::path PreviousOf(const std::filesystem::path& path);
+
+/// Saves `bytes` as `path` on the writer thread, in the order asked, and keeps what the file held until then as
+/// `PreviousOf(path)`. Of several saves of one file that wait their turn, only the latest is written. The outcome
+/// reaches the main thread, a frame later at most, through `SaveFinished`. When the run is ending it writes at once.
+void Save(const std::filesystem::path& path, std::string bytes);
+
+/// Returns when every save asked for so far is on disk or has failed. The game calls it at a pause, because a paused
+/// game may be ended without notice, and before it reads a saved file.
+void FinishSaves();
+
+/// Raised on the main thread once a save is over, with the reason if it failed.
+Event<const std::filesystem::path&, const std::optional<std::string>&>& SaveFinished();
+
+/// The saved files whose latest save failed and that no save since has written. Main thread only.
+const std::set<std::filesystem::path>& FailedSaves();
+
+/// Which copy of a saved file `Load` used.
+enum class Generation { None, Current, Previous };
+
+/// Reads a saved file into `parse`, which throws `std::runtime_error` for bytes that are damaged. A file that is
+/// damaged, too large, not a plain file or can't be read is kept aside, and then its previous copy is tried. Other
+/// errors reach the caller and leave the file as it is. `text` drops a leading byte-order mark.
+Generation Load(const std::filesystem::path& path, const std::function<void(const std::string& bytes)>& parse,
+                bool text = false);
+
 /// Deletes what writes that never finished, because the game was killed or crashed, left in the data folder. Call it
 /// once at start, before anything saves: each would take room for good. Never throws.
 void RemoveUnfinishedWrites();
@@ -46,6 +80,8 @@ int64_t FreeDiskSpaceMegabytes();
 
 /// Makes every `Write` run out of space half way through.
 void SimulateWriteFailure(bool failing);
+/// Calls `failing` with each path about to be written: true makes that write run out of space.
+void SimulateWriteFailure(std::function<bool(const std::filesystem::path&)> failing);
 void SimulateFreeDiskSpace(std::optional<int64_t> megabytes);
 
 }  // namespace Files

@@ -23,11 +23,8 @@ class Store : public Tracked {
  public:
   Store() {
     Runtime::Current().PauseChanged.Subscribe(this, &Store::FlushIfPaused);
-    try {
-      if (const auto text = Files::ReadText(_path)) entries = Json::Read<Entries>(*text);
-    } catch (const std::runtime_error& error) {
-      Files::KeepAside(_path, error.what());
-    }
+    Files::SaveFinished().Subscribe(this, &Store::Saved);
+    Files::Load(_path, [this](const std::string& text) { entries = Json::Read<Entries>(text); }, true);
   }
 
   ~Store() override { Flush(); }
@@ -38,14 +35,8 @@ class Store : public Tracked {
     FlushIfPaused();
   }
 
-  bool Flush() {
-    try {
-      if (_pending) Files::Write(_path, Json::Write(entries));
-      _pending = false;
-    } catch (const IoError& error) {
-      Log::Warning("Preferences: {}", error.what());
-    }
-    return !_pending;
+  void Flush() {
+    if (std::exchange(_pending, false)) Files::Save(_path, Json::Write(entries));
   }
 
   Entries entries;
@@ -53,6 +44,11 @@ class Store : public Tracked {
  private:
   void FlushIfPaused() {
     if (Runtime::Current().IsPaused()) Flush();
+  }
+
+  /// What failed is written again at the next flush, even with no change in between.
+  void Saved(const std::filesystem::path& path, const std::optional<std::string>& error) {
+    if (error && path == _path) _pending = true;
   }
 
   std::filesystem::path _path = Files::DataFolder() / "preferences.json";
@@ -105,6 +101,6 @@ void DeleteAll() {
   store.Changed();
 }
 
-bool Flush() { return Service<Store>().Flush(); }
+void Flush() { Service<Store>().Flush(); }
 
 }  // namespace Engine::Preferences

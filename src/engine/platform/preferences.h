@@ -20,7 +20,7 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes pending changes. On failure it logs a warning, returns false and keeps them for the next attempt.
-bool Flush();
+/// Saves pending changes (see `Files::Save`). Those that fail are saved again at the next flush.
+void Flush();
 
 }  // namespace Engine::Preferences

@@ -3,7 +3,6 @@
 #include "engine/platform/files.h"
 #include "engine/reflect/json.h"
 #include "framework/core/app/aplication_events.h"
-#include "framework/core/app/low_disk_space_checker.h"
 
 namespace Framework::Core::Managers::SaveSystem {
 
@@ -42,14 +41,8 @@ void SaveManager::HandleAwake(ManagerRunner& runner) {
 
 void SaveManager::ProcessLoad(RoomStateData&, Engine::Ref<Engine::Scene> scene) {
   if (!scene || !scene->IsLoaded()) return;
-  const std::filesystem::path path = Files::DataFolder() / _saveLocation;
-  try {
-    if (const auto bytes = Files::Read(path)) _sceneSaveSystem.Load(*bytes, *scene);
-  } catch (const Engine::ContentError&) {
-    throw;  // The scene is at fault, and the file must stay as it is.
-  } catch (const std::exception& error) {
-    Files::KeepAside(path, error.what());
-  }
+  // A content error is the scene's fault, and leaves the file as it is.
+  Files::Load(Files::DataFolder() / _saveLocation, [&](const std::string& bytes) { _sceneSaveSystem.Load(bytes, *scene); });
   _restoredScene = scene;
 }
 
@@ -65,28 +58,26 @@ void SaveManager::HandlePauseChanged(bool paused) {
 
 void SaveManager::SaveScene(Engine::Ref<Engine::Scene> scene) {
   if (!scene || scene != _restoredScene || !scene->IsLoaded()) return;
-  LowDiskSpaceChecker::TryWrite(
-      [&] { Files::Write(Files::DataFolder() / _saveLocation, _sceneSaveSystem.Save(*scene)); });
+  Files::Save(Files::DataFolder() / _saveLocation, _sceneSaveSystem.Save(*scene));
 }
 
 void SaveManager::ReadGameData() {
-  try {
-    if (const auto text = Files::ReadText(GameDataPath())) {
-      // Into a copy, so that damage half way through leaves clean defaults.
-      CommonJsonData read = _commonJsonData;
-      if (!text->empty()) Engine::Json::ReadInto(*text, read);
-      _commonJsonData = std::move(read);
-      return;
-    }
-  } catch (const std::runtime_error& error) {
-    Files::KeepAside(GameDataPath(), error.what());
-    return;
-  }
-  WriteGameData();
+  std::error_code unknown;  // counts as there
+  const bool firstLaunch = !std::filesystem::exists(GameDataPath(), unknown) && !unknown &&
+                           !std::filesystem::exists(Files::PreviousOf(GameDataPath()), unknown) && !unknown;
+  const CommonJsonData defaults = _commonJsonData;
+  const auto read = [&](const std::string& text) {
+    // Into a copy of the defaults, so that damage half way through leaves them clean for the previous copy.
+    CommonJsonData data = defaults;
+    if (!text.empty()) Engine::Json::ReadInto(text, data);
+    _commonJsonData = std::move(data);
+  };
+  Files::Load(GameDataPath(), read, true);
+  if (firstLaunch) WriteGameData();
 }
 
 void SaveManager::WriteGameData() {
-  LowDiskSpaceChecker::TryWrite([this] { Files::Write(GameDataPath(), Engine::Json::Write(_commonJsonData)); });
+  Files::Save(GameDataPath(), Engine::Json::Write(_commonJsonData));
 }
 
 void SaveManager::SaveToyInfo(const ToyJsonInfo& toyJsonInfo) {

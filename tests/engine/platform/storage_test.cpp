@@ -3,6 +3,8 @@
 #include "engine/platform/preferences.h"
 #include "support/game_test.h"
 
+#include <sys/stat.h>
+
 namespace Engine {
 namespace {
 
@@ -66,13 +68,104 @@ TEST_F(StorageTest, PausingSavesPreferencesIncludingThoseSetBecauseOfIt) {
   EXPECT_THAT(*Files::Read(DataDir() / "preferences.json"), testing::HasSubstr(R"("before":1,"during":2)"));
 }
 
-TEST_F(StorageTest, PreferencesThatCouldNotBeWrittenAreTriedAgain) {
+TEST_F(StorageTest, PreferencesThatCouldNotBeWrittenAreTriedAgainAndReported) {
+  const auto path = DataDir() / "preferences.json";
+  std::vector<std::string> heard;
+  Files::SaveFinished().Subscribe([&](const std::filesystem::path& saved, const std::optional<std::string>& error) {
+    heard.push_back(saved.filename().string() + (error ? " failed" : " saved"));
+  });
   Files::SimulateWriteFailure(true);
   Preferences::SetInt("level", 4);
-  EXPECT_FALSE(Preferences::Flush());
+  Preferences::Flush();
+  Files::FinishSaves();
+  Step();
+  EXPECT_THAT(heard, testing::ElementsAre("preferences.json failed"));
+  EXPECT_TRUE(Files::FailedSaves().contains(path));
+
   Files::SimulateWriteFailure(false);
+  Preferences::Flush();
+  Files::FinishSaves();
+  Step();
+  EXPECT_THAT(heard, testing::ElementsAre("preferences.json failed", "preferences.json saved"));
+  EXPECT_TRUE(Files::FailedSaves().empty());
   Restart();
   EXPECT_EQ(Preferences::GetInt("level"), 4);
+}
+
+// Saves queued faster than the disk takes them: each file ends with its latest bytes, the one before kept as its
+// previous copy, and a pause waits for all of them.
+TEST_F(StorageTest, SavesLandInOrderWithTheLatestWinningByThePausesEnd) {
+  const auto first = DataDir() / "first.bin", second = DataDir() / "second.bin";
+  Files::Save(first, "1");
+  Files::FinishSaves();
+  for (int i = 2; i <= 50; ++i) {
+    Files::Save(first, std::to_string(i));
+    Files::Save(second, std::to_string(-i));
+  }
+  GetRuntime().SetPaused(true);
+  EXPECT_EQ(Files::Read(first), "50");
+  EXPECT_EQ(Files::Read(second), "-50");
+  // Which of the earlier ones was on disk last depends on how fast the disk is.
+  const int previous = std::stoi(Files::Read(Files::PreviousOf(first)).value_or("0"));
+  EXPECT_TRUE(previous >= 1 && previous < 50) << previous;
+}
+
+// Whatever is in a saved file's place that the game can't have written is set aside unparsed, and the previous copy
+// comes back; without one, nothing loads and the next save takes the place.
+TEST_F(StorageTest, AnUnusableSavedFileIsSetAsideAndItsPreviousCopyLoads) {
+  const auto path = DataDir() / "values.json";
+  const std::map<std::string, std::function<void()>> unusable = {
+      {"damaged", [&] { Files::Write(path, "garbage"); }},
+      {"a folder", [&] { std::filesystem::create_directories(path / "inside"); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+      {"too large",
+       [&] {
+         Files::Write(path, "good");
+         std::filesystem::resize_file(path, Files::MaxSavedBytes + 1);
+       }},
+  };
+  for (const auto& [kind, make] : unusable) {
+    std::filesystem::remove_all(DataDir());
+    Files::Save(path, "good 1");
+    Files::FinishSaves();
+    Files::Save(path, "good 2");
+    Files::FinishSaves();
+    std::filesystem::remove(path);
+    make();
+    std::vector<std::string> parsed;
+    const auto parse = [&](const std::string& bytes) {
+      parsed.push_back(bytes);
+      if (!bytes.starts_with("good")) throw std::runtime_error("not good");
+    };
+    EXPECT_EQ(Files::Load(path, parse), Files::Generation::Previous) << kind;
+    EXPECT_EQ(parsed.back(), "good 1") << kind;
+    EXPECT_EQ(parsed.size(), kind == "damaged" ? 2 : 1) << kind << ": read before it was checked";
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << kind;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path.string() + ".damaged"))) << kind;
+
+    Files::Save(path, "good 3");
+    EXPECT_EQ(Files::Load(path, parse), Files::Generation::Current) << kind;
+    EXPECT_EQ(parsed.back(), "good 3") << kind;
+  }
+
+  std::filesystem::remove_all(DataDir());
+  Files::Write(path, "garbage");
+  EXPECT_EQ(Files::Load(path, [](const std::string&) { throw std::runtime_error("not good"); }),
+            Files::Generation::None);
+  EXPECT_EQ(Files::Load(path, [](const std::string&) { ADD_FAILURE(); }), Files::Generation::None);
+  EXPECT_EQ(CountLogged("kept aside"), 6);
+}
+
+TEST_F(StorageTest, DamagedPreferencesComeBackAsTheirPreviousSave) {
+  Preferences::SetInt("level", 3);
+  Preferences::Flush();
+  Files::FinishSaves();
+  Preferences::SetInt("level", 4);
+  Restart();
+  Files::Write(DataDir() / "preferences.json", "{\"ints\":{\"level\":5");
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
+  EXPECT_EQ(CountLogged("read from its previous copy"), 1);
 }
 
 TEST_F(StorageTest, EachDamagedPreferencesFileIsKeptAside) {

@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/popup.h"
@@ -36,6 +37,7 @@ TEST_F(AppFrame, RestoresSavedValuesAndKeepsThemThroughAFailedWrite) {
   Install();
   Acorns().SetValue(8);
   Save();
+  Engine::Files::FinishSaves();
   Engine::Files::SimulateWriteFailure(true);
   Acorns().SetValue(9);
   EXPECT_NO_THROW(Save());
@@ -46,12 +48,14 @@ TEST_F(AppFrame, RestoresSavedValuesAndKeepsThemThroughAFailedWrite) {
   EXPECT_NE(ServiceContainer::Instance().GetService<ISaveSystem>(), nullptr);
 }
 
-TEST_F(AppFrame, FailedWritesShowThePopupOnceAndBlinkUntilOneSucceeds) {
+TEST_F(AppFrame, FailedWritesShowThePopupOnceAndBlinkUntilTheFailedFileIsWritten) {
   Install();
   Load("- {template: app/camera}\n- {name: Ui, Canvas: {}, children: [{template: app/low_disk_warning}]}");
   Engine::Files::SimulateWriteFailure(true);
   Save();
   Save();
+  Engine::Files::FinishSaves();
+  Step();
   EXPECT_EQ(Engine::Scenes::FindComponents<Engine::Popup>(Engine::Inactive::Include).size(), 1);
   EXPECT_TRUE(Find("Low Disk Warning").ActiveSelf());
   EXPECT_FALSE(LowDiskSpaceChecker::Instance->HasEnoughDiskSpace());
@@ -65,11 +69,36 @@ TEST_F(AppFrame, FailedWritesShowThePopupOnceAndBlinkUntilOneSucceeds) {
     EXPECT_NEAR(icon.GetColor().a, alpha, 0.05f);
   }
 
+  // A nearly full disk: the small files still fit, the values do not, and the warning stays.
+  const auto values = Engine::Files::DataFolder() / PersistentDataSaveManager::GetFileName("ScriptableSystemSaveId");
+  Engine::Files::SimulateWriteFailure([&](const std::filesystem::path& path) { return path == values; });
+  Engine::Preferences::SetInt("small", 1);
+  Engine::Preferences::Flush();
+  Engine::Files::FinishSaves();
+  Step();
+  EXPECT_TRUE(Find("Low Disk Warning").ActiveSelf());
+  EXPECT_FALSE(LowDiskSpaceChecker::Instance->HasEnoughDiskSpace());
+
   Engine::Files::SimulateWriteFailure(false);
   Save();
+  Engine::Files::FinishSaves();
+  Step();
   EXPECT_FALSE(Find("Low Disk Warning").ActiveSelf());
   EXPECT_TRUE(LowDiskSpaceChecker::Instance->HasEnoughDiskSpace());
-  EXPECT_THROW(LowDiskSpaceChecker::TryWrite([] { throw std::logic_error("not the disk"); }), std::logic_error);
+  EXPECT_EQ(Engine::Scenes::FindComponents<Engine::Popup>(Engine::Inactive::Include).size(), 1);
+}
+
+// A failure before the warning exists, such as while the values load, still shows once it does.
+TEST_F(AppFrame, AFailureBeforeTheWarningExistsShowsWhenItDoes) {
+  Install();
+  Engine::Files::SimulateWriteFailure(true);
+  Engine::Preferences::SetInt("small", 1);
+  Engine::Preferences::Flush();
+  Engine::Files::FinishSaves();
+  Step();
+  Load("- {template: app/camera}\n- {name: Ui, Canvas: {}, children: [{template: app/low_disk_warning}]}");
+  Step();
+  EXPECT_TRUE(Find("Low Disk Warning").ActiveSelf());
 }
 
 TEST_F(AppFrame, PauseReachesEveryListenerEvenIfOneFails) {

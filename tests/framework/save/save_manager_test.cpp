@@ -77,6 +77,24 @@ TEST_F(SaveManagers, SetDamagedFilesAsideAndStart) {
   EXPECT_TRUE(File("savefile.bin"));
 }
 
+TEST_F(SaveManagers, DamagedFilesComeBackAsTheirPreviousSave) {
+  Launch();
+  Jar() = 4;
+  Saves().SavePackInfo(StickerPackType::Rare, 1);
+  PauseAndResume();
+  Restart();
+  for (const char* name : {"savefile.bin", "gameData.json"}) {
+    const std::string saved = *File(name);
+    Files::Write(DataDir() / name, saved.substr(0, saved.size() - 3));
+  }
+  Launch();
+  EXPECT_TRUE(TakeError("Could not restore Hall"));
+  EXPECT_EQ(Jar(), 4);
+  EXPECT_THAT(Saves().LoadPacksInfo(), testing::ElementsAre(testing::Field(&StickerPackJsonInfo::PackCount, 1)));
+  EXPECT_TRUE(File("savefile.bin.damaged"));
+  EXPECT_TRUE(File("gameData.json.damaged"));
+}
+
 TEST_F(SaveManagers, SaveNoRoomBeforeItsRestore) {
   Launch();
   Jar() = 4;

@@ -66,14 +66,17 @@ TEST_F(ValuesTest, OnlyRealChangesAreAnnounced) {
   EXPECT_EQ(Engine::Assets::Load<ScriptableCurveValue>("Rise")->Value()->Evaluate(1), 2);
 }
 
-TEST_F(ValuesTest, AChangeIsOnDiskBeforeSubscribersHearAndSurvivesARestart) {
+TEST_F(ValuesTest, AChangeIsSavedBeforeSubscribersHearAndSurvivesARestart) {
   Install();
   Named<int>("Apples").SetValue(1);
   Named<int>("Apples").ForceNotifyValueChanged();
   EXPECT_FALSE(Files::Read(StateFile()));
 
   std::optional<std::string> seen;
-  Named<bool>("Baked").ValueChanged.Subscribe([&] { seen = Files::Read(StateFile()); });
+  Named<bool>("Baked").ValueChanged.Subscribe([&] {
+    Files::FinishSaves();
+    seen = Files::Read(StateFile());
+  });
   Named<int>("Apples").SetValue(3);
   Named<int64_t>("Since").SetValue(9007199254740993);
   Named<bool>("Baked").SetValue(true);
@@ -91,10 +94,34 @@ TEST_F(ValuesTest, AChangeIsOnDiskBeforeSubscribersHearAndSurvivesARestart) {
 TEST_F(ValuesTest, AFailedWriteLosesNothingThatWasSaved) {
   Install();
   Named<int>("Apples").SetValue(3);
+  Files::FinishSaves();
   Files::SimulateWriteFailure(true);
-  EXPECT_THROW(Named<int>("Apples").SetValue(4), Engine::IoError);
+  Named<int>("Apples").SetValue(4);
   Relaunch();
   EXPECT_EQ(Named<int>("Apples").Value(), 3);
+}
+
+// Coins, hatch states and experience all live in this one file.
+TEST_F(ValuesTest, ADamagedFileGivesBackThePreviousSaveAndOneInTheWayIsSetAside) {
+  Install();
+  Named<int>("Apples").SetValue(3);
+  Files::FinishSaves();
+  Named<int>("Apples").SetValue(4);
+  Files::FinishSaves();
+  const std::string saved = *Files::Read(StateFile());
+  Files::Write(StateFile(), saved.substr(0, saved.size() / 2));
+  Relaunch();
+  EXPECT_EQ(Named<int>("Apples").Value(), 3);
+
+  // Unreadable, rather than damaged: saving must still go on.
+  std::filesystem::remove_all(DataDir());
+  std::filesystem::create_directories(StateFile() / "in the way");
+  Relaunch();
+  EXPECT_EQ(Named<int>("Apples").Value(), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(StateFile().string() + ".damaged"));
+  Named<int>("Apples").SetValue(6);
+  Relaunch();
+  EXPECT_EQ(Named<int>("Apples").Value(), 6);
 }
 
 TEST_F(ValuesTest, RestoringSkipsNullAndUnknownKeys) {

@@ -1,6 +1,5 @@
 #include "framework/core/app/application_installer.h"
 
-#include "framework/core/app/low_disk_space_checker.h"
 #include "framework/utility/state/build_informations.h"
 #include "framework/utility/state/service_container.h"
 #include "framework/utility/values/scriptable_values_system.h"
@@ -8,7 +7,8 @@
 namespace Framework::Core {
 
 void CustomPersistentDataSave::SaveState(ISaveState& state) {
-  LowDiskSpaceChecker::TryWrite([&] { PersistentDataSaveManager::SaveState(state); });
+  // The low-disk warning hears of a failure from the writer thread, a frame later, rather than from here.
+  PersistentDataSaveManager::SaveState(state);
 }
 
 void ApplicationInstaller::Initialize() {

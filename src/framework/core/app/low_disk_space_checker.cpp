@@ -21,19 +21,16 @@ void LowDiskSpaceChecker::Describe(Engine::TypeBuilder<LowDiskSpaceChecker>& typ
       .Method("HideLowDiskSpaceWarning", &LowDiskSpaceChecker::HideLowDiskSpaceWarning);
 }
 
-bool LowDiskSpaceChecker::TryWrite(const std::function<void()>& write) {
-  if (Instance) Instance->HideLowDiskSpaceWarning();
-  try {
-    write();
-    return true;
-  } catch (const Engine::IoError& error) {
-    Engine::Log::Warning("{}", error.what());
+// One file that fails while others still save, as on a nearly full disk where only the small ones fit, must keep the
+// warning up: so a successful save hides it only once no file's latest save has failed.
+void LowDiskSpaceChecker::SaveFinished(const std::filesystem::path&, const std::optional<std::string>& error) {
+  if (!error) {
+    if (Engine::Files::FailedSaves().empty()) HideLowDiskSpaceWarning();
+    return;
   }
-  if (Instance && !Engine::Runtime::Current().IsStopping()) {
-    if (!Instance->PopUpShownOnce()) Instance->ShowLowDiskSpacePopUp();
-    Instance->ShowLowDiskSpaceWarning();
-  }
-  return false;
+  if (Engine::Runtime::Current().IsStopping()) return;
+  if (!PopUpShownOnce()) ShowLowDiskSpacePopUp();
+  ShowLowDiskSpaceWarning();
 }
 
 void LowDiskSpaceChecker::OnLoad() {
@@ -47,6 +44,9 @@ void LowDiskSpaceChecker::OnLoad() {
 void LowDiskSpaceChecker::OnCreate() {
   Instance = this;
   _uiButton->onClick.Subscribe(this, &LowDiskSpaceChecker::ShowLowDiskSpacePopUp);
+  Engine::Files::SaveFinished().Subscribe(this, &LowDiskSpaceChecker::SaveFinished);
+  // Saves that failed before this warning existed still wait to be written.
+  if (!Engine::Files::FailedSaves().empty()) ShowLowDiskSpaceWarning();
 }
 
 void LowDiskSpaceChecker::ShowLowDiskSpacePopUp() {

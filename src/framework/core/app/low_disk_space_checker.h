@@ -10,8 +10,9 @@ class Image;
 
 namespace Framework::Core {
 
-/// Tells the player that a save could not be written: by a popup once a run, and a blinking button until the next
-/// write. It measures nothing itself.
+/// Tells the player that a save could not be written: by a popup once a run, and a blinking button until every file
+/// whose save failed has been written since. It measures nothing itself: it hears of each save through
+/// `Engine::Files::SaveFinished`.
 class LowDiskSpaceChecker : public Engine::Behaviour {
  public:
   static constexpr std::string_view LowDiskSpacePopUpName = "LowDiskSpaceWarningPopUp";
@@ -19,10 +20,6 @@ class LowDiskSpaceChecker : public Engine::Behaviour {
   static void Describe(Engine::TypeBuilder<LowDiskSpaceChecker>& type);
 
   static inline Engine::Ref<LowDiskSpaceChecker> Instance;
-
-  /// Hides the warning and runs `write`. If that throws `Engine::IoError`, logs it, warns the player and returns false.
-  /// Works without an instance.
-  static bool TryWrite(const std::function<void()>& write);
 
   void ShowLowDiskSpacePopUp();
   void ShowLowDiskSpaceWarning();
@@ -36,6 +33,7 @@ class LowDiskSpaceChecker : public Engine::Behaviour {
   void OnCreate() override;
   void OnDestroy() override { _warningBlinkTween.Kill(); }
   void BlinkTo(float alpha);
+  void SaveFinished(const std::filesystem::path& path, const std::optional<std::string>& error);
 
   Engine::Ref<Engine::GameObject> lowDiskSpaceUIWarning;
   Engine::Ref<Engine::Image> _lowDiskSpaceWarning;

@@ -22,21 +22,14 @@ std::string PersistentDataSaveManager::GetFileName(std::string_view plainText) {
 }
 
 void PersistentDataSaveManager::SaveState(ISaveState& obj) {
-  const std::filesystem::path path = PathOf(obj);
-  Engine::Files::Write(path, obj.GetState());
+  Engine::Files::Save(PathOf(obj), obj.GetState());
 }
 
 void PersistentDataSaveManager::LoadState(ISaveState& obj, bool& isDefault) {
-  const std::filesystem::path path = PathOf(obj);
-  isDefault = true;
-  if (const auto text = Engine::Files::ReadText(path)) {
-    try {
-      obj.LoadState(*text);
-      isDefault = false;
-    } catch (const DamagedStateError& error) {
-      Engine::Files::KeepAside(path, error.what());
-    }
-  }
+  // A file that can't be read at all is set aside like a damaged one, so that the next save can take its place.
+  isDefault =
+      Engine::Files::Load(PathOf(obj), [&](const std::string& text) { obj.LoadState(text); }, true) ==
+      Engine::Files::Generation::None;
   if (isDefault) obj.LoadDefaultState();
 }
 

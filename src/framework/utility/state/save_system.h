@@ -39,8 +39,8 @@ class ISaveSystem {
   }
 };
 
-/// Keeps each state in its own file in the data folder. A damaged file is kept aside; `Engine::IoError` reaches the
-/// caller.
+/// Keeps each state in its own file in the data folder, saved on the writer thread (see `Engine::Files::Save`). A
+/// damaged file is kept aside and its previous copy loaded.
 class PersistentDataSaveManager : public ISaveSystem {
  public:
   static std::string GetFileName(std::string_view plainText);
