@@ -18,7 +18,7 @@ TimeSpan SinceEpoch() {
 Clock::Clock() {
   Runtime& runtime = Runtime::Current();
   if (const auto start = runtime.Options().virtualClockStart) {
-    _virtualStart = DateTime(*start, DateTime::Kind::Utc);
+    _virtualStart = *start;
     _fixedOffset = TimeSpan();
     _frames = Time::FrameCount();
     runtime.On(Phase::Input).Subscribe([this] { _frames = Time::FrameCount(); });
@@ -26,9 +26,14 @@ Clock::Clock() {
 }
 
 DateTime Clock::UtcNow() const {
-  const DateTime now =
-      _virtualStart ? *_virtualStart + Monotonic() : DateTime::UnixEpoch() + SinceEpoch<std::chrono::system_clock>();
-  return now + TimeSpan(_skippedTicks);
+  const int64_t start = _virtualStart ? *_virtualStart : DateTime::UnixEpoch().Ticks();
+  const TimeSpan since = _virtualStart ? Monotonic() : SinceEpoch<std::chrono::system_clock>();
+  int64_t ticks = 0;
+  if (__builtin_add_overflow(start, since.Ticks(), &ticks) ||
+      __builtin_add_overflow(ticks, _skippedTicks.load(), &ticks)) {
+    ticks = since.Ticks() < 0 || _skippedTicks < 0 ? 0 : DateTime::MaxTicks;
+  }
+  return DateTime::Nearest(ticks, DateTime::Kind::Utc);
 }
 
 TimeSpan Clock::Monotonic() const {

@@ -10,7 +10,8 @@ namespace Engine {
 /// The runtime's wall clock and time zone; game code reads it through `DateTime::Now()`.
 ///
 /// When the runtime's options give a start time the clock is virtual: it follows the game's unscaled time, in UTC until
-/// `SetUtcOffset` says otherwise. Any thread may read it.
+/// `SetUtcOffset` says otherwise. Any thread may read it. A clock before year 1 or after 9999 reads as the nearest date
+/// in the calendar, so that the game still starts.
 class Clock {
  public:
   Clock();
@@ -30,7 +31,8 @@ class Clock {
   void SetUtcOffset(TimeSpan offset) { _fixedOffset = offset; }
 
  private:
-  std::optional<DateTime> _virtualStart;
+  /// In ticks, which may be outside the calendar.
+  std::optional<int64_t> _virtualStart;
   std::optional<TimeSpan> _fixedOffset;
   std::atomic<int64_t> _skippedTicks = 0;
   std::atomic<int64_t> _frames = 0;

@@ -138,6 +138,8 @@ DateTime::DateTime(int64_t ticks, Kind kind) : _ticks(ticks), _kind(kind) {
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, Kind kind)
     : DateTime(TicksOf(year, month, day, hour, minute, second).value_or(-1), kind) {}
 
+DateTime DateTime::Nearest(int64_t ticks, Kind kind) { return Saturated(ticks, kind); }
+
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 DateTime DateTime::UtcNow() { return Service<Clock>().UtcNow(); }
 

@@ -90,6 +90,8 @@ class DateTime {
   explicit DateTime(int64_t ticks, Kind kind = Kind::Unspecified);
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, Kind kind = Kind::Unspecified);
 
+  /// The date of those ticks, or the first or last date when they fall before year 1 or after 9999.
+  static DateTime Nearest(int64_t ticks, Kind kind = Kind::Unspecified);
   static DateTime MinValue() { return {}; }
   static DateTime MaxValue() { return DateTime(MaxTicks); }
   static DateTime UnixEpoch() { return {1970, 1, 1, 0, 0, 0, Kind::Utc}; }

@@ -76,6 +76,18 @@ TEST_F(DateTimeTest, TheVirtualClockFollowsUnscaledTimeAndOnlyTheWallClockSkips)
   EXPECT_EQ((DateTime::Now() - start).TotalSeconds(), 3601.5);
 }
 
+// A device clock set before year 1 or past 9999 reads as the nearest date, and the game still starts.
+TEST_F(DateTimeTest, AClockOutsideTheCalendarReadsAsItsNearestEnd) {
+  for (const auto& [start, year] : std::map<std::int64_t, int>{{-5, 1}, {DateTime::MaxTicks + 5, 9999}}) {
+    options.virtualClockStart = start;
+    Restart();
+    EXPECT_EQ(DateTime::UtcNow().Year(), year);
+    Service<Clock>().Skip(TimeSpan(year == 1 ? INT64_MIN / 2 : INT64_MAX / 2));
+    Step(3);
+    EXPECT_EQ(DateTime::Now().Year(), year);
+  }
+}
+
 TEST_F(RandomTest, TheSeedFixesTheSequence) {
   EXPECT_EQ(RandomGenerator(0).Next(), 0xE220A8397B1DCDAF);
   const float first = Random::Value();

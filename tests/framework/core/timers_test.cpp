@@ -64,6 +64,22 @@ TEST_F(Timers, ChangesCountFromTheRealRemainingTime) {
   EXPECT_EQ(CountLogged("Error when setting expire time"), 1);
 }
 
+// A device clock moved back three years, or reset to 1970, must not leave an egg years to hatch.
+TEST_F(Timers, NeverHaveMoreTimeLeftThanTheirLengthWhenTheClockGoesBack) {
+  TimeController& clock = Make();
+  const double toEpoch = (Engine::DateTime::UtcNow() - Engine::DateTime::UnixEpoch()).TotalSeconds();
+  for (const double back : {3 * 365 * 86400.0, toEpoch}) {
+    clock.StartTimer(60);
+    Wait(10);
+    Skip(-back);
+    Wait(1);
+    EXPECT_LE(clock.RemainingSeconds(), 60) << back;
+    const float start = Engine::Time::Now();
+    EXPECT_TRUE(StepUntil([this, before = finishes] { return finishes > before; }, 70)) << back;
+    EXPECT_NEAR(Engine::Time::Now() - start, 60, 2) << back;
+  }
+}
+
 TEST_F(Timers, ReadAsExpiredWhenTheyRanOutWhileTheAppWasAway) {
   TimeController& clock = Make();
   clock.StartTimer(600);

@@ -46,6 +46,15 @@ TEST_F(PetRecords, HaveAMeterThatRunsDownBetweenItsEnds) {
   EXPECT_THAT(events, testing::ElementsAre("changed", "changed", "max", "changed", "min"));
 }
 
+TEST_F(PetRecords, AMeterNeverReadsAboveWhatWasSetWhenTheClockGoesBackAndRunsDownFromThere) {
+  InteractiveFloatScriptableMax& food = Holder("Actor_Cat").Data().Food;
+  food.SetValue(80);
+  SkipHours(-3 * 365 * 24);
+  EXPECT_FLOAT_EQ(food.Value(), 80);
+  SkipHours(2);
+  EXPECT_FLOAT_EQ(food.Value(), 78);
+}
+
 TEST_F(PetRecords, AreRestoredEvenIntoAPetThatIsNotAwakeYet) {
   ActorData& saved = Holder("Actor_Cat").Data();
   saved.Food.SetValue(80);

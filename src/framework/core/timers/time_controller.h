@@ -33,7 +33,10 @@ class TimeController : public Managers::SaveSystem::SavableBehaviour<Timer> {
   bool IsLoaded() const { return _isLoaded; }
   /// Whether this frame made the periodic refresh.
   bool DidUpdate() const { return _didUpdate; }
-  void UpdateRemainingTime() { remainingTime = TimerTracker::TimerRemaining(timer); }
+  void UpdateRemainingTime() {
+    timer.FollowClockBack(Engine::DateTime::Now());
+    remainingTime = TimerTracker::TimerRemaining(timer);
+  }
   void UpdatePassedTime() { elapsedTime = TimerTracker::TimerElapsed(timer); }
 
   Timer& State() override { return timer; }

@@ -29,6 +29,13 @@ void Timer::SetExpireTime(Engine::DateTime dateTime) {
   IsInvalid = false;
 }
 
+void Timer::FollowClockBack(Engine::DateTime now) {
+  if (StartingTime <= now) return;
+  const Engine::TimeSpan length = ExpireTime - StartingTime;
+  StartingTime = now;
+  ExpireTime = Engine::DateTime::Nearest(now.Ticks() + std::max(length, Engine::TimeSpan()).Ticks(), now.GetKind());
+}
+
 void TimerTracker::TrackTimer(Timer& timer, std::function<void()> completed) {
   if (!completed) throw std::invalid_argument("completed");
   EnsurePersistent(_instance, "TimerTracker")._timers.push_back({timer, std::move(completed)});
@@ -49,6 +56,7 @@ void TimerTracker::OnFrame() {
   for (size_t i = _timers.size(); i-- > 0;) {
     const Entry& entry = _timers[i];
     const Engine::Ref<Timer> timer = entry.timer;
+    if (timer && !timer->IsInvalid) timer->FollowClockBack(now);
     if (!timer || timer->IsInvalid || timer->ExpireTime >= now) continue;
     Engine::Guarded(this, entry.completed);
     if (timer) timer->IsInvalid = true;

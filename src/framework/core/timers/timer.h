@@ -15,6 +15,9 @@ struct Timer : Engine::Tracked {
   /// In seconds.
   double Duration() const { return (ExpireTime - StartingTime).TotalSeconds(); }
   void From(const Timer& other) { *this = other; }
+  /// A clock moved back leaves the start ahead of `now`, and more time left than the timer's length: it then counts
+  /// from `now` again, keeping its length.
+  void FollowClockBack(Engine::DateTime now);
 
   /// Not counting: never started, paused or fired.
   bool IsInvalid = true;

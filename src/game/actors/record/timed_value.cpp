@@ -13,7 +13,11 @@ void TimedFloat::Describe(TypeBuilder<TimedFloat>& type) {
 }
 
 float TimedFloat::Value() const {
-  const TimeSpan elapsed = DateTime::Now() - LastModified();
+  const DateTime now = DateTime::Now();
+  // A stamp ahead of the clock, which was moved back, would read above what was set, and stay there until the clock
+  // caught up: it runs down from now instead.
+  if (LastModified() > now) SetTick(now.Ticks());
+  const TimeSpan elapsed = now - LastModified();
   double units = 0;
   switch (_elapsedMode) {
     case ElapsedMode::Days: units = elapsed.TotalDays(); break;

@@ -27,11 +27,12 @@ class TimedValue {
   Engine::DateTime LastModified() const { return Engine::DateTime(_ticks); }
   std::int64_t Ticks() const { return _ticks; }
   /// Kept within the calendar, since it comes from a saved file.
-  void SetTick(std::int64_t ticks) { _ticks = Engine::Clamp<std::int64_t>(ticks, 0, Engine::DateTime::MaxTicks); }
+  void SetTick(std::int64_t ticks) const { _ticks = Engine::Clamp<std::int64_t>(ticks, 0, Engine::DateTime::MaxTicks); }
 
  private:
   T _value{};
-  std::int64_t _ticks = 0;
+  /// A clock moved back brings it forward to now, even while reading (see `TimedFloat::Value`).
+  mutable std::int64_t _ticks = 0;
 };
 
 /// Reads 1 lower for each unit of time since it was set, also while the game is closed, and never below 0.
