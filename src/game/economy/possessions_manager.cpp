@@ -77,12 +77,18 @@ bool PossessionsManager::RemovePossession(std::string_view id) {
 bool PossessionsManager::HasPossessionExpired(std::string_view id, float expirationTimeInHours,
                                               Engine::DateTime& purchaseDateTime) const {
   purchaseDateTime = Engine::DateTime::MinValue();
-  const Possession* record = TryGetPossession(id);
+  Possession* record = TryGetPossession(id);
   if (!record) {
     WarnNotHeld(id);
     return true;
   }
-  const std::optional<Engine::DateTime> purchased = Framework::ParseBinaryText(record->DateTimePurchased);
+  std::optional<Engine::DateTime> purchased = Framework::ParseBinaryText(record->DateTimePurchased);
+  // Bought "later" than now, by a clock that has gone back: it would be held longer than it was bought for, so it counts
+  // from now, and the record says so at the next save.
+  if (const Engine::DateTime now = Engine::DateTime::Now(); purchased && *purchased > now) {
+    purchased = now;
+    record->DateTimePurchased = std::to_string(now.ToBinary());
+  }
   if (!purchased) {
     Engine::Log::Warning("Date Time Purchased not provided for {}!", id);
     return true;

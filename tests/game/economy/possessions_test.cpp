@@ -71,6 +71,7 @@ TEST_F(Shopping, APurchaseIsReportedAndOnDiskAtOnceButARefusalIsNotReported) {
   Wait(1);
   Coins().SetValue(12);
   Click("Buy Button");
+  Engine::Files::FinishSaves();
   EXPECT_NE(Engine::Files::ReadText(DataDir() / "gameData.json")->find(R"("ID":"food_cupcake","Amount":5)"),
             std::string::npos);
   Click("Buy Button");
@@ -102,6 +103,12 @@ TEST_F(Shopping, AnAdUnlockCountsDownFromTheFirstUnitAndThenExpires) {
   AwaitAds();
   Click("Buy Button");
   Wait(4);
+  EXPECT_EQ(TextOf("Countdown/Time"), "1d");
+
+  // A clock moved back a year leaves it a day, not a year and a day.
+  Restart();
+  Skip(-365 * 24);
+  Launch(button);
   EXPECT_EQ(TextOf("Countdown/Time"), "1d");
 
   Restart();
