@@ -7,7 +7,7 @@ pkg_check_modules(fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(backends REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image glesv2 freetype2 harfbuzz fribidi fontconfig openal vorbisfile yaml-0.1 spdlog
+                  sdl2 SDL2_image x11 glesv2 freetype2 harfbuzz fribidi fontconfig openal vorbisfile yaml-0.1 spdlog
                   libzstd)
 
 add_library(engine-libraries INTERFACE)

@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <ctime>
 #include <sstream>
 
@@ -217,7 +219,7 @@ wait 2
 )steps"},
 };
 
-void TownMoments(benchmark::State& state) {
+void PlayMoments(benchmark::State& state) {
   Town town;
   town.Play("wait 2");
   FrameTimes times;
@@ -238,6 +240,20 @@ void TownMoments(benchmark::State& state) {
   town.Play().CheckLog();
   state.counters["draw_calls"] = static_cast<double>(times.mostDrawCalls);
 }
+
+void TownMoments(benchmark::State& state) { PlayMoments(state); }
 BENCHMARK(TownMoments)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same on a disk whose every sync takes the argument's milliseconds, as a cheap phone's flash does. It needs the
+/// slow-sync library preloaded (`LD_PRELOAD=build/release/bin/libslow-sync.so`). The target is still no frame over
+/// 16 ms: saves are written on a thread of their own.
+void TownMomentsOnSlowSync(benchmark::State& state) {
+  auto* delay = static_cast<std::atomic<int>*>(dlsym(RTLD_DEFAULT, "vostrel_sync_delay_ms"));
+  if (!delay) return state.SkipWithError("libslow-sync.so is not preloaded");
+  const int before = delay->exchange(static_cast<int>(state.range(0)));
+  PlayMoments(state);
+  delay->store(before);
+}
+BENCHMARK(TownMomentsOnSlowSync)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

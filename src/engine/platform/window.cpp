@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/platform/input.h"
+#include "engine/platform/lost_display.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 
@@ -28,6 +29,12 @@ Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Service
 
 constexpr std::string_view WidthKey = "WindowWidth", HeightKey = "WindowHeight";
 
+/// Before SDL's video starts too, which keeps the handlers it finds and puts them back when it ends.
+std::unique_ptr<GlContext> OpenWindowed(const char* title, Vec2Int size) {
+  SaveIfTheDisplayGoesAway();
+  return GlContext::CreateWindowed(title, size.x, size.y);
+}
+
 }  // namespace
 
 Vec2Int Window::Fit(Vec2Int wanted, Vec2Int room) {
@@ -45,9 +52,10 @@ Vec2Int Window::Fit(Vec2Int wanted, Vec2Int room) {
   return {RoundToInt(size.x), RoundToInt(size.y)};
 }
 
-Window::Window(const char* title, Vec2Int size) : _context(GlContext::CreateWindowed(title, size.x, size.y)) {
+Window::Window(const char* title, Vec2Int size) : _context(OpenWindowed(title, size)) {
   SDL_SetWindowMinimumSize(_context->Window(), LeastSize.x, LeastSize.y);
   SDL_GL_SetSwapInterval(1);
+  SaveIfTheDisplayGoesAway();
   // The screen may be smaller than the size asked for: cut off by it, the window would hide the HUD's buttons.
   Apply(Fit(size, Room()));
 }

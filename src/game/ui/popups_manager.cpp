@@ -45,6 +45,8 @@ void PopupIdentifier::Describe(TypeBuilder<PopupIdentifier>& type) {
 void PopupsManager::Describe(TypeBuilder<PopupsManager>& type) {
   type.Base<Behaviour>()
       .Property("ShowingAnyPopup", &PopupsManager::ShowingAnyPopup)
+      // Those that ignore the queue, such as the one for too few coins, count too.
+      .Property("AnyPopupVisible", [](PopupsManager&) { return Service<Popups>().TopVisible() != nullptr; })
       .Property("QueuedCount", [](PopupsManager& self) { return static_cast<int>(self._popupsQueueList.size()); })
       .Method("CloseShownPopup", &PopupsManager::CloseShownPopup)
       .Method("HideAllPopups", &PopupsManager::HideAllPopups)

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -124,6 +125,32 @@ TEST_F(WindowTest, PausesWhileHiddenAndWhenTerminated) {
   Play({{Xdotool("search --name Test windowunmap --sync %1 sleep 1 windowmap %1 &"), "resume"},
         {[] { std::raise(SIGTERM); }, "pause"}});
   EXPECT_THAT(seen, ElementsAre("pause", "resume", "pause"));
+}
+
+// Another program destroys the window: the requests that follow fail, and the game quits as when it is closed.
+TEST_F(WindowTest, QuitsAndSavesWhenItsWindowIsDestroyedFromOutside) {
+  Play({{Xdotool("search --name Test windowclose %1"), "pause"}});
+  EXPECT_THAT(seen, ElementsAre("pause"));
+}
+
+// Another program kills the game's connection to the display, which ends the process: it saves first.
+TEST_F(WindowTest, SavesBeforeTheEndWhenTheDisplayIsTakenAway) {
+  // The child that plays it runs this test again from the start, and finds the parent's name.
+  const auto name = std::filesystem::temp_directory_path() / fmt::format("vostrel-lost-display-{}", getpid());
+  setenv("VOSTREL_LOST_DISPLAY_MARKER", name.c_str(), 0);
+  const std::filesystem::path marker = std::getenv("VOSTREL_LOST_DISPLAY_MARKER");
+  std::filesystem::remove(marker);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        GetRuntime().PauseChanged.Subscribe([&](bool paused) {
+          if (paused) Files::Save(marker, "saved");
+        });
+        Play({{Xdotool("search --name Test windowkill %1"), "never"}});
+      },
+      testing::ExitedWithCode(1), "");
+  EXPECT_EQ(Files::Read(marker), "saved");
+  std::filesystem::remove(marker);
 }
 
 TEST(NoDisplayTest, IsOneClearMessage) {
