@@ -37,7 +37,7 @@ target_link_libraries(test-services-files PRIVATE PkgConfig::httplib)
 
 # These also run under ThreadSanitizer.
 add_custom_target(threaded-tests)
-foreach(module engine-async services-ads services-files services-fileservice)
+foreach(module engine-async engine-platform services-ads services-files services-fileservice)
   add_dependencies(threaded-tests test-${module})
   set_property(TEST ${module} APPEND PROPERTY LABELS threaded)
 endforeach()
@@ -83,6 +83,7 @@ endforeach()
 
 add_test(NAME kills COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/run ${script_drive} 5)
 add_test(NAME full-disk COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/run ${script_drive} 5 full)
+add_test(NAME nearly-full-disk COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/run ${script_drive} 5 nearly)
 add_test(NAME monkey COMMAND ${CMAKE_SOURCE_DIR}/tests/monkey/run ${script_drive} 60 4 2
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
 # The data folders of earlier builds still load, and a seed gives one run.
@@ -92,4 +93,6 @@ add_test(NAME seeds COMMAND ${CMAKE_SOURCE_DIR}/tests/seeds/run ${script_drive} 
 # Every popup, view and scene with a text, once in each language, with a screenshot of each.
 add_test(NAME languages COMMAND ${CMAKE_SOURCE_DIR}/tests/languages/run ${script_drive}
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
-set_tests_properties(kills full-disk monkey saves seeds languages PROPERTIES LABELS game TIMEOUT ${game_timeout})
+add_test(NAME folder-sync COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/synced ${script_drive} $<TARGET_FILE:slow-sync>)
+set_tests_properties(kills full-disk nearly-full-disk monkey saves seeds languages folder-sync
+                     PROPERTIES LABELS game TIMEOUT ${game_timeout})
