@@ -340,10 +340,11 @@ int64_t FreeDiskSpaceMegabytes() {
 }
 
 void SimulateWriteFailure(bool failing) {
-  SimulateWriteFailure(failing ? std::function<bool(const fs::path&)>([](const fs::path&) { return true; }) : nullptr);
+  SimulateWriteFailureWhere(failing ? std::function<bool(const fs::path&)>([](const fs::path&) { return true; })
+                                    : nullptr);
 }
 
-void SimulateWriteFailure(std::function<bool(const fs::path&)> failing) {
+void SimulateWriteFailureWhere(std::function<bool(const fs::path&)> failing) {
   Simulation& simulation = Service<Simulation>();
   const std::scoped_lock lock(simulation.mutex);
   simulation.failingWrites = std::move(failing);

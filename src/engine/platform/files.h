@@ -81,7 +81,7 @@ int64_t FreeDiskSpaceMegabytes();
 /// Makes every `Write` run out of space half way through.
 void SimulateWriteFailure(bool failing);
 /// Calls `failing` with each path about to be written: true makes that write run out of space.
-void SimulateWriteFailure(std::function<bool(const std::filesystem::path&)> failing);
+void SimulateWriteFailureWhere(std::function<bool(const std::filesystem::path&)> failing);
 void SimulateFreeDiskSpace(std::optional<int64_t> megabytes);
 
 }  // namespace Files

@@ -24,7 +24,8 @@ class Store : public Tracked {
   Store() {
     Runtime::Current().PauseChanged.Subscribe(this, &Store::FlushIfPaused);
     Files::SaveFinished().Subscribe(this, &Store::Saved);
-    Files::Load(_path, [this](const std::string& text) { entries = Json::Read<Entries>(text); }, true);
+    Files::Load(
+        _path, [this](const std::string& text) { entries = Json::Read<Entries>(text); }, true);
   }
 
   ~Store() override { Flush(); }

@@ -30,9 +30,7 @@ SharedGarbageState& Shared() { return Engine::Service<SharedGarbageState>(); }
 void StoreLastActive() { Engine::Preferences::SetString(GarbageHandler::PlayerPrefsKey, NowAsBinaryText()); }
 
 /// Nothing if it was never stored, or is no date.
-std::optional<DateTime> LastActive() {
-  return ParseBinaryText(Engine::Preferences::GetString(GarbageHandler::PlayerPrefsKey));
-}
+std::optional<DateTime> LastActive() { return LoadPastMoment(GarbageHandler::PlayerPrefsKey); }
 
 }  // namespace
 

@@ -42,7 +42,8 @@ void SaveManager::HandleAwake(ManagerRunner& runner) {
 void SaveManager::ProcessLoad(RoomStateData&, Engine::Ref<Engine::Scene> scene) {
   if (!scene || !scene->IsLoaded()) return;
   // A content error is the scene's fault, and leaves the file as it is.
-  Files::Load(Files::DataFolder() / _saveLocation, [&](const std::string& bytes) { _sceneSaveSystem.Load(bytes, *scene); });
+  Files::Load(Files::DataFolder() / _saveLocation,
+              [&](const std::string& bytes) { _sceneSaveSystem.Load(bytes, *scene); });
   _restoredScene = scene;
 }
 
@@ -76,9 +77,7 @@ void SaveManager::ReadGameData() {
   if (firstLaunch) WriteGameData();
 }
 
-void SaveManager::WriteGameData() {
-  Files::Save(GameDataPath(), Engine::Json::Write(_commonJsonData));
-}
+void SaveManager::WriteGameData() { Files::Save(GameDataPath(), Engine::Json::Write(_commonJsonData)); }
 
 void SaveManager::SaveToyInfo(const ToyJsonInfo& toyJsonInfo) {
   std::ranges::replace_if(

@@ -83,8 +83,8 @@ bool PossessionsManager::HasPossessionExpired(std::string_view id, float expirat
     return true;
   }
   std::optional<Engine::DateTime> purchased = Framework::ParseBinaryText(record->DateTimePurchased);
-  // Bought "later" than now, by a clock that has gone back: it would be held longer than it was bought for, so it counts
-  // from now, and the record says so at the next save.
+  // Bought "later" than now, by a clock that has gone back: it would be held longer than it was bought for, so it
+  // counts from now, and the record says so at the next save.
   if (const Engine::DateTime now = Engine::DateTime::Now(); purchased && *purchased > now) {
     purchased = now;
     record->DateTimePurchased = std::to_string(now.ToBinary());

@@ -71,7 +71,7 @@ TEST_F(AppFrame, FailedWritesShowThePopupOnceAndBlinkUntilTheFailedFileIsWritten
 
   // A nearly full disk: the small files still fit, the values do not, and the warning stays.
   const auto values = Engine::Files::DataFolder() / PersistentDataSaveManager::GetFileName("ScriptableSystemSaveId");
-  Engine::Files::SimulateWriteFailure([&](const std::filesystem::path& path) { return path == values; });
+  Engine::Files::SimulateWriteFailureWhere([&](const std::filesystem::path& path) { return path == values; });
   Engine::Preferences::SetInt("small", 1);
   Engine::Preferences::Flush();
   Engine::Files::FinishSaves();
@@ -86,6 +86,19 @@ TEST_F(AppFrame, FailedWritesShowThePopupOnceAndBlinkUntilTheFailedFileIsWritten
   EXPECT_FALSE(Find("Low Disk Warning").ActiveSelf());
   EXPECT_TRUE(LowDiskSpaceChecker::Instance->HasEnoughDiskSpace());
   EXPECT_EQ(Engine::Scenes::FindComponents<Engine::Popup>(Engine::Inactive::Include).size(), 1);
+}
+
+TEST_F(AppFrame, AFailedPreferencesWriteWarnsToo) {
+  Install();
+  Load("- {template: app/camera}\n- {name: Ui, Canvas: {}, children: [{template: app/low_disk_warning}]}");
+  Engine::Files::SimulateWriteFailureWhere(
+      [](const std::filesystem::path& path) { return path.filename() == "preferences.json"; });
+  Engine::Preferences::SetInt("small", 1);
+  Engine::Preferences::Flush();
+  Engine::Files::FinishSaves();
+  Step();
+  EXPECT_EQ(Engine::Scenes::FindComponents<Engine::Popup>(Engine::Inactive::Include).size(), 1);
+  EXPECT_TRUE(Find("Low Disk Warning").ActiveSelf());
 }
 
 // A failure before the warning exists, such as while the values load, still shows once it does.

@@ -1,3 +1,5 @@
+#include "engine/core/clock.h"
+#include "engine/platform/preferences.h"
 #include "framework/utility/collections/generic_object_pool.h"
 #include "framework/utility/collections/list_extensions.h"
 #include "framework/utility/collections/randomizer.h"
@@ -5,6 +7,7 @@
 #include "framework/utility/events/func_extensions.h"
 #include "framework/utility/events/invoke_each.h"
 #include "framework/utility/text/string_extensions.h"
+#include "framework/utility/timing/binary_date.h"
 #include "framework/utility/timing/coroutine_runner.h"
 #include "framework/utility/timing/life_cycle_events.h"
 #include "framework/utility/timing/ticker.h"
@@ -62,6 +65,23 @@ TEST(NumberRange, BoundsCountAsAsked) {
   EXPECT_FALSE(NumberRange(5, 2).Verify(3));
   EXPECT_THAT(NumberRange(5, 2).GetArray(), ElementsAre(2, 3, 4, 5));
   EXPECT_THROW(NumberRange(1, 1), std::invalid_argument);
+}
+
+// A clock set back three years must not leave a daily gift, the garbage or the rating three years away.
+TEST_F(HelpersTest, AKeptMomentAfterNowLoadsAsNowAndStaysSo) {
+  using Engine::Preferences::SetString, Engine::Preferences::GetString;
+  EXPECT_FALSE(LoadPastMoment("never"));
+  SetString("damaged", "12x");
+  EXPECT_FALSE(LoadPastMoment("damaged"));
+  SetString("earlier", NowAsBinaryText());
+  const std::string earlier = GetString("earlier");
+  Engine::Service<Engine::Clock>().Skip(Engine::TimeSpan::FromHours(2));
+  EXPECT_EQ(LoadPastMoment("earlier"), ParseBinaryText(earlier));
+
+  Engine::Service<Engine::Clock>().Skip(Engine::TimeSpan::FromDays(-3 * 365));
+  const Engine::DateTime now = Engine::DateTime::Now();
+  EXPECT_EQ(LoadPastMoment("earlier"), now);
+  EXPECT_EQ(ParseBinaryText(GetString("earlier")), now);
 }
 
 TEST_F(HelpersTest, ARandomizerHandsEachNumberOutOnceUntilReset) {

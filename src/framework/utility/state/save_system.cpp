@@ -21,15 +21,13 @@ std::string PersistentDataSaveManager::GetFileName(std::string_view plainText) {
   return name + ".json";
 }
 
-void PersistentDataSaveManager::SaveState(ISaveState& obj) {
-  Engine::Files::Save(PathOf(obj), obj.GetState());
-}
+void PersistentDataSaveManager::SaveState(ISaveState& obj) { Engine::Files::Save(PathOf(obj), obj.GetState()); }
 
 void PersistentDataSaveManager::LoadState(ISaveState& obj, bool& isDefault) {
   // A file that can't be read at all is set aside like a damaged one, so that the next save can take its place.
   isDefault =
-      Engine::Files::Load(PathOf(obj), [&](const std::string& text) { obj.LoadState(text); }, true) ==
-      Engine::Files::Generation::None;
+      Engine::Files::Load(
+          PathOf(obj), [&](const std::string& text) { obj.LoadState(text); }, true) == Engine::Files::Generation::None;
   if (isDefault) obj.LoadDefaultState();
 }
 

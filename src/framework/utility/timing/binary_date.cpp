@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/platform/preferences.h"
+
 namespace Framework {
 
 std::string NowAsBinaryText() { return std::to_string(Engine::DateTime::Now().ToBinary()); }
@@ -15,6 +17,14 @@ std::optional<Engine::DateTime> ParseBinaryText(std::string_view text) {
   } catch (const std::out_of_range&) {
     return {};
   }
+}
+
+std::optional<Engine::DateTime> LoadPastMoment(std::string_view preferencesKey) {
+  const std::optional<Engine::DateTime> moment = ParseBinaryText(Engine::Preferences::GetString(preferencesKey));
+  if (!moment || *moment <= Engine::DateTime::Now()) return moment;
+  const std::string now = NowAsBinaryText();
+  Engine::Preferences::SetString(preferencesKey, now);
+  return ParseBinaryText(now);
 }
 
 }  // namespace Framework

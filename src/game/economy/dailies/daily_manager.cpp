@@ -27,8 +27,8 @@ bool HasDayPassedSince(std::string_view time) {
 
 /// A damaged time reads as none: it would never become a day old.
 std::string LoadTime(std::string_view key) {
-  std::string time = Engine::Preferences::GetString(key);
-  return Framework::ParseBinaryText(time) ? time : "";
+  const std::optional<Engine::DateTime> time = Framework::LoadPastMoment(key);
+  return time ? std::to_string(time->ToBinary()) : "";
 }
 
 std::string StoreNow(std::string_view key) {

@@ -40,8 +40,7 @@ void RatingPopUpHandler::OnCreate() {
 }
 
 void RatingPopUpHandler::OnFirstFrame() {
-  const std::optional<DateTime> lastVisit =
-      Framework::ParseBinaryText(Preferences::GetString(LastTimeOpenedAppPrefsKey));
+  const std::optional<DateTime> lastVisit = Framework::LoadPastMoment(LastTimeOpenedAppPrefsKey);
   if (!lastVisit) return SaveAppOpenedTime();
   if (!AppWasRated() && (DateTime::Now() - *lastVisit).Days() >= 1) ScheduleRatingWindow();
 }
