@@ -37,10 +37,15 @@ target_link_libraries(test-services-files PRIVATE PkgConfig::httplib)
 
 # These also run under ThreadSanitizer.
 add_custom_target(threaded-tests)
-foreach(module engine-async engine-platform services-ads services-files services-fileservice)
+foreach(module engine-async services-ads services-files services-fileservice)
   add_dependencies(threaded-tests test-${module})
   set_property(TEST ${module} APPEND PROPERTY LABELS threaded)
 endforeach()
+# Saves are written on a thread of the pool. The window's tests stay out: the X and software OpenGL libraries that they
+# draw with can't be seen into, and are reported wrongly.
+add_dependencies(threaded-tests test-engine-platform)
+add_test(NAME engine-platform-saving COMMAND test-engine-platform --gtest_brief=1 --gtest_filter=StorageTest.*)
+set_tests_properties(engine-platform-saving PROPERTIES LABELS threaded TIMEOUT 600)
 
 # Scripts start the programs themselves; in a cross build they are handed starters that go through the emulator.
 function(vostrel_started_by_scripts target result)

@@ -91,7 +91,10 @@ void KeepPrevious(const fs::path& path) {
     if (const auto bytes = Read(path)) WriteReplacing(PreviousOf(path), *bytes, false);
     return;
   }
-  if (std::rename(linked.c_str(), PreviousOf(path).c_str()) != 0) unlink(linked.c_str());
+  // When the previous copy is that very file already, as a kill just after this leaves it, the rename does nothing and
+  // leaves the link behind.
+  std::rename(linked.c_str(), PreviousOf(path).c_str());
+  unlink(linked.c_str());
 }
 
 void WriteReplacing(const fs::path& path, std::string_view bytes, bool keepPrevious) {

@@ -110,6 +110,19 @@ TEST_F(StorageTest, SavesLandInOrderWithTheLatestWinningByThePausesEnd) {
   EXPECT_TRUE(previous >= 1 && previous < 50) << previous;
 }
 
+// A kill between keeping the previous copy and renaming the new file leaves both names on one file.
+TEST_F(StorageTest, ASaveAfterAKillBetweenItsRenamesLeavesNothingBehind) {
+  const auto path = DataDir() / "values.json";
+  Files::Save(path, "1");
+  Files::FinishSaves();
+  std::filesystem::create_hard_link(path, Files::PreviousOf(path));
+  Files::Save(path, "2");
+  Files::FinishSaves();
+  EXPECT_EQ(Files::Read(path), "2");
+  EXPECT_EQ(Files::Read(Files::PreviousOf(path)), "1");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir()), {}), 2);
+}
+
 // Whatever is in a saved file's place that the game can't have written is set aside unparsed, and the previous copy
 // comes back; without one, nothing loads and the next save takes the place.
 TEST_F(StorageTest, AnUnusableSavedFileIsSetAsideAndItsPreviousCopyLoads) {
