@@ -267,7 +267,7 @@ Generation Load(const fs::path& path, const std::function<void(const std::string
         return generation;
       } catch (const ContentError&) {
         throw;  // the reader is at fault, not the file
-      } catch (const std::runtime_error& error) {
+      } catch (const std::exception& error) {
         problem = error.what();
       }
     }

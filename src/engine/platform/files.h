@@ -59,9 +59,9 @@ const std::set<std::filesystem::path>& FailedSaves();
 /// Which copy of a saved file `Load` used.
 enum class Generation { None, Current, Previous };
 
-/// Reads a saved file into `parse`, which throws `std::runtime_error` for bytes that are damaged. A file that is
-/// damaged, too large, not a plain file or can't be read is kept aside, and then its previous copy is tried. Other
-/// errors reach the caller and leave the file as it is. `text` drops a leading byte-order mark.
+/// Reads a saved file into `parse`, which throws for bytes that are damaged. A file that is damaged, too large, not a
+/// plain file or can't be read is kept aside, and then its previous copy is tried. A `ContentError`, which is the
+/// reader's fault, reaches the caller and leaves the file as it is. `text` drops a leading byte-order mark.
 Generation Load(const std::filesystem::path& path, const std::function<void(const std::string& bytes)>& parse,
                 bool text = false);
 
