@@ -84,10 +84,10 @@ bool PossessionsManager::HasPossessionExpired(std::string_view id, float expirat
   }
   std::optional<Engine::DateTime> purchased = Framework::ParseBinaryText(record->DateTimePurchased);
   // Bought "later" than now, by a clock that has gone back: it would be held longer than it was bought for, so it
-  // counts from now, and the record says so at the next save.
+  // counts from now, and unless it is only a moment ahead, the record says so at the next save.
   if (const Engine::DateTime now = Engine::DateTime::Now(); purchased && *purchased > now) {
+    if (*purchased - now > Framework::ClockSetBackAfter) record->DateTimePurchased = std::to_string(now.ToBinary());
     purchased = now;
-    record->DateTimePurchased = std::to_string(now.ToBinary());
   }
   if (!purchased) {
     Engine::Log::Warning("Date Time Purchased not provided for {}!", id);

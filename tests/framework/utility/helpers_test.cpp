@@ -78,6 +78,11 @@ TEST_F(HelpersTest, AKeptMomentAfterNowLoadsAsNowAndStaysSo) {
   Engine::Service<Engine::Clock>().Skip(Engine::TimeSpan::FromHours(2));
   EXPECT_EQ(LoadPastMoment("earlier"), ParseBinaryText(earlier));
 
+  // A clock put right by a few seconds leaves what was saved alone.
+  Engine::Service<Engine::Clock>().Skip(Engine::TimeSpan::FromHours(-2) - Engine::TimeSpan::FromSeconds(30));
+  EXPECT_EQ(LoadPastMoment("earlier"), Engine::DateTime::Now());
+  EXPECT_EQ(GetString("earlier"), earlier);
+
   Engine::Service<Engine::Clock>().Skip(Engine::TimeSpan::FromDays(-3 * 365));
   const Engine::DateTime now = Engine::DateTime::Now();
   EXPECT_EQ(LoadPastMoment("earlier"), now);

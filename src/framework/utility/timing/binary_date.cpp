@@ -21,10 +21,13 @@ std::optional<Engine::DateTime> ParseBinaryText(std::string_view text) {
 
 std::optional<Engine::DateTime> LoadPastMoment(std::string_view preferencesKey) {
   const std::optional<Engine::DateTime> moment = ParseBinaryText(Engine::Preferences::GetString(preferencesKey));
-  if (!moment || *moment <= Engine::DateTime::Now()) return moment;
-  const std::string now = NowAsBinaryText();
-  Engine::Preferences::SetString(preferencesKey, now);
-  return ParseBinaryText(now);
+  const Engine::DateTime now = Engine::DateTime::Now();
+  if (!moment || *moment <= now) return moment;
+  // A little ahead is a clock put right, and reads as now without being rewritten.
+  if (*moment - now <= ClockSetBackAfter) return now;
+  const std::string kept = NowAsBinaryText();
+  Engine::Preferences::SetString(preferencesKey, kept);
+  return ParseBinaryText(kept);
 }
 
 }  // namespace Framework
