@@ -1,5 +1,6 @@
 #include "engine/platform/lost_display.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/engine.h"
@@ -10,12 +11,20 @@
 namespace Engine {
 namespace {
 
+/// Errors may come on any thread that draws, and many in a row.
+std::atomic<bool> refused = false;
+
 /// A window destroyed from outside makes each later request on it fail. Xlib's own answer is to end the process on
 /// the spot, which loses the child's progress: the game quits instead, as when its window is closed, and that saves.
 int OnError(Display*, XErrorEvent* error) {
-  if (!Runtime::Exists() || Runtime::Current().IsQuitting()) return 0;
+  if (!Runtime::Exists() || refused.exchange(true)) return 0;
   Log::Warning("The display refused a request (error {}), so the game saves and quits", error->error_code);
-  Runtime::Current().Quit();
+  // A paused game runs no frames, so the main thread quits at once rather than waiting for one.
+  if (IsMainThread()) {
+    Runtime::Current().Quit();
+  } else {
+    PostToMain([] { Runtime::Current().Quit(); });
+  }
   return 0;
 }
 
@@ -32,6 +41,7 @@ int OnLostConnection(Display*) {
 }  // namespace
 
 void SaveIfTheDisplayGoesAway() {
+  refused = false;
   XSetErrorHandler(OnError);
   XSetIOErrorHandler(OnLostConnection);
 }
