@@ -168,7 +168,7 @@ class Writer {
     try {
       WriteReplacing(path, bytes, true);
       return std::nullopt;
-    } catch (const IoError& error) {
+    } catch (const std::exception& error) {  // anything else would leave the queue draining for good
       Log::Warning("{}", error.what());
       return error.what();
     }
