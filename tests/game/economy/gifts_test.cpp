@@ -28,7 +28,11 @@ class Gifts : public Testing::StickersTest {
 
   static GiftsManager& Manager() { return *FindManager<GiftsManager>(); }
   /// What the file on disk holds, not the game's memory.
-  std::string SavedGameData() { return Files::ReadText(DataDir() / "gameData.json").value_or(""); }
+  /// Once the writer thread has written what was saved.
+  std::string SavedGameData() {
+    Files::FinishSaves();
+    return Files::ReadText(DataDir() / "gameData.json").value_or("");
+  }
 
   static Ref<GiftPopup> ShownGift() {
     const Ref<Popup> popup = Service<Popups>().FindLive("GiftPopup");
