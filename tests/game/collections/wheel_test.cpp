@@ -178,6 +178,7 @@ TEST_F(Wheel, AnOpenedPacksStickersAreOnDiskAtOnce) {
   Saves().SavePackInfo(StickerPackType::Mixed, 1);
   PopupStickersSystem& popup = Open(true);
   OpenPack(popup);
+  Files::FinishSaves();  // what the writer thread may still hold
   const std::string onDisk = Files::ReadText(DataDir() / "gameData.json").value_or("");
   EXPECT_THAT(onDisk, testing::HasSubstr("\"page\":2,\"position\":1"));
 }
