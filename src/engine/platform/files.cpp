@@ -130,12 +130,9 @@ class Writer {
     }
     {
       const std::scoped_lock lock(_mutex);
-      const auto waiting = std::ranges::find(_queue, path, &Pending::path);
-      if (waiting != _queue.end()) {
-        waiting->bytes = std::move(bytes);
-      } else {
-        _queue.push_back({path, std::move(bytes)});
-      }
+      // Every save is written, in order, even one that a later save of the same file will replace: folding them
+      // would make the kept previous copy depend on how fast the writer happened to be, and a seed give two runs.
+      _queue.push_back({path, std::move(bytes)});
       if (std::exchange(_draining, true)) return;
     }
     Service<Scheduler>().PostToPool([this] { Drain(); });
