@@ -1,5 +1,7 @@
 #include "playthrough.h"
 
+#include <filesystem>
+
 #include "app/game.h"
 #include "engine/core/clock.h"
 #include "engine/platform/device.h"
@@ -45,6 +47,23 @@ void Playthrough::Restart() {
   _options.virtualClockStart = Service<Engine::Clock>().UtcNow().Ticks();
   _options.screenSize = Service<Engine::Screen>().Size();
   Close();
+  Launch(reachable);
+}
+
+void Playthrough::Kill() {
+  namespace fs = std::filesystem;
+  const fs::path data = _options.dataDir;
+  if (data.empty()) throw Failure("kill needs a data folder");
+  const fs::path kept = data.parent_path() / (data.filename().string() + ".killed");
+  fs::remove_all(kept);
+  fs::copy(data, kept, fs::copy_options::recursive);
+  const bool reachable = Service<Engine::Device>().IsReachable();
+  _options.virtualClockStart = Service<Engine::Clock>().UtcNow().Ticks();
+  _options.screenSize = Service<Engine::Screen>().Size();
+  Close();
+  // Whatever closing wrote is what a killed game never gets to write.
+  fs::remove_all(data);
+  fs::rename(kept, data);
   Launch(reachable);
 }
 

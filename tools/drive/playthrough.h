@@ -23,6 +23,8 @@ class Playthrough {
   void Wait(double seconds);
   /// As closing the window and starting the game again does. The device stays as it is.
   void Restart();
+  /// As the system killing the game and the player starting it again: only what was already on disk is kept.
+  void Kill();
   /// As closing the window does.
   void Close();
 

@@ -83,6 +83,7 @@ void Interpreter::AddDeviceCommands() {
   _commands["pause"] = {0, 0, [this](Words) { _play.Game().SetPaused(true); }};
   _commands["resume"] = {0, 0, [this](Words) { _play.Game().SetPaused(false); }};
   _commands["restart"] = {0, 0, [this](Words) { _play.Restart(); }};
+  _commands["kill"] = {0, 0, [this](Words) { _play.Kill(); }};
   _commands["skip"] = {1, 1, [](Words w) { Service<Clock>().Skip(TimeSpan::FromSeconds(Number(w[0]))); }};
   _commands["size"] = {1, 1, [this](Words w) {
                          Service<Screen>().SetSize(ParseSize(w[0]));
