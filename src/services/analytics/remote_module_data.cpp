@@ -18,7 +18,9 @@ REGISTER_TYPE(FirebaseRemoteDataHolderBase, "CasualFirebase.FirebaseRemoteDataHo
 REGISTER_TYPE(FirebaseRemoteModuleData, "CasualFirebase.FirebaseRemoteModuleData");
 
 void FirebaseRemoteDataHolderBase::Describe(Engine::TypeBuilder<FirebaseRemoteDataHolderBase>& type) {
-  type.Base<Engine::Asset>().Property("HasValidData", &FirebaseRemoteDataHolderBase::HasValidData);
+  type.Base<Engine::Asset>()
+      .Property("HasValidData", &FirebaseRemoteDataHolderBase::HasValidData)
+      .Method("SetData", [](FirebaseRemoteDataHolderBase& self, const std::string& json) { self.SetData(json); });
 }
 
 void FirebaseRemoteDataHolderBase::SetData(const std::string& jsonData) {
