@@ -16,9 +16,9 @@ using Services::AdsCaller;
 namespace {
 
 template <class T>
-void EnableTagged(std::string_view tag) {
+void SetTaggedEnabled(std::string_view tag, bool enabled) {
   const Ref<GameObject> object = Scenes::FindObjectWithTag(tag);
-  if (const Ref<T> component = object ? object->GetComponent<T>() : nullptr) component->SetEnabled(true);
+  if (const Ref<T> component = object ? object->GetComponent<T>() : nullptr) component->SetEnabled(enabled);
 }
 
 Task<> FadeOutAfterInterstitial(std::string sceneName) {
@@ -62,6 +62,11 @@ void UnloadZoomedInScene::Describe(TypeBuilder<UnloadZoomedInScene>& type) {
       .Method("UnloadScene", [](UnloadZoomedInScene&, const std::string& name, bool withAd) { Unload(name, withAd); });
 }
 
+void UnloadZoomedInScene::SetTownCameraEnabled(bool enabled) {
+  SetTaggedEnabled<Camera>("MainCamera", enabled);
+  SetTaggedEnabled<AudioListener>("Audio Listener", enabled);
+}
+
 void UnloadZoomedInScene::UnloadScene(const std::string& sceneName) {
   OnBeforeCloseScene.Raise();
   Unload(sceneName, false);
@@ -69,8 +74,7 @@ void UnloadZoomedInScene::UnloadScene(const std::string& sceneName) {
 
 void UnloadZoomedInScene::Unload(const std::string& sceneName, bool withInterstitial) {
   FadeToBlack::Instance->UnloadSceneWithFade(sceneName, [sceneName, withInterstitial] {
-    EnableTagged<Camera>("MainCamera");
-    EnableTagged<AudioListener>("Audio Listener");
+    SetTownCameraEnabled(true);
     if (withInterstitial && Services::CooldownInterstitialAdsHandler::Instance()) {
       FadeOutAfterInterstitial(sceneName);
     } else {

@@ -9,6 +9,8 @@ class UnloadZoomedInScene : public Engine::Behaviour {
  public:
   static void Describe(Engine::TypeBuilder<UnloadZoomedInScene>& type);
   static void Unload(const std::string& sceneName, bool withInterstitial);
+  /// A zoomed-in scene draws and hears in place of the town: the town's camera and listener are off while it is open.
+  static void SetTownCameraEnabled(bool enabled);
 
   Engine::Event<> OnBeforeCloseScene;
 

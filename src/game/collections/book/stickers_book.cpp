@@ -11,6 +11,10 @@
 #include "engine/ui/widget.h"
 #include "framework/core/managers/manager_runner.h"
 #include "framework/save/save_manager.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_manager.h"
+#include "game/actors/camera_glide.h"
+#include "game/actors/hatching/actor_hatch.h"
 #include "game/collections/stickers/sticker_popup.h"
 #include "game/economy/possessions_manager.h"
 #include "game/minigames/mini_games_manager.h"
@@ -219,6 +223,8 @@ void BookInteractManager::OnCreate() {
   _buttonLeft->onClick.Subscribe(this, &BookInteractManager::ButtonMoveLeft);
   _buttonRight->onClick.Subscribe(this, &BookInteractManager::ButtonMoveRight);
   Framework::Core::BackButtonHandler::Handler().AddHandler(this, 2);
+  // The book covers the town; its own camera draws and hears until the scene is unloaded.
+  UnloadZoomedInScene::SetTownCameraEnabled(false);
   if (const Ref<StickerSocketManager> pages = StickerSocketManager::Instance()) {
     pages->OnBookSocketedSticker.Subscribe(this, &BookInteractManager::SetBookPercentageBar);
     pages->OnBookPageDone.Subscribe(this, &BookInteractManager::OnBookPageDone);
@@ -276,6 +282,17 @@ void BookInteractManager::WireCurrent(BookList& book, bool wired) {
     book.BookButton->onClick.UnsubscribeAll(this);
     if (wired) book.BookButton->onClick.Subscribe(this, &BookInteractManager::OnBookButtonPress);
   }
+  if (book.ProgressBarButton) {
+    book.ProgressBarButton->onClick.UnsubscribeAll(this);
+    if (wired) book.ProgressBarButton->onClick.Subscribe(this, &BookInteractManager::OnPercentageBarButtonPress);
+  }
+}
+
+void BookInteractManager::OnPercentageBarButtonPress() {
+  const Ref<FakePopupStickers> popups = FakePopupStickers::Instance();
+  if (!popups) return;
+  popups->OpenBookPopups(FakePopupStickers::BookPopups::BuyAlbum, nullptr, 0, std::nullopt, nullptr,
+                         BooksList[_currentBook].BookFakePopupIcon, true);
 }
 
 void BookInteractManager::ButtonMoveRight() {
@@ -639,6 +656,9 @@ void StickerSocketSet::Describe(TypeBuilder<StickerSocketSet>& type) {
       .Field("_badgeButton", &StickerSocketSet::_badgeButton)
       .Field("_popupPrizeObject", &StickerSocketSet::_popupPrizeObject)
       .Field("_shouldShowButtonPrize", &StickerSocketSet::_shouldShowButtonPrize)
+      .Field("_IsEggImage", &StickerSocketSet::_IsEggImage)
+      .Field("_EggImage", &StickerSocketSet::_EggImage)
+      .Field("_actorInfo", &StickerSocketSet::_actorInfo)
       .Field("backgroundFade", &StickerSocketSet::backgroundFade)
       .Field("shine", &StickerSocketSet::shine)
       .Field("buttonsToDisable", &StickerSocketSet::buttonsToDisable)
@@ -667,8 +687,13 @@ void StickerSocketSet::OnFirstFrame() {
 }
 
 void StickerSocketSet::BadgePressed() {
-  // A full page has no follow-up here; one with places left offers more stickers.
-  if (IsComplete()) return;
+  if (IsComplete()) {
+    if (!_IsEggImage) return ShowPopup();
+    // The egg, or the pet that has hatched from it, is in the town: the badge goes to see it.
+    const bool hatched =
+        _actorInfo && _actorInfo->unlockSavableBoolValue && _actorInfo->unlockSavableBoolValue->Value();
+    return hatched ? MoveToActor() : MoveToHatch();
+  }
   if (const Ref<FakePopupStickers> popups = FakePopupStickers::Instance()) {
     popups->OpenBookPopups(FakePopupStickers::BookPopups::CompleteThisPage, nullptr, 0, std::nullopt, nullptr);
   }
@@ -724,15 +749,43 @@ void StickerSocketSet::AfterPageCompleted(bool showPopup) {
     }
   }
   if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(!showPopup);
+  if (_IsEggImage) {
+    if (_EggImage) _EggImage->SetActive(true);
+    const Ref<Framework::SavableBoolValue> hatchUnlocked =
+        _actorInfo ? _actorInfo->unlockHatchSavableBoolValue : nullptr;
+    if (hatchUnlocked && !hatchUnlocked->Value()) {
+      hatchUnlocked->SetValue(true);
+      CallLater("MoveToHatch", CallUnloadBookDelay, [this] { MoveToHatch(); });
+    }
+  }
   if (unlockMiniGame) unlockMiniGame->SetValue(true);
   if (!showPopup) return;
   PayRewards();
+  if (!_IsEggImage) ShowPopup();
+}
+
+void StickerSocketSet::ShowPopup() {
   if (const Ref<FakePopupStickers> popups = FakePopupStickers::Instance(); popups && _popupPrizeObject) {
     popups->OpenBookPopups(FakePopupStickers::BookPopups::TryMiniGame, nullptr, 0, std::nullopt, nullptr,
                            _popupPrizeObject, _shouldShowButtonPrize);
   } else if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) {
     book->SetSwipeDetectorState(true);
   }
+}
+
+void StickerSocketSet::MoveToHatch() {
+  const Ref<ActorManager> actors = ActorManager::Instance();
+  const Ref<ActorHatch> hatch = actors && _actorInfo ? actors->GetHatchByActorID(_actorInfo->ID) : nullptr;
+  // The glide belongs to the town's camera, so it goes on after the book's scene is gone.
+  if (hatch) GlideCameraTo(hatch->GetTransform().Position().x);
+  if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->UnloadBookScene();
+}
+
+void StickerSocketSet::MoveToActor() {
+  const Ref<ActorManager> actors = ActorManager::Instance();
+  const Ref<Actor> actor = actors && _actorInfo ? actors->GetActorByID(_actorInfo->ID) : nullptr;
+  if (actor) GlideCameraTo(actor->GetTransform().Position().x);
+  if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->UnloadBookScene();
 }
 
 void StickerSocketSet::PayRewards() {
@@ -841,6 +894,10 @@ void FakePopupStickers::Describe(TypeBuilder<FakePopupStickers>& type) {
       .Field("_buyStickerButton", &FakePopupStickers::_buyStickerButton, Required)
       .Field("_closeButton_BuySticker", &FakePopupStickers::_closeButton_BuySticker, Required)
       .Field("_currency", &FakePopupStickers::_currency, Required)
+      .Field("_buyAlbum", &FakePopupStickers::_buyAlbum, Required)
+      .Field("_buyAlbumButton", &FakePopupStickers::_buyAlbumButton, Required)
+      .Field("_closeButton_BuyAlbum", &FakePopupStickers::_closeButton_BuyAlbum, Required)
+      .Field("_parentObjectBuyAlbum", &FakePopupStickers::_parentObjectBuyAlbum, Required)
       .Field("_tryMiniGame", &FakePopupStickers::_tryMiniGame, Required)
       .Field("_tryMiniGameButton", &FakePopupStickers::_tryMiniGameButton, Required)
       .Field("_closeButton_TryMinigame", &FakePopupStickers::_closeButton_TryMinigame, Required)
@@ -859,6 +916,7 @@ void FakePopupStickers::OnCreate() {
   if (!_instance) _instance = this;
   Framework::Core::BackButtonHandler::Handler().AddHandler(this, 1);
   _buyStickers->SetActive(false);
+  _buyAlbum->SetActive(false);
   _tryMiniGame->SetActive(false);
   _completeThisPage->SetActive(false);
 }
@@ -866,7 +924,8 @@ void FakePopupStickers::OnCreate() {
 void FakePopupStickers::OnDestroy() { Framework::Core::BackButtonHandler::Handler().RemoveHandler(this); }
 
 bool FakePopupStickers::AnyShown() const {
-  return _buyStickers->ActiveSelf() || _tryMiniGame->ActiveSelf() || _completeThisPage->ActiveSelf();
+  return _buyStickers->ActiveSelf() || _buyAlbum->ActiveSelf() || _tryMiniGame->ActiveSelf() ||
+         _completeThisPage->ActiveSelf();
 }
 
 void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int price,
@@ -874,12 +933,13 @@ void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int p
                                        Ref<GameObject> prizeTemplate, bool shouldShowButton) {
   if (AnyShown()) return;
   if (type == BookPopups::BuyStickers && (!currentSticker || price == 0 || !icon || !stickerSocket)) return;
-  if (type != BookPopups::BuyStickers && type != BookPopups::CompleteThisPage && type != BookPopups::TryMiniGame) {
+  if (type != BookPopups::BuyStickers && type != BookPopups::BuyAlbum && type != BookPopups::CompleteThisPage &&
+      type != BookPopups::TryMiniGame) {
     throw std::out_of_range("type");
   }
   if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(false);
-  for (const auto& button :
-       {_buyStickerButton, _completeThisPageButton, _closeButton_BuySticker, _closeButton_CompleteThisPage}) {
+  for (const auto& button : {_buyAlbumButton, _buyStickerButton, _completeThisPageButton, _closeButton_BuySticker,
+                             _closeButton_BuyAlbum, _closeButton_CompleteThisPage}) {
     button->onClick.UnsubscribeAll(this);
   }
   PopupEnabled = true;
@@ -896,13 +956,18 @@ void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int p
     _buyStickers->SetActive(true);
     return;
   }
+  if (type == BookPopups::BuyAlbum) {
+    ReplaceChildren(*_parentObjectBuyAlbum, prizeTemplate);
+    _buyAlbumButton->onClick.Subscribe(this, &FakePopupStickers::BuyAlbumButton_OnClick);
+    _closeButton_BuyAlbum->onClick.Subscribe(this, [this] {
+      _buyAlbum->SetActive(false);
+      RestoreSwipeDetection();
+    });
+    _buyAlbum->SetActive(true);
+    return;
+  }
   if (type == BookPopups::TryMiniGame) {
-    for (const Ref<Transform>& child : _parentObjectTryMiniGame->Children()) Destroy(child->GetGameObject());
-    if (prizeTemplate) {
-      const Ref<GameObject> prize = Instantiate(*prizeTemplate, _parentObjectTryMiniGame.Get());
-      prize->SetActive(true);
-      prize->GetTransform().SetLocalPosition(Vec3(0));
-    }
+    ReplaceChildren(*_parentObjectTryMiniGame, prizeTemplate);
     // Cleared above, so that the go button acts once whatever earlier openings wired.
     _tryMiniGameButton->GetGameObject().SetActive(shouldShowButton);
     if (shouldShowButton) _tryMiniGameButton->onClick.Subscribe(this, &FakePopupStickers::GoToToy);
@@ -955,8 +1020,29 @@ void FakePopupStickers::OnBuyStickerButton() {
   }
 }
 
+void FakePopupStickers::ReplaceChildren(Transform& parent, Ref<GameObject> prizeTemplate) {
+  for (const Ref<Transform>& child : parent.Children()) Destroy(child->GetGameObject());
+  if (!prizeTemplate) return;
+  const Ref<GameObject> prize = Instantiate(*prizeTemplate, &parent);
+  prize->SetActive(true);
+  prize->GetTransform().SetLocalPosition(Vec3(0));
+}
+
+void FakePopupStickers::BuyAlbumButton_OnClick() {
+  _buyAlbumButton->onClick.UnsubscribeAll(this);
+  GoToFortuneWheel();
+  _buyAlbum->SetActive(false);
+  RestoreSwipeDetection();
+}
+
 void FakePopupStickers::CompletePageButton_OnClick() {
   _completeThisPageButton->onClick.UnsubscribeAll(this);
+  GoToFortuneWheel();
+  _completeThisPage->SetActive(false);
+  RestoreSwipeDetection();
+}
+
+void FakePopupStickers::GoToFortuneWheel() {
   if (Service<Popups>().Exists(PopupStickersSystem::PopUpName)) {
     const Ref<Popup> popup = Service<Popups>().Get(PopupStickersSystem::PopUpName);
     if (_stickerQueueHolder->InScriptedPhase() && _stickerQueueHolder->AmountOfUnopenedStickers() > 0) {
@@ -965,8 +1051,6 @@ void FakePopupStickers::CompletePageButton_OnClick() {
     // It shows over the book, whatever the popup queue holds back outside the town.
     popup->Show();
   }
-  _completeThisPage->SetActive(false);
-  RestoreSwipeDetection();
 }
 
 void FakePopupStickers::GoToToy() {
@@ -993,6 +1077,7 @@ void FakePopupStickers::RestoreSwipeDetection() {
 void FakePopupStickers::HandleBackButton() {
   if (!PopupEnabled) return;
   _buyStickers->SetActive(false);
+  _buyAlbum->SetActive(false);
   _tryMiniGame->SetActive(false);
   _completeThisPage->SetActive(false);
   RestoreSwipeDetection();

@@ -17,6 +17,7 @@ class MixerGroup;
 
 namespace Game {
 
+class ActorInfo;
 class PossessionInfo;
 class UIShine;
 class UnloadZoomedInScene;
@@ -112,6 +113,8 @@ class BookInteractManager : public Engine::Behaviour, public Framework::Core::IH
   bool MoveLeft();
   void MoveToBook(int position);
   void OnBookButtonPress() { Fade(true, false, "1"); }
+  /// The current book's bar offers more stickers for it.
+  void OnPercentageBarButtonPress();
   void OnBackToBookListButtonPress();
   void BackToMainRoomButtonPress();
   void SetBookPercentageBar(const std::string& bookId, float value);
@@ -154,8 +157,9 @@ class BookInteractManager : public Engine::Behaviour, public Framework::Core::IH
 
 class StickerSocket;
 
-/// The small popups that the book draws itself: buy a missing sticker for stars, and fill this page (which leads to
-/// the sticker wheel). One at a time; while one is open the book holds still.
+/// The small popups that the book draws itself: buy a missing sticker for stars, get more stickers for a book or for
+/// this page (both lead to the sticker wheel), and a filled page's prize. One at a time; while one is open the book
+/// holds still.
 class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHandleBackButton {
  public:
   enum class BookPopups { BuyStickers = 0, BuyAlbum = 1, TryMiniGame = 2, CompleteThisPage = 3 };
@@ -172,6 +176,7 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   static constexpr std::string_view ToysIdKey = "ToysID";
   void OnBuyStickerButton();
   void CompletePageButton_OnClick();
+  void BuyAlbumButton_OnClick();
   void RestoreSwipeDetection();
   bool HandlesBack() const override { return true; }
   void HandleBackButton() override;
@@ -181,6 +186,8 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   void OnDestroy() override;
   bool AnyShown() const;
   void GoToToy();
+  void GoToFortuneWheel();
+  static void ReplaceChildren(Engine::Transform& parent, Engine::Ref<Engine::GameObject> prizeTemplate);
 
   static inline Engine::Ref<FakePopupStickers> _instance;
   Engine::Ref<Engine::GameObject> _buyStickers;
@@ -188,6 +195,9 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   Engine::Ref<Engine::Image> _stickerIcon;
   Engine::Ref<Engine::Button> _buyStickerButton, _closeButton_BuySticker;
   Engine::Ref<Framework::SavableIntValue> _currency;
+  Engine::Ref<Engine::GameObject> _buyAlbum;
+  Engine::Ref<Engine::Button> _buyAlbumButton, _closeButton_BuyAlbum;
+  Engine::Ref<Engine::Transform> _parentObjectBuyAlbum;
   Engine::Ref<Engine::GameObject> _tryMiniGame;
   Engine::Ref<Engine::Button> _tryMiniGameButton, _closeButton_TryMinigame;
   Engine::Ref<Engine::Transform> _parentObjectTryMiniGame;
@@ -273,7 +283,7 @@ class StickerSocketSet : public Engine::Behaviour {
     std::vector<PagePowerUpData> PowerUps;
   };
 
-  static constexpr float fadeDuration = 0.5f, shineDuration = 1.5f;
+  static constexpr float fadeDuration = 0.5f, shineDuration = 1.5f, CallUnloadBookDelay = 0.2f;
 
   static void Describe(Engine::TypeBuilder<StickerSocketSet>& type);
 
@@ -295,6 +305,10 @@ class StickerSocketSet : public Engine::Behaviour {
   void BadgePressed();
   void SetCelebration(float alpha);
   void PayRewards();
+  void ShowPopup();
+  /// Both close the book and take the town's camera to the egg, or to the pet that hatched from it.
+  void MoveToHatch();
+  void MoveToActor();
 
   Engine::Ref<Framework::SavableBoolValue> unlockMiniGame;
   BookPageRewardsHolder PossessionsRewardHolder;
@@ -303,6 +317,10 @@ class StickerSocketSet : public Engine::Behaviour {
   /// What the page gives, shown in the popup after it; a toy prize carries a `ToysID`.
   Engine::Ref<Engine::GameObject> _popupPrizeObject;
   bool _shouldShowButtonPrize = false;
+  /// A page whose prize is a pet's egg shows the egg on the page and sends it to the town.
+  bool _IsEggImage = false;
+  Engine::Ref<Engine::GameObject> _EggImage;
+  Engine::Ref<ActorInfo> _actorInfo;
   Engine::Ref<Engine::CanvasGroup> backgroundFade;
   Engine::Ref<UIShine> shine;
   std::vector<Engine::Ref<Engine::Button>> buttonsToDisable;

@@ -21,11 +21,6 @@ namespace {
 
 constexpr std::string_view UnloadCall = "UnloadScene";
 
-template <class T>
-void DisableTagged(std::string_view tag) {
-  if (const auto object = Scenes::FindObjectWithTag(tag)) object->GetComponent<T>()->SetEnabled(false);
-}
-
 }  // namespace
 
 REGISTER_TYPE(TableDiningScene, "TableDiningScene");
@@ -44,8 +39,7 @@ void TableDiningScene::OnFirstFrame() {
   _actors->AllActorsWereFed.Subscribe(
       this, [this] { CallLater(UnloadCall, _sceneUnloadDelay, &TableDiningScene::UnloadScene); });
 
-  DisableTagged<Camera>("MainCamera");
-  DisableTagged<AudioListener>("Audio Listener");
+  UnloadZoomedInScene::SetTownCameraEnabled(false);
   _inputManager = FindManager<InputManager>();
   _inputManager->shouldIgnoreIInput.Subscribe(this, &TableDiningScene::ShouldIgnoreInput);
   _inputManager->SwitchCamera(DiningSceneCamera, _previousCamera);
