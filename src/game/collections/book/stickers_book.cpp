@@ -949,20 +949,14 @@ void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int p
     _stickerIcon->SetPicture(icon);
     _textBuyStickers->SetText(std::to_string(price));
     _buyStickerButton->onClick.Subscribe(this, &FakePopupStickers::OnBuyStickerButton);
-    _closeButton_BuySticker->onClick.Subscribe(this, [this] {
-      _buyStickers->SetActive(false);
-      RestoreSwipeDetection();
-    });
+    WireClose(*_closeButton_BuySticker, _buyStickers);
     _buyStickers->SetActive(true);
     return;
   }
   if (type == BookPopups::BuyAlbum) {
     ReplaceChildren(*_parentObjectBuyAlbum, prizeTemplate);
     _buyAlbumButton->onClick.Subscribe(this, &FakePopupStickers::BuyAlbumButton_OnClick);
-    _closeButton_BuyAlbum->onClick.Subscribe(this, [this] {
-      _buyAlbum->SetActive(false);
-      RestoreSwipeDetection();
-    });
+    WireClose(*_closeButton_BuyAlbum, _buyAlbum);
     _buyAlbum->SetActive(true);
     return;
   }
@@ -971,10 +965,7 @@ void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int p
     // Cleared above, so that the go button acts once whatever earlier openings wired.
     _tryMiniGameButton->GetGameObject().SetActive(shouldShowButton);
     if (shouldShowButton) _tryMiniGameButton->onClick.Subscribe(this, &FakePopupStickers::GoToToy);
-    _closeButton_TryMinigame->onClick.Subscribe(this, [this] {
-      _tryMiniGame->SetActive(false);
-      RestoreSwipeDetection();
-    });
+    WireClose(*_closeButton_TryMinigame, _tryMiniGame);
     _tryMiniGame->SetActive(true);
     if (const Ref<StickerCardHoldManager> deck = StickerCardHoldManager::Instance()) {
       deck->ToggleTopCardDraggable(false);
@@ -983,10 +974,7 @@ void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int p
     return;
   }
   _completeThisPageButton->onClick.Subscribe(this, &FakePopupStickers::CompletePageButton_OnClick);
-  _closeButton_CompleteThisPage->onClick.Subscribe(this, [this] {
-    _completeThisPage->SetActive(false);
-    RestoreSwipeDetection();
-  });
+  WireClose(*_closeButton_CompleteThisPage, _completeThisPage);
   _completeThisPage->SetActive(true);
 }
 
@@ -1018,6 +1006,13 @@ void FakePopupStickers::OnBuyStickerButton() {
     currencyChangedAnalytics->SendEvent(Currency::CurrencyType::Star, Currency::CurrencySpentSourceType::Sticker, "",
                                         "FakePopupStickers", -price);
   }
+}
+
+void FakePopupStickers::WireClose(Button& close, Ref<GameObject> popup) {
+  close.onClick.Subscribe(this, [this, popup] {
+    popup->SetActive(false);
+    RestoreSwipeDetection();
+  });
 }
 
 void FakePopupStickers::ReplaceChildren(Transform& parent, Ref<GameObject> prizeTemplate) {

@@ -187,6 +187,7 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   bool AnyShown() const;
   void GoToToy();
   void GoToFortuneWheel();
+  void WireClose(Engine::Button& close, Engine::Ref<Engine::GameObject> popup);
   static void ReplaceChildren(Engine::Transform& parent, Engine::Ref<Engine::GameObject> prizeTemplate);
 
   static inline Engine::Ref<FakePopupStickers> _instance;
