@@ -1,0 +1,114 @@
+#include "crosspromo/system.h"
+
+#include "engine/platform/device.h"
+#include "services/build_kind.h"
+#include "services/files/load_json.h"
+
+namespace CrossPromo {
+namespace {
+
+/// The handler that the next system of this run makes.
+struct HandlerType {
+  CrossPromoSystem::HandlerFactory factory;
+};
+
+}  // namespace
+
+void CrossPromoSettings::Describe(Engine::TypeBuilder<CrossPromoSettings>& type) {
+  type.Base<Engine::Asset>()
+      .Field("FileClient", &CrossPromoSettings::FileClient)
+      .Field("DevelopmentClient", &CrossPromoSettings::DevelopmentClient)
+      .Field("CornerVariantPropertyKey", &CrossPromoSettings::CornerVariantPropertyKey)
+      .Field("UseParentalGateKey", &CrossPromoSettings::UseParentalGateKey)
+      .Field("UrlPropertyKey", &CrossPromoSettings::UrlPropertyKey)
+      .Field("UrlSchemeKey", &CrossPromoSettings::UrlSchemeKey)
+      .Field("FallbackConfigurationKey", &CrossPromoSettings::FallbackConfigurationKey)
+      .Field("AndroidConfigurationKey", &CrossPromoSettings::AndroidConfigurationKey)
+      .Field("AmazonConfigurationKey", &CrossPromoSettings::AmazonConfigurationKey)
+      .Field("IosConfigurationKey", &CrossPromoSettings::IosConfigurationKey)
+      .Field("HuaweiConfigurationKey", &CrossPromoSettings::HuaweiConfigurationKey)
+      .Field("IdentifierShortnerKey", &CrossPromoSettings::IdentifierShortnerKey)
+      .Field("LocalPathInProvider", &CrossPromoSettings::LocalPathInProvider);
+}
+REGISTER_TYPE(CrossPromoSettings, "CrossPromoSettings");
+
+CrossPromoSystem::HandlerFactory& CrossPromoSystem::Factory() { return Engine::Service<HandlerType>().factory; }
+
+bool CrossPromoSystem::Exists() { return Engine::Runtime::Current().Find<CrossPromoSystem>() != nullptr; }
+
+CrossPromoSystem& CrossPromoSystem::Instance() {
+  if (auto* system = Engine::Runtime::Current().Find<CrossPromoSystem>()) return *system;
+  const auto settings = Engine::Assets::Load<CrossPromoSettings>("CrossPromoSettings");
+  if (!settings) throw Engine::ArgumentNull("settings");
+  // Kept before it starts, so that whatever it starts finds it.
+  auto& system = Engine::Runtime::Current().Provide(std::make_unique<CrossPromoSystem>(settings));
+  system._redirectHandler = Factory() ? Factory()() : std::make_unique<DefaultCrossPromoRedirectHandler>();
+  system._redirectHandler->Initialize(system, *settings);
+  system._update = system.UpdateConfiguration();
+  return system;
+}
+
+CrossPromoSystem::CrossPromoSystem(Engine::Ref<CrossPromoSettings> settings) : _settings(settings) {
+  const auto client = Services::IsDevelopmentBuild ? settings->DevelopmentClient : settings->FileClient;
+  _client = std::make_unique<Services::FileClientWrapper>(client, settings->LocalPathInProvider);
+  _tracker = std::make_unique<CrossPromoConfigTracker>(*_client);
+}
+
+std::string CrossPromoSystem::GetConfigurationKey() const {
+  const std::string_view platform = Engine::Service<Engine::Device>().Platform();
+  const std::string& format = platform == "Android" ? _settings->AndroidConfigurationKey
+                              : platform == "iOS"   ? _settings->IosConfigurationKey
+                                                    : _settings->FallbackConfigurationKey;
+  SimpleVarReplacer identifier;
+  identifier.AddEntry("0", std::string(Engine::Service<Engine::Device>().ApplicationIdentifier()));
+  return identifier.Replace(format);
+}
+
+Engine::Task<> CrossPromoSystem::UpdateConfiguration() {
+  while (true) {
+    try {
+      auto shortner = co_await Services::LoadObjectFromJsonAsync<BundleIdentifierShortner>(
+          _client.get(), _settings->IdentifierShortnerKey);
+      _identifierShortner = std::move(shortner);
+      co_await _tracker->UpdateConfigAsync(GetConfigurationKey(), {});
+      co_return;
+    } catch (const Services::InternetNotReachableException&) {
+      Engine::Log::Warning("Internet not reachable!");
+    } catch (const Engine::Cancelled&) {
+      throw;
+    } catch (const std::exception& error) {
+      Engine::Log::Error("{}", error.what());
+      co_return;
+    }
+    co_await Engine::Milliseconds(RetryMilliseconds);
+  }
+}
+
+void CrossPromoSystem::ListenGameClick(std::shared_ptr<const GamesGroup> group, ResolvedGameInfo game,
+                                       Customizer customizer) {
+  ClickAsync(std::move(group), std::move(game), std::move(customizer));
+}
+
+Engine::Task<> CrossPromoSystem::ClickAsync(std::shared_ptr<const GamesGroup> group, ResolvedGameInfo game,
+                                            Customizer customizer) {
+  if (TryOpenApp(*game.Info)) co_return;
+  const auto* gate = TryGetProperty<BooleanDynamicProperty>(*group, _settings->UseParentalGateKey);
+  if (!gate || gate->Value) {
+    if (_gateShown && !_gateShown->IsDone()) co_return;
+    if (!_parentalGate) {
+      Engine::Log::Warning("No parental gate to ask before leaving for {}", game.Info->BundleIdentifier);
+      co_return;
+    }
+    _gateShown = _parentalGate();
+    if (!co_await Engine::Task<bool>(*_gateShown)) co_return;
+  }
+  const auto configuration = _tracker->Configuration();
+  if (!configuration) co_return;
+  _redirectHandler->Redirect(*configuration, *group, game, customizer);
+}
+
+void CrossPromoSystem::ListenImpression(const GamesGroup& group, const GameInfo& game, const Customizer& customizer) {
+  _redirectHandler->Impression(_tracker->Configuration().get(), group, game, customizer);
+}
+
+}  // namespace CrossPromo
