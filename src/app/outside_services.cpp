@@ -1,5 +1,6 @@
 #include "app/outside_services.h"
 
+#include "crosspromo/redirect.h"
 #include "framework/rooms/garbage.h"
 #include "services/ads/cooldown_interstitial_ads_handler.h"
 #include "services/ads/networks/iron_source_ads.h"
@@ -38,6 +39,7 @@ void ConnectGarbage(Framework::Core::GarbageReports& reports) {
 
 void ConnectOutsideServices(Engine::Runtime& runtime) {
   runtime.BeforeFirstScene.Subscribe([] { CasualFirebase::FirebaseInitializer::InitializeSystem(); });
+  CrossPromoEventsHandler::ConnectTo(runtime);
   runtime.AfterFirstScene.Subscribe([] { Ads::Core::IronSourceUtilBehaviour::Create(); });
   runtime.AfterFirstScene.Subscribe(&Services::ActionQueueRunner::InitializeOnLoad);
   ConnectGarbage(Engine::Service<Framework::Core::GarbageReports>());

@@ -4,7 +4,8 @@
 
 namespace App {
 
-/// Starts analytics and the ad helpers with the first scene, and lets the framework report to them.
+/// Starts analytics, the promotions' reports and the ad helpers with the first scene, and lets the framework report
+/// to them.
 void ConnectOutsideServices(Engine::Runtime& runtime);
 
 }  // namespace App

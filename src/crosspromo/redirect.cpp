@@ -231,6 +231,12 @@ void CrossPromoEventsHandler::SetupRedirectHandler() {
   CrossPromo::CrossPromoSystem::SetRedirectHandlerType<CrossPromoEventsHandler>();
 }
 
+void CrossPromoEventsHandler::ConnectTo(Engine::Runtime& runtime) {
+  // The title reaches for the promotions while the first scene loads, and the first reach makes the handler: set
+  // after that scene it would come too late, and nothing of this launch would be reported.
+  runtime.BeforeFirstScene.Subscribe(&SetupRedirectHandler);
+}
+
 Engine::Task<bool> CrossPromoEventsHandler::WaitAnalyticsReady() {
   using State = FirebaseInitializer::FirebaseInitState;
   while (FirebaseInitializer::InitState() == State::Initializing) co_await Engine::NextFrame();

@@ -116,6 +116,8 @@ class CrossPromoEventsHandler : public CrossPromo::DefaultCrossPromoRedirectHand
  public:
   /// Makes this the promotions' handler. It has to run before anything reaches for the promotions.
   static void SetupRedirectHandler();
+  /// Sets it up as the run starts.
+  static void ConnectTo(Engine::Runtime& runtime);
 
  protected:
   Engine::Task<bool> WaitAnalyticsReady() override;

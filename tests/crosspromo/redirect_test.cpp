@@ -252,3 +252,71 @@ TEST_F(Promotions, OfflineTheConfigurationIsRetriedUntilTheNetworkIsBack) {
 
 }  // namespace
 }  // namespace CrossPromo
+
+namespace CrossPromo {
+namespace {
+
+TEST_F(Promotions, OnlyWebAndStoreLinksOpen) {
+  struct Case {
+    const char* template_;
+    bool opens;
+  };
+  const std::string original = *Engine::Files::Read(DataDir() / "served/CrossPromo/Configs/com.pelkar.vostrel.json");
+  for (const Case& c : std::vector<Case>{{"https://shop.example/{TARGET_IDENTIFIER}", true},
+                                         {"HTTP://shop.example/a", true},
+                                         {"market://details?id={TARGET_IDENTIFIER}", true},
+                                         {"file:///etc/passwd", false},
+                                         {"javascript:alert(1)", false},
+                                         {"intent://x#Intent;end", false},
+                                         {"https://shop.example/a; rm -rf ~", false},
+                                         {"shop.example/a", false}}) {
+    Restart();
+    opened.clear();
+    events.clear();
+    Engine::Service<Engine::Device>().UrlOpened.Subscribe([this](const std::string& url) { opened.push_back(url); });
+    std::string configuration = original;
+    const std::size_t from = configuration.find("https://shop"), to = configuration.find('"', from);
+    configuration.replace(from, to - from, c.template_);
+    Serve("CrossPromo/Configs/com.pelkar.vostrel.json", configuration);
+    CrossPromoSystem& system = Start();
+    const auto group = Group(system, 1);
+    system.ListenGameClick(group, Game(system, group), Corner());
+    ASSERT_TRUE(Eventually([&] { return !events.empty(); })) << c.template_;
+    EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.template_;
+    EXPECT_EQ(TakeError("Not opening a promotion link that is no web or store page"), !c.opens) << c.template_;
+  }
+}
+
+TEST_F(Promotions, AMalformedIdentifierLeavesNoRecordAnywhere) {
+  for (const char* identifier : {"../../escaped", "com.maker/../../escaped", "com.maker\\\\cats", "..", "cats",
+                                 "com..cats", "com.maker.cats\\u0000x"}) {
+    Restart();
+    events.clear();
+    Serve("CrossPromo/Games/cats.json", fmt::format(R"({{"BundleIdentifier": "{}"}})", identifier));
+    CrossPromoSystem& system = Start();
+    const auto group = Group(system, 1);
+    system.ListenGameClick(group, Game(system, group), Corner());
+    ASSERT_TRUE(Eventually([&] { return !events.empty(); })) << identifier;
+    EXPECT_TRUE(TakeError("Not recording the install of a malformed application identifier")) << identifier;
+    (void)TakeError("Not opening a promotion link");  // The one with a control character in it.
+    std::vector<fs::path> written;
+    for (const auto& entry : fs::recursive_directory_iterator(DataDir())) {
+      if (entry.path().extension() == ".json" && entry.path().string().find("escaped") != std::string::npos) {
+        written.push_back(entry.path());
+      }
+    }
+    EXPECT_THAT(written, IsEmpty()) << identifier;
+    EXPECT_FALSE(fs::exists(Services::LocalFileServices::FolderOf(Self.data()) / "CrossPromoInstallTracker"))
+        << identifier;
+  }
+  EXPECT_TRUE(IsWellFormedApplicationIdentifier("com.maker_2.cats"));
+}
+
+TEST_F(Promotions, TheAppsHandlerIsInPlaceWhenTheFirstSceneLoads) {
+  CrossPromoEventsHandler::ConnectTo(GetRuntime());
+  GetRuntime().BeforeFirstScene.Raise();
+  EXPECT_TRUE(dynamic_cast<CrossPromoEventsHandler*>(&CrossPromoSystem::Instance().RedirectHandler()));
+}
+
+}  // namespace
+}  // namespace CrossPromo
