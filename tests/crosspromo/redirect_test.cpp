@@ -1,5 +1,7 @@
 #include "crosspromo/system.h"
 
+#include "crosspromo/served_files.h"
+
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/reflect/json.h"
@@ -7,7 +9,6 @@
 #include "services/analytics/local_analytics.h"
 #include "services/fileservice/action_queue_runner.h"
 #include "services/fileservice/local_file_services.h"
-#include "services/waiting_test.h"
 
 namespace CrossPromo {
 namespace {
@@ -15,33 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Serves the files of a folder, and can be taken off the network.
-class ServedFiles : public Services::ScriptableFileClient {
- public:
-  static void Describe(Engine::TypeBuilder<ServedFiles>& type) { type.Base<Services::ScriptableFileClient>(); }
-
-  Engine::Task<> InitializeAsync(bool, Engine::CancellationToken) override { return {}; }
-  Engine::Task<std::optional<fs::path>> GetFileAsync(Services::GetFileParameters parameters,
-                                                     Engine::CancellationToken) override {
-    if (offline) throw Services::InternetNotReachableException();
-    const fs::path file = Engine::Files::DataFolder() / "served" / parameters.Key;
-    co_return fs::is_regular_file(file) ? std::optional(file) : std::nullopt;
-  }
-  Engine::Task<bool> ProcessFile(std::string, Services::PreprocessDelegate, Engine::CancellationToken) override {
-    co_return false;
-  }
-  Engine::Task<Services::FileState> GetFileState(std::string, Engine::CancellationToken) override {
-    co_return Services::FileState::Ready;
-  }
-  Engine::Task<std::vector<std::string>> ListFilesAsync(std::string, Engine::CancellationToken) override {
-    co_return std::vector<std::string>{};
-  }
-  Engine::Task<> DeleteCache() override { return {}; }
-
-  bool offline = false;
-};
-REGISTER_TYPE(ServedFiles, "CrossPromo.ServedFiles");
 
 constexpr std::string_view Self = "com.pelkar.vostrel";
 constexpr std::string_view Cats = "com.maker.cats";

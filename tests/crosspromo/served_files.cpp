@@ -1,0 +1,7 @@
+#include "crosspromo/served_files.h"
+
+namespace CrossPromo {
+
+REGISTER_TYPE(ServedFiles, "CrossPromo.ServedFiles");
+
+}  // namespace CrossPromo
