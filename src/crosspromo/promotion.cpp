@@ -31,6 +31,14 @@ int GetABIndex(std::span<const FullABCustomization> customizations, std::string_
   return -1;
 }
 
+std::optional<RequiredPropertiesList::Required> RequiredPropertiesList::FindMissing(const GamesGroup& group) const {
+  for (const Required& required : _required) {
+    const DynamicProperty* found = TryGetProperty(group, required.key);
+    if (!found || (required.kind && !required.kind(*found))) return required;
+  }
+  return std::nullopt;
+}
+
 Engine::Task<std::shared_ptr<const CrossPromoConfiguration>> CrossPromoConfigTracker::UpdateConfigAsync(
     std::string configurationKey, Engine::CancellationToken token) {
   auto loaded = co_await Services::LoadObjectFromJsonAsync<CrossPromoConfiguration>(&_client, configurationKey, token);

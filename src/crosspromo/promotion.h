@@ -37,6 +37,31 @@ struct Customizer {
 /// The index of the placement's main A/B choice; -1 when it has none.
 int GetABIndex(std::span<const FullABCustomization> customizations, std::string_view sender);
 
+/// The options that a view needs its group to have, each of a kind or of any.
+class RequiredPropertiesList {
+ public:
+  using Kind = std::function<bool(const DynamicProperty&)>;
+  struct Required {
+    Kind kind;
+    std::string key;
+  };
+
+  template <class T>
+  RequiredPropertiesList& Add(std::string key) {
+    _required.push_back({[](const DynamicProperty& p) { return dynamic_cast<const T*>(&p) != nullptr; }, key});
+    return *this;
+  }
+  RequiredPropertiesList& AddUntyped(std::string key) {
+    _required.push_back({nullptr, std::move(key)});
+    return *this;
+  }
+  /// The first one the group lacks, or has of another kind; none when it has them all.
+  std::optional<Required> FindMissing(const GamesGroup& group) const;
+
+ private:
+  std::vector<Required> _required;
+};
+
 /// Downloads this app's configuration and hands each group to those who asked for its key.
 class CrossPromoConfigTracker : public Engine::Tracked {
  public:

@@ -14,11 +14,22 @@ struct HandlerType {
 
 }  // namespace
 
+void ProviderVariant::Describe(Engine::TypeBuilder<ProviderVariant>& type) {
+  type.Field("Variant", &ProviderVariant::Variant).Field("Provider", &ProviderVariant::Provider);
+}
+
 void CrossPromoSettings::Describe(Engine::TypeBuilder<CrossPromoSettings>& type) {
   type.Base<Engine::Asset>()
       .Field("FileClient", &CrossPromoSettings::FileClient)
       .Field("DevelopmentClient", &CrossPromoSettings::DevelopmentClient)
+      .Field("PromotionScreenProvider", &CrossPromoSettings::PromotionScreenProvider)
+      .Field("ParentalGateProvider", &CrossPromoSettings::ParentalGateProvider)
+      .Field("VerticalBannerProvider", &CrossPromoSettings::VerticalBannerProvider)
+      .Field("HorizontalBannerProvider", &CrossPromoSettings::HorizontalBannerProvider)
+      .Field("CarouselBannerProvider", &CrossPromoSettings::CarouselBannerProvider)
+      .Field("CarouselScreenProvider", &CrossPromoSettings::CarouselScreenProvider)
       .Field("CornerVariantPropertyKey", &CrossPromoSettings::CornerVariantPropertyKey)
+      .Field("CornerBanners", &CrossPromoSettings::CornerBanners)
       .Field("UseParentalGateKey", &CrossPromoSettings::UseParentalGateKey)
       .Field("UrlPropertyKey", &CrossPromoSettings::UrlPropertyKey)
       .Field("UrlSchemeKey", &CrossPromoSettings::UrlSchemeKey)
@@ -31,6 +42,17 @@ void CrossPromoSettings::Describe(Engine::TypeBuilder<CrossPromoSettings>& type)
       .Field("LocalPathInProvider", &CrossPromoSettings::LocalPathInProvider);
 }
 REGISTER_TYPE(CrossPromoSettings, "CrossPromoSettings");
+
+Engine::Ref<TemplateProvider> CrossPromoSettings::DefaultCornerBanner() const {
+  return CornerBanners.empty() ? nullptr : CornerBanners.front().Provider;
+}
+
+Engine::Ref<TemplateProvider> CrossPromoSettings::TryGetCornerBannerProvider(std::string_view variant) const {
+  for (const ProviderVariant& entry : CornerBanners) {
+    if (entry.Variant == variant) return entry.Provider;
+  }
+  return nullptr;
+}
 
 CrossPromoSystem::HandlerFactory& CrossPromoSystem::Factory() { return Engine::Service<HandlerType>().factory; }
 
@@ -64,13 +86,26 @@ std::string CrossPromoSystem::GetConfigurationKey() const {
   return identifier.Replace(format);
 }
 
+Engine::Task<> CrossPromoSystem::LoadTemplateDependenciesAsync(Engine::CancellationToken token) {
+  for (const Engine::Ref<TemplateProvider>& provider : _settings->ProvidersToPreload()) {
+    if (provider) co_await provider->FetchRequiredDependenciesAsync(*_client, token);
+  }
+}
+
 Engine::Task<> CrossPromoSystem::UpdateConfiguration() {
   while (true) {
     try {
+      const Engine::Task<> dependencies = LoadTemplateDependenciesAsync({});
       auto shortner = co_await Services::LoadObjectFromJsonAsync<BundleIdentifierShortner>(
           _client.get(), _settings->IdentifierShortnerKey);
       _identifierShortner = std::move(shortner);
-      co_await _tracker->UpdateConfigAsync(GetConfigurationKey(), {});
+      co_await dependencies;
+      const auto configuration = co_await _tracker->UpdateConfigAsync(GetConfigurationKey(), {});
+      const auto* variant =
+          configuration ? TryGetProperty<StringDynamicProperty>(*configuration, _settings->CornerVariantPropertyKey)
+                        : nullptr;
+      const auto chosen = variant ? _settings->TryGetCornerBannerProvider(variant->Value) : nullptr;
+      _cornerTemplate = chosen ? chosen : _settings->DefaultCornerBanner();
       co_return;
     } catch (const Services::InternetNotReachableException&) {
       Engine::Log::Warning("Internet not reachable!");

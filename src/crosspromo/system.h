@@ -1,16 +1,40 @@
 #pragma once
 
 #include "crosspromo/redirect.h"
+#include "crosspromo/template_provider.h"
 #include "services/files/file_client_wrapper.h"
 
 namespace CrossPromo {
+
+/// A corner banner's look, chosen by the configuration.
+struct ProviderVariant {
+  static void Describe(Engine::TypeBuilder<ProviderVariant>& type);
+
+  std::string Variant;
+  Engine::Ref<TemplateProvider> Provider;
+};
 
 /// The asset "CrossPromoSettings".
 struct CrossPromoSettings : Engine::Asset {
   static void Describe(Engine::TypeBuilder<CrossPromoSettings>& type);
 
+  /// The first corner banner's.
+  Engine::Ref<TemplateProvider> DefaultCornerBanner() const;
+  Engine::Ref<TemplateProvider> TryGetCornerBannerProvider(std::string_view variant) const;
+  /// The views whose bundles are fetched as soon as the promotions start; unset ones too.
+  std::array<Engine::Ref<TemplateProvider>, 3> ProvidersToPreload() const {
+    return {ParentalGateProvider, PromotionScreenProvider, CarouselScreenProvider};
+  }
+
   Engine::Ref<Services::ScriptableFileClient> FileClient, DevelopmentClient;
+  Engine::Ref<TemplateProvider> PromotionScreenProvider, ParentalGateProvider, VerticalBannerProvider;
+  /// Optional.
+  Engine::Ref<TemplateProvider> HorizontalBannerProvider, CarouselBannerProvider;
+  /// Needed when there is a carousel banner.
+  Engine::Ref<TemplateProvider> CarouselScreenProvider;
+  /// The configuration's text that names the corner banner's variant.
   std::string CornerVariantPropertyKey;
+  std::vector<ProviderVariant> CornerBanners;
   std::string UseParentalGateKey = "parental_gate";
   std::string UrlPropertyKey = "click_url";
   std::string UrlSchemeKey = "url_scheme";
@@ -51,6 +75,11 @@ class CrossPromoSystem : public Engine::Tracked {
   }
   /// Ends when the configuration has arrived or failed for good.
   Engine::Task<> ConfigurationUpdate() const { return _update; }
+  /// The corner banner's look once the configuration has chosen it; null before.
+  Engine::Ref<TemplateProvider> CornerTemplate() const { return _cornerTemplate; }
+
+  /// Fetches the bundles of the views that open on a tap, one after the other.
+  Engine::Task<> LoadTemplateDependenciesAsync(Engine::CancellationToken token);
 
   /// A tap on an app: opens it when it is installed, else, past the parental gate when its group asks for one, goes to
   /// its store page. Returns at once.
@@ -73,6 +102,7 @@ class CrossPromoSystem : public Engine::Tracked {
   std::unique_ptr<CrossPromoConfigTracker> _tracker;
   std::unique_ptr<ICrossPromoRedirectHandler> _redirectHandler;
   std::optional<BundleIdentifierShortner> _identifierShortner;
+  Engine::Ref<TemplateProvider> _cornerTemplate;
   ParentalGate _parentalGate;
   std::optional<Engine::Task<bool>> _gateShown;
   Engine::Task<> _update;

@@ -103,6 +103,17 @@ TEST_F(Promotions, TheTrackerHandsEachGroupToItsSubscribersAndAMissingDocumentCh
   EXPECT_THROW(Await(LoadInfosAsync(missing, client, {})), std::runtime_error);
 }
 
+TEST_F(Promotions, AViewNamesTheFirstOptionItsGroupLacks) {
+  const auto group = Engine::Json::Read<GamesGroup>(R"({"BooleanOptions": [{"Key": "enabled", "Value": true}],
+    "AssetOptions": [{"Key": "web_icon", "Value": "web.png"}]})");
+  RequiredPropertiesList list;
+  list.AddUntyped("enabled").Add<TextureAssetDynamicProperty>("web_icon");
+  EXPECT_FALSE(list.FindMissing(group));
+  list.Add<StringDynamicProperty>("enabled");
+  EXPECT_EQ(list.FindMissing(group)->key, "enabled");
+  EXPECT_EQ(RequiredPropertiesList().AddUntyped("parental_gate").FindMissing(group)->key, "parental_gate");
+}
+
 TEST_F(Promotions, ACustomizerNamesItsPathAndItsChoices) {
   const Customizer corner = Corner();
   EXPECT_EQ(corner.FullPath(), "title.cornerbanner");
@@ -290,6 +301,55 @@ TEST_F(Promotions, TheAppsHandlerIsInPlaceWhenTheFirstSceneLoads) {
   CrossPromoEventsHandler::ConnectTo(GetRuntime());
   GetRuntime().BeforeFirstScene.Raise();
   EXPECT_TRUE(dynamic_cast<CrossPromoEventsHandler*>(&CrossPromoSystem::Instance().RedirectHandler()));
+}
+
+}  // namespace
+}  // namespace CrossPromo
+
+namespace CrossPromo {
+namespace {
+
+TEST_F(Promotions, TheConfigurationChoosesTheCornerLookAndTheGateIsFetchedFirst) {
+  AddSettings(R"(
+    Gate: {CrossPromo.TemplateProvider: {_fallbackSetup: {BundleFileKey: Bundles/gate}}}
+    Round: {CrossPromo.TemplateProvider: {}}
+    Square: {CrossPromo.TemplateProvider: {}}
+    CrossPromoSettings:
+      CrossPromoSettings:
+        FileClient: Served
+        DevelopmentClient: Served
+        FallbackConfigurationKey: "Configs/{0}.json"
+        ParentalGateProvider: Gate
+        CornerVariantPropertyKey: corner_variant
+        CornerBanners: [{Variant: round, Provider: Round}, {Variant: square, Provider: Square}])");
+  const std::string original = *Engine::Files::Read(DataDir() / "served/CrossPromo/Configs/com.pelkar.vostrel.json");
+  for (const auto& [variant, look] :
+       std::vector<std::pair<std::string, std::string>>{{"square", "Square"}, {"hexagon", "Round"}, {"", "Round"}}) {
+    Restart();
+    std::string configuration = original;
+    if (!variant.empty()) {
+      configuration.replace(configuration.find("\"StringOptions\": ["), 18,
+                            R"("StringOptions": [{"Key": "corner_variant", "Value": ")" + variant + "\"},");
+    }
+    Serve("CrossPromo/Configs/com.pelkar.vostrel.json", configuration);
+    CrossPromoSystem& system = Start();
+    ASSERT_TRUE(system.CornerTemplate()) << variant;
+    EXPECT_EQ(system.CornerTemplate()->Name(), look) << variant;
+    EXPECT_EQ(Client().requested.at(0), "CrossPromo/Bundles/gate");
+    Client().requested.clear();
+  }
+}
+
+TEST_F(Promotions, PendingImpressionsAreSentWhenTheGamePauses) {
+  CrossPromoSystem& system = Start();
+  const auto group = Group(system, 0);
+  system.ListenImpression(*group, *Game(system, group).Info, Corner());
+  GetRuntime().SetPaused(true);
+  EXPECT_TRUE(Eventually([&] { return !events.empty(); }));
+  EXPECT_THAT(events, ElementsAre("impression game_list=k3:2 placement=title.cornerbanner"));
+  GetRuntime().SetPaused(false);
+  Wait(7);
+  EXPECT_EQ(events.size(), 1u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ class ServedFiles : public Services::ScriptableFileClient {
   Engine::Task<> InitializeAsync(bool, Engine::CancellationToken) override { return {}; }
   Engine::Task<std::optional<fs::path>> GetFileAsync(Services::GetFileParameters parameters,
                                                      Engine::CancellationToken) override {
+    requested.push_back(parameters.Key);
     if (offline) throw Services::InternetNotReachableException();
     const fs::path file = Engine::Files::DataFolder() / "served" / parameters.Key;
     co_return fs::is_regular_file(file) ? std::optional(file) : std::nullopt;
@@ -32,6 +33,7 @@ class ServedFiles : public Services::ScriptableFileClient {
   Engine::Task<> DeleteCache() override { return {}; }
 
   bool offline = false;
+  std::vector<std::string> requested;
 };
 
 }  // namespace CrossPromo
