@@ -33,7 +33,9 @@ endforeach()
 # The window's test stands in for a window manager.
 target_link_libraries(test-engine-platform PRIVATE X11)
 
+# The loopback data server.
 target_link_libraries(test-services-files PRIVATE PkgConfig::httplib)
+target_link_libraries(test-crosspromo PRIVATE PkgConfig::httplib)
 
 # These also run under ThreadSanitizer.
 add_custom_target(threaded-tests)

@@ -96,10 +96,16 @@ Engine::Task<> CrossPromoSystem::UpdateConfiguration() {
   while (true) {
     try {
       const Engine::Task<> dependencies = LoadTemplateDependenciesAsync({});
-      auto shortner = co_await Services::LoadObjectFromJsonAsync<BundleIdentifierShortner>(
-          _client.get(), _settings->IdentifierShortnerKey);
-      _identifierShortner = std::move(shortner);
+      std::exception_ptr failure;
+      try {
+        _identifierShortner = co_await Services::LoadObjectFromJsonAsync<BundleIdentifierShortner>(
+            _client.get(), _settings->IdentifierShortnerKey);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      // Awaited even when the table failed, so that its own failure is not left unseen.
       co_await dependencies;
+      if (failure) std::rethrow_exception(failure);
       const auto configuration = co_await _tracker->UpdateConfigAsync(GetConfigurationKey(), {});
       const auto* variant =
           configuration ? TryGetProperty<StringDynamicProperty>(*configuration, _settings->CornerVariantPropertyKey)

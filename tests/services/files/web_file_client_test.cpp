@@ -1,10 +1,9 @@
 #include "services/files/web_file_client.h"
 
-#include <httplib.h>
-
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/reflect/json.h"
+#include "services/files/data_server.h"
 #include "services/waiting_test.h"
 
 namespace Services {
@@ -12,67 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
-
-/// A data server on loopback. A file's body is its key and hash.
-class DataServer {
- public:
-  enum class Mood { Serving, Stalling, Truncating, Missing, Broken, Empty };
-
-  DataServer() {
-    _server.Get("/config", [this](const auto&, httplib::Response& response) {
-      const std::scoped_lock lock(_mutex);
-      response.set_content(_config, "application/json");
-    });
-    _server.Get("/files/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
-      Answer(request.matches[1], response);
-    });
-    _port = _server.bind_to_any_port("127.0.0.1");
-    _thread = std::jthread([this] { _server.listen_after_bind(); });
-    while (!_server.is_running()) std::this_thread::yield();
-  }
-  ~DataServer() {
-    mood = Mood::Serving;
-    _server.stop();
-  }
-
-  std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}/{}", _port, path); }
-
-  void Publish(const std::vector<std::string>& keys, const std::string& hash) {
-    DataHostingConfig config{Url("files")};
-    for (const std::string& key : keys) config.FileInfos.push_back({key, hash});
-    SetConfig(Engine::Json::Write(config), hash);
-  }
-  void SetConfig(std::string text, std::string hash = "") {
-    const std::scoped_lock lock(_mutex);
-    _config = std::move(text);
-    _hash = std::move(hash);
-  }
-
-  std::atomic<Mood> mood = Mood::Serving;
-  std::atomic<int> downloads = 0;
-
- private:
-  void Answer(const std::string& key, httplib::Response& response) {
-    ++downloads;
-    while (mood == Mood::Stalling) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    const std::scoped_lock lock(_mutex);
-    if (mood == Mood::Truncating) {
-      response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-        sink.write("half", 4);
-        return false;
-      });
-    } else if (mood != Mood::Empty) {
-      response.status = mood == Mood::Missing ? 404 : mood == Mood::Broken ? 500 : 200;
-      response.set_content(key + " " + _hash, "text/plain");
-    }
-  }
-
-  httplib::Server _server;
-  int _port;
-  std::mutex _mutex;
-  std::string _config, _hash;
-  std::jthread _thread;
-};
 
 using Mood = DataServer::Mood;
 
