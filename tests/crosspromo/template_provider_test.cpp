@@ -1,6 +1,7 @@
 #include "crosspromo/template_provider.h"
 
 #include "crosspromo/served_files.h"
+#include "services/files/bundle_bytes.h"
 
 namespace CrossPromo {
 namespace {
@@ -20,14 +21,6 @@ class Templates : public Testing::WaitingTest {
     AddFile("templates/crosspromo/corner.yaml", "{name: Built-in corner}");
   }
 
-  static std::string Bundle(std::initializer_list<std::string> namesAndBodies) {
-    std::string bytes = "VBUNDLE1";
-    for (const std::string& field : namesAndBodies) {
-      for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(field.size() >> shift);
-      bytes += field;
-    }
-    return bytes;
-  }
   void Serve(const std::string& key, std::string_view bytes) {
     Engine::Files::Write(DataDir() / "served" / key, bytes);
   }
@@ -41,7 +34,7 @@ class Templates : public Testing::WaitingTest {
 };
 
 TEST_F(Templates, TheBundleOfThisPlatformServesAllWhoAskUntilUnloaded) {
-  Serve("Bundles/linux", Bundle({"corner.yaml", "{name: Downloaded corner}"}));
+  Serve("Bundles/linux", Services::BundleBytes({"corner.yaml", "{name: Downloaded corner}"}));
   EXPECT_EQ(Provider().GetData("Android").BundleFileKey, "Bundles/other");
   EXPECT_TRUE(Await(Provider().FetchRequiredDependenciesAsync(Client(), {})));
   const auto first = Provider().LoadTemplateAsync(Client(), {});
@@ -53,7 +46,7 @@ TEST_F(Templates, TheBundleOfThisPlatformServesAllWhoAskUntilUnloaded) {
   Provider().Unload();
   Step(2);
   EXPECT_FALSE(Provider().LoadedFromBundle());
-  Serve("Bundles/linux", Bundle({"corner.yaml", "{name: Newer corner}"}));
+  Serve("Bundles/linux", Services::BundleBytes({"corner.yaml", "{name: Newer corner}"}));
   EXPECT_EQ(Load(), "Newer corner");
 }
 
@@ -65,11 +58,11 @@ TEST_F(Templates, WithoutAUsableBundleTheBuiltInCopyIsUsed) {
   };
   const std::vector<Case> cases = {
       {std::nullopt, false, nullptr},
-      {Bundle({"corner.yaml", "{name: Downloaded corner}"}), true, nullptr},
+      {Services::BundleBytes({"corner.yaml", "{name: Downloaded corner}"}), true, nullptr},
       {"VBUNDLE1 damaged", false, "Could not open the bundle Bundles/linux"},
-      {Bundle({"corner.so", "code"}), false, "Could not open the bundle"},
-      {Bundle({"corner.yaml", "{children: [{Button: {}}]}"}), false, "Could not open the bundle"},
-      {Bundle({"other.yaml", "{name: Other}"}), false, "Could not find object corner in bundle!"},
+      {Services::BundleBytes({"corner.so", "code"}), false, "Could not open the bundle"},
+      {Services::BundleBytes({"corner.yaml", "{children: [{Button: {}}]}"}), false, "Could not open the bundle"},
+      {Services::BundleBytes({"other.yaml", "{name: Other}"}), false, "Could not find object corner in bundle!"},
   };
   for (const Case& c : cases) {
     Restart();
@@ -91,7 +84,7 @@ TEST_F(Templates, NeitherBundleNorCopyGivesNothing) {
 }
 
 TEST_F(Templates, UnloadingDuringTheDownloadCancelsIt) {
-  Serve("Bundles/linux", Bundle({"corner.yaml", "{name: Downloaded corner}"}));
+  Serve("Bundles/linux", Services::BundleBytes({"corner.yaml", "{name: Downloaded corner}"}));
   const auto load = Provider().LoadTemplateAsync(Client(), {});
   Provider().Unload();
   ASSERT_TRUE(Eventually([&] { return load.IsDone(); }));

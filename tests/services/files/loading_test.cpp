@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/sprite.h"
 #include "services/files/asset_bundle.h"
+#include "services/files/bundle_bytes.h"
 #include "services/files/file_client_wrapper.h"
 #include "services/files/load_json.h"
 #include "services/waiting_test.h"
@@ -22,15 +23,6 @@ class DataFiles : public Testing::WaitingTest {
   std::string Png(int width, int height) {
     Engine::Bitmap(width, height).SavePng(DataDir() / "picture.png");
     return *Engine::Files::Read(DataDir() / "picture.png");
-  }
-
-  static std::string Bundle(std::initializer_list<std::string> namesAndBodies) {
-    std::string bytes = "VBUNDLE1";
-    for (const std::string& field : namesAndBodies) {
-      for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(field.size() >> shift);
-      bytes += field;
-    }
-    return bytes;
   }
 
   const std::filesystem::path base = DataDir() / "served";
@@ -71,7 +63,8 @@ TEST_F(DataFiles, PicturesBecomeTexturesUnlessTheyAreBroken) {
 }
 
 TEST_F(DataFiles, ABundleBringsTemplatesWithTheirPictures) {
-  Put("banner", Bundle({"card.yaml", "{name: Card, Sprite: {picture: 'bundle:logo'}}", "logo.png", Png(200, 100)}));
+  Put("banner",
+      BundleBytes({"card.yaml", "{name: Card, Sprite: {picture: 'bundle:logo'}}", "logo.png", Png(200, 100)}));
   const Engine::Ref<AssetBundle> bundle = Await(LoadBundleFromKeyAsync(client, "banner"));
   EXPECT_EQ(bundle->Name(), "banner");
   const auto card = Engine::Instantiate(*bundle->LoadTemplate("card"));
@@ -80,11 +73,12 @@ TEST_F(DataFiles, ABundleBringsTemplatesWithTheirPictures) {
 }
 
 TEST_F(DataFiles, ABundleIsRefusedIfItIsDamagedOrCouldRunAnything) {
-  const std::string good = Bundle({"a.yaml", "name: A"});
-  for (const std::string& bytes :
-       {std::string("junk"), good.substr(0, good.size() - 1), Bundle({"a.so", "code"}), Bundle({"a.png", "noise"}),
-        Bundle({"a.yaml", "children: [{Button: {onClick: Coins.set_Value(999)}}]"}),
-        Bundle({"a.yaml", "template: draggable"}), Bundle({"a.yaml", "Sprite: {picture: {LocalStore: {}}}"})}) {
+  const std::string good = BundleBytes({"a.yaml", "name: A"});
+  for (const std::string& bytes : {std::string("junk"), good.substr(0, good.size() - 1), BundleBytes({"a.so", "code"}),
+                                   BundleBytes({"a.png", "noise"}),
+                                   BundleBytes({"a.yaml", "children: [{Button: {onClick: Coins.set_Value(999)}}]"}),
+                                   BundleBytes({"a.yaml", "template: draggable"}),
+                                   BundleBytes({"a.yaml", "Sprite: {picture: {LocalStore: {}}}"})}) {
     EXPECT_ANY_THROW(AssetBundle::Open(bytes, "bad")) << bytes;
   }
 }
