@@ -1,0 +1,90 @@
+#include "crosspromo/work.h"
+
+namespace CrossPromo {
+
+void WorkingBehaviour::Describe(Engine::TypeBuilder<WorkingBehaviour>& type) { type.Base<Engine::Behaviour>(); }
+REGISTER_TYPE(WorkingBehaviour, "CrossPromo.WorkingBehaviour");
+
+void WorkingBehaviour::SetIsWorking(bool working) {
+  if (working == _isWorking) return;
+  _isWorking = working;
+  StateChanged.Raise(*this, working);
+}
+
+void AnimateWork::Describe(Engine::TypeBuilder<AnimateWork>& type) {
+  type.Base<Engine::Behaviour>()
+      .Field("_workingBehaviour", &AnimateWork::_workingBehaviour)
+      .Field("_loadingAnimator", &AnimateWork::_loadingAnimator)
+      .Field("_isWorkingAnimatorKey", &AnimateWork::_isWorkingAnimatorKey);
+}
+REGISTER_TYPE(AnimateWork, "CrossPromo.AnimateWork");
+
+void AnimateWork::OnFirstFrame() {
+  if (!_workingBehaviour) return;
+  _workingBehaviour->StateChanged.Subscribe(this, [this](WorkingBehaviour&, bool working) { Apply(working); });
+  Apply(_workingBehaviour->IsWorking());
+}
+
+void AnimateWork::Apply(bool working) {
+  if (_loadingAnimator) _loadingAnimator->SetBool(_isWorkingAnimatorKey, working);
+}
+
+void SceneObjectEnabledWork::ActiveState::Describe(Engine::TypeBuilder<ActiveState>& type) {
+  type.Field("Target", &ActiveState::Target).Field("State", &ActiveState::State);
+}
+
+void SceneObjectEnabledWork::ActiveState::SetState() const {
+  if (Target) Target->SetActive(State);
+}
+
+void SceneObjectEnabledWork::Describe(Engine::TypeBuilder<SceneObjectEnabledWork>& type) {
+  type.Base<Engine::Behaviour>()
+      .Field("_workingBehaviour", &SceneObjectEnabledWork::_workingBehaviour)
+      .Field("_working", &SceneObjectEnabledWork::_working)
+      .Field("_notWorking", &SceneObjectEnabledWork::_notWorking);
+}
+REGISTER_TYPE(SceneObjectEnabledWork, "CrossPromo.SceneObjectEnabledWork");
+
+void SceneObjectEnabledWork::OnFirstFrame() {
+  if (!_workingBehaviour) return;
+  _workingBehaviour->StateChanged.Subscribe(this, [this](WorkingBehaviour&, bool working) { Apply(working); });
+  Apply(_workingBehaviour->IsWorking());
+}
+
+void SceneObjectEnabledWork::Apply(bool working) const {
+  for (const ActiveState& state : working ? _working : _notWorking) state.SetState();
+}
+
+TimeSlicer::TimeSlicer(int milliseconds) : _milliseconds(milliseconds), _start(Engine::Time::PreciseUnscaledNow()) {}
+
+std::int64_t TimeSlicer::ElapsedMilliseconds() const {
+  return static_cast<std::int64_t>((Engine::Time::PreciseUnscaledNow() - _start) * 1000);
+}
+
+void TimeSlicer::Reset() {
+  const std::scoped_lock lock(_lock);
+  _topStack = 0;
+}
+
+std::int64_t TimeSlicer::Reserve() {
+  const std::scoped_lock lock(_lock);
+  _topStack = std::max(_topStack + _milliseconds, ElapsedMilliseconds());
+  return _topStack;
+}
+
+Engine::Task<> TimeSlicer::WaitDrifting(Engine::CancellationToken token) {
+  const std::int64_t delay = Reserve() - ElapsedMilliseconds();
+  if (delay >= 1) co_await Engine::Milliseconds(delay, token);
+  token.ThrowIfCancelled();
+}
+
+Engine::Task<> TimeSlicer::WaitPerfect(Engine::CancellationToken token) {
+  const std::int64_t end = Reserve();
+  while (ElapsedMilliseconds() < end) {
+    token.ThrowIfCancelled();
+    co_await Engine::NextFrame();
+  }
+  token.ThrowIfCancelled();
+}
+
+}  // namespace CrossPromo

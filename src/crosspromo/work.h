@@ -1,0 +1,83 @@
+#pragma once
+
+#include <mutex>
+
+#include "engine/animation/animator.h"
+#include "engine/engine.h"
+
+namespace CrossPromo {
+
+/// A view element that is busy loading its content.
+class WorkingBehaviour : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<WorkingBehaviour>& type);
+
+  bool IsWorking() const { return _isWorking; }
+  /// Raises `StateChanged` only on a change.
+  void SetIsWorking(bool working);
+  Engine::Event<WorkingBehaviour&, bool> StateChanged;
+
+ private:
+  bool _isWorking = false;
+};
+
+/// Shows the busy state with an animator flag.
+class AnimateWork : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<AnimateWork>& type);
+
+ private:
+  void OnFirstFrame() override;
+  void Apply(bool working);
+
+  Engine::Ref<WorkingBehaviour> _workingBehaviour;
+  Engine::Ref<Engine::Animator> _loadingAnimator;
+  std::string _isWorkingAnimatorKey = "IsLoading";
+};
+
+/// Shows the busy state by switching objects on or off.
+class SceneObjectEnabledWork : public Engine::Behaviour {
+ public:
+  struct ActiveState {
+    static void Describe(Engine::TypeBuilder<ActiveState>& type);
+    void SetState() const;
+
+    Engine::Ref<Engine::GameObject> Target;
+    bool State = false;
+  };
+
+  static void Describe(Engine::TypeBuilder<SceneObjectEnabledWork>& type);
+
+ private:
+  void OnFirstFrame() override;
+  void Apply(bool working) const;
+
+  Engine::Ref<WorkingBehaviour> _workingBehaviour;
+  std::vector<ActiveState> _working, _notWorking;
+};
+
+/// Spreads many loads over time: each wait takes the next slot of a fixed length.
+class TimeSlicer {
+ public:
+  explicit TimeSlicer(int milliseconds);
+
+  /// Unscaled, since the slicer was made.
+  std::int64_t ElapsedMilliseconds() const;
+  /// Lets the next wait end at once, unless the slicer is younger than one slot.
+  void Reset();
+  /// Waits on a timer till the slot.
+  Engine::Task<> WaitDrifting(Engine::CancellationToken token);
+  /// Waits frame by frame till the slot.
+  Engine::Task<> WaitPerfect(Engine::CancellationToken token);
+
+ private:
+  /// The end of the reserved slot.
+  std::int64_t Reserve();
+
+  int _milliseconds;
+  double _start;
+  std::mutex _lock;
+  std::int64_t _topStack = 0;
+};
+
+}  // namespace CrossPromo
