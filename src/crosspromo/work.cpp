@@ -87,4 +87,36 @@ Engine::Task<> TimeSlicer::WaitPerfect(Engine::CancellationToken token) {
   token.ThrowIfCancelled();
 }
 
+Engine::Vec2 SizeToParent(Engine::Image& image, float padding) {
+  const Engine::Ref<Engine::Transform> parent = image.GetTransform().Parent();
+  if (!parent) return {};
+  Engine::RectTransform& rect = image.GetRectTransform();
+  const auto picture = image.GetPicture();
+  const Engine::Texture* texture = picture ? picture->GetTexture() : nullptr;
+  const auto parentRect = parent->GetGameObject().GetComponent<Engine::RectTransform>();
+  if (texture && !parentRect) return rect.Size();
+  Engine::Vec2 size{};
+  if (texture && texture->Height() > 0) {
+    Engine::Vec2 room = parentRect->Size();
+    const long degrees = std::lround(image.GetTransform().LocalAngle());
+    if ((degrees % 180 + 180) % 180 == 90) std::swap(room.x, room.y);
+    const float ratio = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
+    const float free = 1 - padding;
+    size = {ratio * free * room.y, free * room.y};
+    if (size.x > free * room.x) size = {free * room.x, free * room.x / ratio};
+  }
+  rect.SetSize(Engine::AxisX, size.x);
+  rect.SetSize(Engine::AxisY, size.y);
+  return size;
+}
+
+bool WorldSpaceOverlaps(const Engine::RectTransform& overlapping, const Engine::RectTransform& overlapped) {
+  const auto onScreen = [](const Engine::RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    const Engine::Vec2 a(corners[0]), b(corners[2]);
+    return Engine::Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+  };
+  return onScreen(overlapping).Overlaps(onScreen(overlapped));
+}
+
 }  // namespace CrossPromo

@@ -4,6 +4,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace CrossPromo {
 
@@ -79,5 +81,12 @@ class TimeSlicer {
   std::mutex _lock;
   std::int64_t _topStack = 0;
 };
+
+/// Fits the image's picture into its parent, keeping its proportions and leaving `padding` of the parent free; a
+/// quarter turn fits it across. The size it got; nothing changes without a parent.
+Engine::Vec2 SizeToParent(Engine::Image& image, float padding);
+
+/// Whether the two overlap on the screen; touching edges don't count.
+bool WorldSpaceOverlaps(const Engine::RectTransform& overlapping, const Engine::RectTransform& overlapped);
 
 }  // namespace CrossPromo

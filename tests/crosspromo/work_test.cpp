@@ -61,3 +61,38 @@ TEST_F(Work, ASlicerGivesEachWaitTheNextSlot) {
 
 }  // namespace
 }  // namespace CrossPromo
+
+namespace CrossPromo {
+namespace {
+
+TEST_F(Work, APictureFitsItsParentAndAQuarterTurnFitsItAcross) {
+  Load(R"(
+    - name: Screen
+      Canvas: {mode: Overlay}
+      children:
+        - {name: Square, RectTransform: {anchor: center, size: [300, 300]}, children: [{name: Wide, Image: {}}]}
+        - {name: Tall, RectTransform: {anchor: center, size: [300, 600]}, children: [{name: Turned, Image: {}}]}
+        - {name: Blank, RectTransform: {anchor: center, size: [300, 300]}, children: [{name: Empty, Image: {}}]})");
+  const auto picture = Engine::Picture::Create(Engine::Texture::Create(200, 100));
+  auto& wide = Get<Engine::Image>("Wide");
+  wide.SetPicture(picture);
+  EXPECT_EQ(SizeToParent(wide, 0.1f), Engine::Vec2(270, 135));
+  EXPECT_EQ(wide.GetRectTransform().Size(), Engine::Vec2(270, 135));
+
+  auto& turned = Get<Engine::Image>("Turned");
+  turned.SetPicture(picture);
+  turned.GetTransform().SetLocalEulerAngles({0, 0, 90});
+  EXPECT_EQ(SizeToParent(turned, 0.1f), Engine::Vec2(540, 270));
+
+  EXPECT_EQ(SizeToParent(Get<Engine::Image>("Empty"), 0.1f), Engine::Vec2(0, 0));
+
+  EXPECT_TRUE(WorldSpaceOverlaps(Get<Engine::RectTransform>("Square"), Get<Engine::RectTransform>("Tall")));
+  auto& tall = Get<Engine::RectTransform>("Tall");
+  tall.SetAnchoredPosition({300, 0});
+  EXPECT_FALSE(WorldSpaceOverlaps(Get<Engine::RectTransform>("Square"), tall));
+  tall.SetAnchoredPosition({299, 0});
+  EXPECT_TRUE(WorldSpaceOverlaps(tall, Get<Engine::RectTransform>("Square")));
+}
+
+}  // namespace
+}  // namespace CrossPromo
