@@ -1,5 +1,7 @@
 #include "crosspromo/work.h"
 
+#include "engine/ui/canvas.h"
+
 namespace CrossPromo {
 
 void WorkingBehaviour::Describe(Engine::TypeBuilder<WorkingBehaviour>& type) { type.Base<Engine::Behaviour>(); }
@@ -85,6 +87,55 @@ Engine::Task<> TimeSlicer::WaitPerfect(Engine::CancellationToken token) {
     co_await Engine::NextFrame();
   }
   token.ThrowIfCancelled();
+}
+
+void UpdateSize(Engine::RectTransform* rect, float bonusWidth, float bonusHeight, bool width, bool height) {
+  if (!rect) throw Engine::ArgumentNull("rect");
+  Engine::Service<Engine::Layouts>().Rebuild(*rect);
+  const auto canvases = rect->GetComponentsInParent<Engine::Canvas>(Engine::Inactive::Include);
+  const float scale = canvases.empty() ? 1.0f : canvases.back()->ScaleFactor();
+  if (rect->GetTransform().ChildCount() == 0) {
+    if (width) rect->SetSize(Engine::AxisX, 0);
+    if (height) rect->SetSize(Engine::AxisY, 0);
+    return;
+  }
+  std::optional<Engine::Vec2> low, high;
+  for (const auto& child : rect->GetTransform().Children()) {
+    const auto childRect = child->GetGameObject().GetComponent<Engine::RectTransform>();
+    if (!childRect) continue;
+    for (const Engine::Vec3& corner : childRect->WorldCorners()) {
+      low = glm::min(low.value_or(Engine::Vec2(corner)), Engine::Vec2(corner));
+      high = glm::max(high.value_or(Engine::Vec2(corner)), Engine::Vec2(corner));
+    }
+  }
+  // Children that aren't laid out give nothing to measure: the size stays.
+  if (!low) return;
+  if (width) rect->SetSize(Engine::AxisX, (high->x - low->x) / scale + bonusWidth);
+  if (height) rect->SetSize(Engine::AxisY, (high->y - low->y) / scale + bonusHeight);
+}
+
+namespace {
+
+void UpdateGroupSize(Engine::LayoutGroup& group, bool width, bool height) {
+  const Engine::Edges& padding = group.Padding();
+  UpdateSize(&group.GetRectTransform(), padding.left + padding.right, padding.top + padding.bottom, width, height);
+}
+
+}  // namespace
+
+void UpdateLayoutOnce(Engine::LayoutGroup* layoutGroup, bool width, bool height) {
+  if (!layoutGroup) throw Engine::ArgumentNull("layoutGroup");
+  layoutGroup->SetEnabled(true);
+  UpdateGroupSize(*layoutGroup, width, height);
+  layoutGroup->SetEnabled(false);
+}
+
+void UpdateNestedLayoutOnce(Engine::RectTransform* rect, bool width, bool height) {
+  if (!rect) throw Engine::ArgumentNull("rect");
+  const auto groups = rect->GetComponentsInChildren<Engine::LayoutGroup>();
+  for (const auto& group : groups) group->SetEnabled(true);
+  for (auto group = groups.rbegin(); group != groups.rend(); ++group) UpdateGroupSize(**group, width, height);
+  for (const auto& group : groups) group->SetEnabled(false);
 }
 
 Engine::Vec2 SizeToParent(Engine::Image& image, float padding) {

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 
 namespace CrossPromo {
@@ -81,6 +82,14 @@ class TimeSlicer {
   std::mutex _lock;
   std::int64_t _topStack = 0;
 };
+
+/// Sizes the chosen axes of `rect` to span its children, plus the bonus. Without children they become 0.
+void UpdateSize(Engine::RectTransform* rect, float bonusWidth, float bonusHeight, bool width, bool height);
+/// Lays the group out once, sizes it to its children and its padding, and switches it off again, so that it costs
+/// nothing afterwards.
+void UpdateLayoutOnce(Engine::LayoutGroup* layoutGroup, bool width, bool height);
+/// The same for every group at and below `rect`, inner ones first.
+void UpdateNestedLayoutOnce(Engine::RectTransform* rect, bool width, bool height);
 
 /// Fits the image's picture into its parent, keeping its proportions and leaving `padding` of the parent free; a
 /// quarter turn fits it across. The size it got; nothing changes without a parent.

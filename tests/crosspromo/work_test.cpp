@@ -96,3 +96,35 @@ TEST_F(Work, APictureFitsItsParentAndAQuarterTurnFitsItAcross) {
 
 }  // namespace
 }  // namespace CrossPromo
+
+namespace CrossPromo {
+namespace {
+
+TEST_F(Work, ALayoutRunsOnceToSizeItsRowAndIsSwitchedOffAgain) {
+  Load(R"(
+    - name: Screen
+      Canvas: {mode: Overlay}
+      children:
+        - name: Row
+          RectTransform: {anchor: bottom-left, size: [500, 100]}
+          HorizontalLayout: {spacing: 10, padding: {left: 5, right: 7, top: 2, bottom: 4}, align: top}
+          children: [{name: A, RectTransform: [100, 40]}, {name: B, RectTransform: [60, 30]}]
+        - {name: Nothing, RectTransform: {anchor: bottom-left, size: [50, 50]}})");
+  auto& row = Get<Engine::HorizontalLayout>("Row");
+  UpdateLayoutOnce(&row, true, true);
+  EXPECT_EQ(row.GetRectTransform().Size(), Engine::Vec2(182, 46));
+  EXPECT_FALSE(row.Enabled());
+
+  Get<Engine::RectTransform>("B").SetSizeDelta({80, 30});
+  UpdateNestedLayoutOnce(&Get<Engine::RectTransform>("Screen"), true, false);
+  EXPECT_EQ(row.GetRectTransform().Size(), Engine::Vec2(202, 46));
+  EXPECT_FALSE(row.Enabled());
+
+  UpdateSize(&Get<Engine::RectTransform>("Nothing"), 3, 3, true, false);
+  EXPECT_EQ(Get<Engine::RectTransform>("Nothing").Size(), Engine::Vec2(0, 50));
+  EXPECT_THROW(UpdateSize(nullptr, 0, 0, true, true), Engine::ArgumentNull);
+  EXPECT_THROW(UpdateLayoutOnce(nullptr, true, true), Engine::ArgumentNull);
+}
+
+}  // namespace
+}  // namespace CrossPromo
