@@ -1,5 +1,6 @@
 #include "crosspromo/work.h"
 
+#include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 
 namespace CrossPromo {
@@ -55,6 +56,61 @@ void SceneObjectEnabledWork::OnFirstFrame() {
 
 void SceneObjectEnabledWork::Apply(bool working) const {
   for (const ActiveState& state : working ? _working : _notWorking) state.SetState();
+}
+
+void AnimationChainEnableElements::Describe(Engine::TypeBuilder<AnimationChainEnableElements>& type) {
+  type.Base<Engine::Behaviour>()
+      .Field("objectsToEnable", &AnimationChainEnableElements::objectsToEnable)
+      .Field("elementsPerSecond", &AnimationChainEnableElements::elementsPerSecond);
+}
+REGISTER_TYPE(AnimationChainEnableElements, "CrossPromo.AnimationChainEnableElements");
+
+void AnimationChainEnableElements::OnEnable() {
+  for (const auto& object : objectsToEnable) {
+    if (object) object->SetActive(false);
+  }
+  StartRoutine(Chain(), "Chain");
+}
+
+void AnimationChainEnableElements::OnDisable() { StopRoutines("Chain"); }
+
+Engine::Routine AnimationChainEnableElements::Chain() {
+  for (const auto& object : objectsToEnable) {
+    if (object) object->SetActive(true);
+    co_await Engine::Seconds(1 / elementsPerSecond);
+  }
+}
+
+void AnimationController::Describe(Engine::TypeBuilder<AnimationController>& type) {
+  type.Base<Engine::Behaviour>()
+      .Field("idleAnimations", &AnimationController::idleAnimations)
+      .Field("animationInterval", &AnimationController::animationInterval)
+      .Field("randomIntervalValue", &AnimationController::randomIntervalValue)
+      .Field("useSoftIntervalRandomiser", &AnimationController::useSoftIntervalRandomiser)
+      .Method("ChooseRandomAnimation", &AnimationController::ChooseRandomAnimation);
+}
+REGISTER_TYPE(AnimationController, "CrossPromo.AnimationController");
+
+void AnimationController::OnFirstFrame() {
+  anim = GetComponent<Engine::Animator>();
+  const float offset =
+      useSoftIntervalRandomiser ? Engine::Random::Range(-randomIntervalValue, randomIntervalValue) : 0.0f;
+  if (!anim) {
+    Engine::Log::Error("No Animator Found!");
+    return;
+  }
+  if (idleAnimations.empty()) return;
+  const float interval = animationInterval + offset;
+  CallRepeating("ChooseRandomAnimation", interval, interval);
+}
+
+void AnimationController::ChooseRandomAnimation() {
+  if (idleAnimations.empty()) return;
+  ChooseSpecificAnimation(idleAnimations[Engine::Random::Range(0, static_cast<int>(idleAnimations.size()))]);
+}
+
+void AnimationController::ChooseSpecificAnimation(const std::string& trigger) {
+  if (anim) anim->SetTrigger(trigger);
 }
 
 TimeSlicer::TimeSlicer(int milliseconds) : _milliseconds(milliseconds), _start(Engine::Time::PreciseUnscaledNow()) {}

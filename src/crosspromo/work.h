@@ -59,6 +59,38 @@ class SceneObjectEnabledWork : public Engine::Behaviour {
   std::vector<ActiveState> _working, _notWorking;
 };
 
+/// Switches its objects on one after the other whenever it is enabled.
+class AnimationChainEnableElements : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<AnimationChainEnableElements>& type);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  Engine::Routine Chain();
+
+  std::vector<Engine::Ref<Engine::GameObject>> objectsToEnable;
+  float elementsPerSecond = 10;
+};
+
+/// Plays one of its idle triggers now and then, at an interval of its own.
+class AnimationController : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<AnimationController>& type);
+
+  void ChooseRandomAnimation();
+  void ChooseSpecificAnimation(const std::string& trigger);
+
+ private:
+  void OnFirstFrame() override;
+
+  Engine::Ref<Engine::Animator> anim;
+  std::vector<std::string> idleAnimations;
+  float animationInterval = 2;
+  float randomIntervalValue = 0;
+  bool useSoftIntervalRandomiser = false;
+};
+
 /// Spreads many loads over time: each wait takes the next slot of a fixed length.
 class TimeSlicer {
  public:

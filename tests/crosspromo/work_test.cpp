@@ -128,3 +128,39 @@ TEST_F(Work, ALayoutRunsOnceToSizeItsRowAndIsSwitchedOffAgain) {
 
 }  // namespace
 }  // namespace CrossPromo
+
+namespace CrossPromo {
+namespace {
+
+TEST_F(Work, AChainSwitchesItsObjectsOnInTurnAndStopsWhenDisabled) {
+  Load(R"(
+    - {name: Chain, CrossPromo.AnimationChainEnableElements: {objectsToEnable: [A, B, C], elementsPerSecond: 4}}
+    - {name: A}
+    - {name: B}
+    - {name: C})");
+  const auto active = [&] {
+    std::string on;
+    for (const char* name : {"A", "B", "C"}) on += Find(name).ActiveSelf() ? name : "-";
+    return on;
+  };
+  EXPECT_EQ(active(), "A--");
+  Wait(0.3f);
+  EXPECT_EQ(active(), "AB-");
+  Get<AnimationChainEnableElements>("Chain").SetEnabled(false);
+  Wait(1);
+  EXPECT_EQ(active(), "AB-");
+  Get<AnimationChainEnableElements>("Chain").SetEnabled(true);
+  EXPECT_EQ(active(), "A--");
+  Wait(0.6f);
+  EXPECT_EQ(active(), "ABC");
+}
+
+TEST_F(Work, AnIdleControllerWithoutAnimatorSaysSoAndStaysIdle) {
+  Load("- {name: Horse, CrossPromo.AnimationController: {idleAnimations: [Wag]}}");
+  Step();
+  EXPECT_TRUE(TakeError("No Animator Found!"));
+  EXPECT_FALSE(Get<AnimationController>("Horse").IsCallPending("ChooseRandomAnimation"));
+}
+
+}  // namespace
+}  // namespace CrossPromo
