@@ -14,19 +14,22 @@ void WorkingBehaviour::SetIsWorking(bool working) {
   StateChanged.Raise(*this, working);
 }
 
-void AnimateWork::Describe(Engine::TypeBuilder<AnimateWork>& type) {
-  type.Base<Engine::Behaviour>()
-      .Field("_workingBehaviour", &AnimateWork::_workingBehaviour)
-      .Field("_loadingAnimator", &AnimateWork::_loadingAnimator)
-      .Field("_isWorkingAnimatorKey", &AnimateWork::_isWorkingAnimatorKey);
+void WorkReaction::Describe(Engine::TypeBuilder<WorkReaction>& type) {
+  type.Base<Engine::Behaviour>().Field("_workingBehaviour", &WorkReaction::_workingBehaviour);
 }
-REGISTER_TYPE(AnimateWork, "CrossPromo.AnimateWork");
 
-void AnimateWork::OnFirstFrame() {
+void WorkReaction::OnFirstFrame() {
   if (!_workingBehaviour) return;
   _workingBehaviour->StateChanged.Subscribe(this, [this](WorkingBehaviour&, bool working) { Apply(working); });
   Apply(_workingBehaviour->IsWorking());
 }
+
+void AnimateWork::Describe(Engine::TypeBuilder<AnimateWork>& type) {
+  type.Base<WorkReaction>()
+      .Field("_loadingAnimator", &AnimateWork::_loadingAnimator)
+      .Field("_isWorkingAnimatorKey", &AnimateWork::_isWorkingAnimatorKey);
+}
+REGISTER_TYPE(AnimateWork, "CrossPromo.AnimateWork");
 
 void AnimateWork::Apply(bool working) {
   if (_loadingAnimator) _loadingAnimator->SetBool(_isWorkingAnimatorKey, working);
@@ -41,20 +44,13 @@ void SceneObjectEnabledWork::ActiveState::SetState() const {
 }
 
 void SceneObjectEnabledWork::Describe(Engine::TypeBuilder<SceneObjectEnabledWork>& type) {
-  type.Base<Engine::Behaviour>()
-      .Field("_workingBehaviour", &SceneObjectEnabledWork::_workingBehaviour)
+  type.Base<WorkReaction>()
       .Field("_working", &SceneObjectEnabledWork::_working)
       .Field("_notWorking", &SceneObjectEnabledWork::_notWorking);
 }
 REGISTER_TYPE(SceneObjectEnabledWork, "CrossPromo.SceneObjectEnabledWork");
 
-void SceneObjectEnabledWork::OnFirstFrame() {
-  if (!_workingBehaviour) return;
-  _workingBehaviour->StateChanged.Subscribe(this, [this](WorkingBehaviour&, bool working) { Apply(working); });
-  Apply(_workingBehaviour->IsWorking());
-}
-
-void SceneObjectEnabledWork::Apply(bool working) const {
+void SceneObjectEnabledWork::Apply(bool working) {
   for (const ActiveState& state : working ? _working : _notWorking) state.SetState();
 }
 

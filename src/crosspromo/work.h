@@ -24,22 +24,34 @@ class WorkingBehaviour : public Engine::Behaviour {
   bool _isWorking = false;
 };
 
-/// Shows the busy state with an animator flag.
-class AnimateWork : public Engine::Behaviour {
+/// Shows the busy state of a view element, from its first frame on.
+class WorkReaction : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<WorkReaction>& type);
+
+ protected:
+  virtual void Apply(bool working) = 0;
+
+ private:
+  void OnFirstFrame() override;
+
+  Engine::Ref<WorkingBehaviour> _workingBehaviour;
+};
+
+/// With an animator flag.
+class AnimateWork : public WorkReaction {
  public:
   static void Describe(Engine::TypeBuilder<AnimateWork>& type);
 
  private:
-  void OnFirstFrame() override;
-  void Apply(bool working);
+  void Apply(bool working) override;
 
-  Engine::Ref<WorkingBehaviour> _workingBehaviour;
   Engine::Ref<Engine::Animator> _loadingAnimator;
   std::string _isWorkingAnimatorKey = "IsLoading";
 };
 
-/// Shows the busy state by switching objects on or off.
-class SceneObjectEnabledWork : public Engine::Behaviour {
+/// By switching objects on or off.
+class SceneObjectEnabledWork : public WorkReaction {
  public:
   struct ActiveState {
     static void Describe(Engine::TypeBuilder<ActiveState>& type);
@@ -52,10 +64,8 @@ class SceneObjectEnabledWork : public Engine::Behaviour {
   static void Describe(Engine::TypeBuilder<SceneObjectEnabledWork>& type);
 
  private:
-  void OnFirstFrame() override;
-  void Apply(bool working) const;
+  void Apply(bool working) override;
 
-  Engine::Ref<WorkingBehaviour> _workingBehaviour;
   std::vector<ActiveState> _working, _notWorking;
 };
 
