@@ -7,6 +7,27 @@
 namespace CrossPromo {
 namespace {
 
+/// Stands in when no data server is set: it has no files.
+class NoFiles : public Engine::Tracked, public Services::IFileClient {
+ public:
+  Services::InitializationState InitState() const override { return Services::InitializationState::Initialized; }
+  Engine::Task<> InitializeAsync(bool, Engine::CancellationToken) override { return {}; }
+  Engine::Task<std::optional<std::filesystem::path>> GetFileAsync(Services::GetFileParameters,
+                                                                  Engine::CancellationToken) override {
+    co_return std::nullopt;
+  }
+  Engine::Task<bool> ProcessFile(std::string, Services::PreprocessDelegate, Engine::CancellationToken) override {
+    co_return false;
+  }
+  Engine::Task<Services::FileState> GetFileState(std::string, Engine::CancellationToken) override {
+    co_return Services::FileState::None;
+  }
+  Engine::Task<std::vector<std::string>> ListFilesAsync(std::string, Engine::CancellationToken) override {
+    co_return std::vector<std::string>{};
+  }
+  Engine::Task<> DeleteCache() override { return {}; }
+};
+
 /// The handler that the next system of this run makes.
 struct HandlerType {
   CrossPromoSystem::HandlerFactory factory;
@@ -71,7 +92,10 @@ CrossPromoSystem& CrossPromoSystem::Instance() {
 }
 
 CrossPromoSystem::CrossPromoSystem(Engine::Ref<CrossPromoSettings> settings) : _settings(settings) {
-  const auto client = Services::IsDevelopmentBuild ? settings->DevelopmentClient : settings->FileClient;
+  Engine::Ref<Services::IFileClient> client =
+      Services::IsDevelopmentBuild ? settings->DevelopmentClient : settings->FileClient;
+  if (!client) client = &Engine::Service<NoFiles>();
+  _hasDataServer = client != &Engine::Service<NoFiles>();
   _client = std::make_unique<Services::FileClientWrapper>(client, settings->LocalPathInProvider);
   _tracker = std::make_unique<CrossPromoConfigTracker>(*_client);
 }
@@ -93,6 +117,12 @@ Engine::Task<> CrossPromoSystem::LoadTemplateDependenciesAsync(Engine::Cancellat
 }
 
 Engine::Task<> CrossPromoSystem::UpdateConfiguration() {
+  // A build without a data server promotes nothing, and that is no fault.
+  if (!_hasDataServer) {
+    _cornerTemplate = _settings->DefaultCornerBanner();
+    Engine::Log::Info("No data server is set for the promotions");
+    co_return;
+  }
   while (true) {
     try {
       const Engine::Task<> dependencies = LoadTemplateDependenciesAsync({});

@@ -103,6 +103,7 @@ class CrossPromoSystem : public Engine::Tracked {
   std::unique_ptr<ICrossPromoRedirectHandler> _redirectHandler;
   std::optional<BundleIdentifierShortner> _identifierShortner;
   Engine::Ref<TemplateProvider> _cornerTemplate;
+  bool _hasDataServer = false;
   ParentalGate _parentalGate;
   std::optional<Engine::Task<bool>> _gateShown;
   Engine::Task<> _update;

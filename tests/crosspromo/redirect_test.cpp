@@ -354,3 +354,21 @@ TEST_F(Promotions, PendingImpressionsAreSentWhenTheGamePauses) {
 
 }  // namespace
 }  // namespace CrossPromo
+
+namespace CrossPromo {
+namespace {
+
+class AsShipped : public Testing::GameTest {};
+
+TEST_F(AsShipped, WithoutADataServerNothingIsPromotedAndNothingBreaks) {
+  CrossPromoSystem& system = CrossPromoSystem::Instance();
+  EXPECT_TRUE(system.ConfigurationUpdate().IsDone());
+  EXPECT_FALSE(system.ConfigurationUpdate().HasFailed());
+  EXPECT_FALSE(system.Tracker().Configuration());
+  EXPECT_EQ(system.GetConfigurationKey(), "Configs/com.pelkar.vostrel.json");
+  Wait(3);
+  EXPECT_EQ(CountLogged("Internet not reachable!"), 0);
+}
+
+}  // namespace
+}  // namespace CrossPromo
