@@ -1,6 +1,6 @@
 #include "game/minigames/mini_game_sounds.h"
 
-#include "engine/tween/tweens.h"
+#include "game/ui/music_handler.h"
 
 namespace Game {
 
@@ -11,18 +11,12 @@ REGISTER_TYPE(MiniGameSounds, "MiniGameSounds");
 void MiniGameSounds::Describe(TypeBuilder<MiniGameSounds>& type) {
   type.Base<Behaviour>()
       .Field("ThemeSound", &MiniGameSounds::ThemeSound, Required)
-      .Field("AudioMixerGroup", &MiniGameSounds::AudioMixerGroup)
-      .Field("_music", &MiniGameSounds::_music, FromSelf | Required);
+      .Field("AudioMixerGroup", &MiniGameSounds::AudioMixerGroup);
 }
 
 void MiniGameSounds::PlayThemeSound() {
-  constexpr float FadeSeconds = 1;
-  Tweens::Complete(_music);
-  const float volume = _music->Volume();
-  _music->SetClip(ThemeSound);
-  _music->SetVolume(0);
-  _music->Play();
-  Tweens::Volume(*_music, volume, FadeSeconds);
+  // The town's theme comes back by itself when the game's scene closes.
+  if (const auto music = MusicHandler::Instance()) music->SetMusic(ThemeSound, true);
 }
 
 Ref<SoundController> MiniGameSounds::Play(Ref<SoundGroup> sound) const {

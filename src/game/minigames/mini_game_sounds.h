@@ -4,7 +4,7 @@
 
 namespace Game {
 
-/// The base of a game's sound table. The theme plays on the `AudioSource` beside it, and so ends with the scene.
+/// The base of a game's sound table. Its theme is played by the music player.
 class MiniGameSounds : public Engine::Behaviour {
  public:
   static void Describe(Engine::TypeBuilder<MiniGameSounds>& type);
@@ -19,7 +19,6 @@ class MiniGameSounds : public Engine::Behaviour {
  private:
   Engine::Ref<Engine::AudioClip> ThemeSound;
   Engine::Ref<Engine::MixerGroup> AudioMixerGroup;
-  Engine::Ref<Engine::AudioSource> _music;
 };
 
 }  // namespace Game

@@ -23,6 +23,7 @@ void UIButtonsHandler::Describe(TypeBuilder<UIButtonsHandler>& type) {
       .Field("MiniGamesButton", &UIButtonsHandler::MiniGamesButton, Required)
       .Field("ShopButton", &UIButtonsHandler::ShopButton, Required)
       .Field("OptionsButton", &UIButtonsHandler::OptionsButton, Required)
+      .Field("TitleOptionsButton", &UIButtonsHandler::TitleOptionsButton)
       .Field("ToysButton", &UIButtonsHandler::ToysButton)
       .Field("HideSkinsUIButton", &UIButtonsHandler::HideSkinsUIButton, Required)
       .Field("clickedStartFirstTime", &UIButtonsHandler::clickedStartFirstTime, Required)
@@ -46,6 +47,7 @@ void UIButtonsHandler::OnCreate() {
   bind(MiniGamesButton, [this] { OpenMenu("Mini Games", true, ButtonType::MiniGamesMenu); });
   bind(ShopButton, &UIButtonsHandler::OpenShop);
   bind(OptionsButton, [this] { OpenMenu(OptionsPopupName, false, ButtonType::Options); });
+  bind(TitleOptionsButton, [this] { OpenMenu(OptionsPopupName, false, ButtonType::Options); });
   bind(ToysButton, [this] { OnClick.Raise(ButtonType::Toys); });
   bind(HideSkinsUIButton, &UIButtonsHandler::HideSkinsUI);
 }

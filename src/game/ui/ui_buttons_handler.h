@@ -40,6 +40,8 @@ class UIButtonsHandler : public Engine::Behaviour, public Framework::Core::IHand
   Engine::Event<ButtonType> OnClick;
   Engine::Ref<Engine::Button> StartButton, BackButton, ActorMenuButton, MiniGamesButton, ShopButton, OptionsButton,
       ToysButton, HideSkinsUIButton;
+  /// The title's own way to the settings.
+  Engine::Ref<Engine::Button> TitleOptionsButton;
 
   Engine::Ref<UIViewsHandler> GetUIViewsHandler() const { return _viewsHandler; }
   void StartGame();
