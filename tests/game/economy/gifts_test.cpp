@@ -153,6 +153,8 @@ TEST_F(Gifts, PacksAfterTheQueueAreOfTheKindAskedForAndKeepCounting) {
 
 TEST_F(Gifts, WhatCantBeGivenIsCoins) {
   Launch();
+  // As if every look that may be given had been.
+  Manager().Data()->SkinableItemsHandler->LockedSkinableItems.clear();
   int coins = Coins().Value();
   Gift gift = Manager().GrantGift(GiftType::Skins, false);
   EXPECT_EQ(gift.Type, GiftType::Coins);

@@ -1,5 +1,7 @@
 #include "game/economy/gifts/gifts_manager.h"
 
+#include "game/collections/skins/skin_unlock.h"
+
 #include "framework/core/managers/manager_runner.h"
 #include "framework/save/save_manager.h"
 #include "framework/utility/collections/list_extensions.h"
@@ -26,6 +28,7 @@ void GiftsManagerData::Describe(TypeBuilder<GiftsManagerData>& type) {
       .Field("StickerPackHolder", &GiftsManagerData::StickerPackHolder, Required)
       .Field("StickerQueueHolder", &GiftsManagerData::StickerQueueHolder, Required)
       .Field("StickerSpritesHolder", &GiftsManagerData::StickerSpritesHolder, Required)
+      .Field("SkinableItemsHandler", &GiftsManagerData::SkinableItemsHandler)
       .Field("IsBookActionNecessary", &GiftsManagerData::IsBookActionNecessary, Required)
       .Field("BookShelfInteractable", &GiftsManagerData::BookShelfInteractable)
       .Field("CoinSprite", &GiftsManagerData::CoinSprite)
@@ -73,7 +76,7 @@ void GiftsManager::Describe(TypeBuilder<GiftsManager>& type) {
 }
 
 void GiftsManager::HandleStart(ManagerRunner&) {
-  // Skinnable items come with the dressing room; until then there is nothing of theirs to set up here.
+  if (_giftsData->SkinableItemsHandler) _giftsData->SkinableItemsHandler->Initialize();
 }
 
 SaveManager& GiftsManager::SaveManager() const {
@@ -166,17 +169,29 @@ std::optional<Gift> GiftsManager::CreateGift(GiftType giftType) {
     case GiftType::StickerPack:
       if (_giftsData->BookShelfInteractable && !_giftsData->BookShelfInteractable->Value()) return CreateCoinsGift();
       return CreateStickerPackGift();
-    case GiftType::Skins:
-      // With no skin left to unlock the gift is coins; and until rooms have skins, none is ever left.
-      GrantRandomSkin();
-      return CreateCoinsGift();
+    case GiftType::Skins: {
+      const std::optional<SkinablePair> skin = GrantRandomSkin();
+      if (!skin) return CreateCoinsGift();
+      return Gift{GiftType::Skins, _giftsData->GetRandom(_giftsData->SkinsCountLimits), skin->SkinSprite, ""};
+    }
     default:
       Log::Warning("Something went wrong! Did not create gift of type {}!", EnumName(giftType));
       return std::nullopt;
   }
 }
 
-std::optional<std::string> GiftsManager::GrantRandomSkin() { return std::nullopt; }
+std::optional<SkinablePair> GiftsManager::GrantRandomSkin() {
+  if (!_giftsData->SkinableItemsHandler) return std::nullopt;
+  std::vector<SkinablePair>& locked = _giftsData->SkinableItemsHandler->LockedSkinableItems;
+  if (locked.empty()) return std::nullopt;
+  const auto chosen = locked.begin() + Random::Range(0, static_cast<int>(locked.size()));
+  SkinablePair skin = *chosen;
+  locked.erase(chosen);
+  if (objectStateAnalytics) objectStateAnalytics->SendEvent("", Name(), "Played", skin.SkinId);
+  // Also makes the record of an item never seen, and writes it at once.
+  UnlockSkin(skin.SkinId, skin.LockedSkinId);
+  return skin;
+}
 
 Gift GiftsManager::GrantGift(GiftType giftType, bool show, Origin buttonXOrigin, Origin buttonYOrigin) {
   std::optional<Gift> gift = CreateGift(giftType);

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "framework/core/managers/manager_base.h"
 #include "framework/utility/values/savable_value.h"
+#include "game/collections/skins/skins_view.h"
 #include "game/collections/stickers/sticker_packs_holder.h"
 
 namespace CasualFirebase {
@@ -17,6 +18,7 @@ class PopupBase;
 namespace Game {
 
 class MiniGamesManager;
+class SkinableItemsHandler;
 class PossessionInfo;
 class PossessionsManager;
 struct MiniGameInfo;
@@ -42,6 +44,8 @@ class GiftsManagerData : public Engine::Asset {
   Engine::Ref<StickerPacksHolder> StickerPackHolder;
   Engine::Ref<Game::StickerQueueHolder> StickerQueueHolder;
   Engine::Ref<Game::StickerSpritesHolder> StickerSpritesHolder;
+  /// The looks of room items that a skin gift may unlock.
+  Engine::Ref<Game::SkinableItemsHandler> SkinableItemsHandler;
   /// Flipped to tell the book shelf that something new waits.
   Engine::Ref<Framework::Utility::ScriptableBoolValue> IsBookActionNecessary;
   /// The stickers book is open to the player; until it is, a pack gift is a coin gift.
@@ -96,8 +100,8 @@ class GiftsManager : public Framework::Core::Managers::ManagerBase {
   void DoHideMultipleGiftsPopup(Framework::Core::PopupBase& popupBase) { HideMultipleGiftsPopup.Raise(popupBase); }
   /// Scripted packs first, then random ones, or ones of `stickerPackType`. Gives the kinds granted, in order.
   std::vector<StickerPackType> GrantStickerPacks(int quantity, std::optional<StickerPackType> stickerPackType = {});
-  /// The id of the skin unlocked, or none when none is left to unlock.
-  std::optional<std::string> GrantRandomSkin();
+  /// The look unlocked, or none when none is left to unlock.
+  std::optional<SkinablePair> GrantRandomSkin();
   void AddGiftAsFirstElementOfTheList(GiftType giftType);
   void AddGiftAsLastElementOfTheList(GiftType giftType);
 
