@@ -4,6 +4,7 @@
 #include "framework/save/save_manager.h"
 #include "game/collections/skins/skin_settings.h"
 #include "game/collections/skins/skin_unlock.h"
+#include "game/collections/skins/skinnable_item.h"
 #include "game/collections/skins/skins_view.h"
 #include "game/economy/gifts/gifts_manager.h"
 #include "game/stickers_test.h"
@@ -72,6 +73,29 @@ TEST_F(Skins, UnlockingSomethingUnknownStoresNothing) {
   EXPECT_EQ(CountLogged("no skin TestSofa7"), 1);
   EXPECT_EQ(Saves().GetCurrentSkinId("TestSofa"), "");
   EXPECT_EQ(Saves().GetCurrentSkinId("Nothing"), "");
+}
+
+TEST_F(Skins, PartsOfAnItemTakeTheLooksThatTheWholeHasWon) {
+  Launch();
+  constexpr std::string_view sofa = R"(
+- name: Sofa
+  Sprite: {}
+  MultipleSkinsItem: {skinableItemSettings: Sofa}
+  SpriteSkinableItem: {skinableItemSettings: SofaArms, spriteRenderer: ., displaySelectSkinUiButton: false}
+)";
+  Load(sofa);
+  Step();
+  ASSERT_TRUE(UnlockSkin("Sofa", "Sofa2"));
+  Get<MultipleSkinsItem>("Sofa").SetSkin("Sofa2");
+  EXPECT_EQ(Get<Sprite>("Sofa").GetPicture()->Name(), "stations/sofa_sun/arms");
+  EXPECT_FALSE(Get<SpriteSkinableItem>("Sofa").CurrentSkinIsLocked());
+  EXPECT_EQ(Saves().GetCurrentSkinId("SofaArms"), "Sofa2");
+
+  Restart();
+  Launch();
+  Load(sofa);
+  Step();
+  EXPECT_EQ(Get<Sprite>("Sofa").GetPicture()->Name(), "stations/sofa_sun/arms");
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ void SkinnableItemBase::Describe(TypeBuilder<SkinnableItemBase>& type) {
       .Field("showSelectSkinUi", &SkinnableItemBase::showSelectSkinUi)
       .Field("sockets", &SkinnableItemBase::sockets)
       .Field("displaySelectSkinUiButton", &SkinnableItemBase::displaySelectSkinUiButton)
-      .Field("_currentSkinId", &SkinnableItemBase::_currentSkinId)
+      .Property("CurrentSkinId", &SkinnableItemBase::CurrentSkinId)
+      .Property("CurrentSkinIsLocked", &SkinnableItemBase::CurrentSkinIsLocked)
       .Method("ShowSelectSkinUI", &SkinnableItemBase::ShowSelectSkinUI);
 }
 
@@ -234,6 +235,12 @@ void MultipleSkinsItem::OnCreate() {
 
 void MultipleSkinsItem::SetSkin(const std::string& id) {
   for (const Ref<SkinnableItemBase>& part : skinnableItems) part->SetSkin(id);
+  // The whole dresses its parts in its own current look when it loads, before they load theirs: were that look never
+  // to follow the player's choice, each launch would put the parts back into the first look and save that.
+  if (!skinableItemSettings) return;
+  const std::vector<SerializableSkinableItemSettingsBase*> variants = skinableItemSettings->GetBaseSkinsSettings();
+  const std::string chosen = id.empty() && !variants.empty() ? variants.front()->id : id;
+  if (!GetSaveManager().GetSkinLockedState(skinableItemSettings->id, chosen)) UpdateCurrentSkin(chosen);
 }
 
 }  // namespace Game

@@ -39,7 +39,9 @@ void SkinablePair::Describe(TypeBuilder<SkinablePair>& type) {
 void SkinableItemsHandler::Describe(TypeBuilder<SkinableItemsHandler>& type) {
   type.Base<Asset>()
       .Field("SkinableItems", &SkinableItemsHandler::SkinableItems)
-      .Field("WhiteListedIds", &SkinableItemsHandler::WhiteListedIds);
+      .Field("WhiteListedIds", &SkinableItemsHandler::WhiteListedIds)
+      .Property("LockedCount",
+                [](const SkinableItemsHandler& self) { return static_cast<int>(self.LockedSkinableItems.size()); });
 }
 
 void SkinableItemsHandler::Initialize() {
@@ -103,6 +105,7 @@ void SkinsSidebar::InstantiateSkinsButtons(SkinableItemSettings& settings) {
   for (const SerializableSkinableItemSettingsBase* variant : settings.GetBaseSkinsSettings()) {
     if (!variant->ShowInSideBar) continue;
     const Ref<SkinsSidebarButton> button = Instantiate(*buttonTemplate, buttonsHolder.Get());
+    button->GetGameObject().SetName(variant->id);
     auto data = std::make_shared<SkinsSidebarButtonData>();
     data->id = variant->id;
     data->sprite = variant->skinPreview;
@@ -129,7 +132,8 @@ void SetSkinsView::Describe(TypeBuilder<SetSkinsView>& type) {
       .Field("clickable", &SetSkinsView::clickable, Required)
       .Field("skinableItem", &SetSkinsView::skinableItem)
       .Field("_skinsSidebarTemplate", &SetSkinsView::_skinsSidebarTemplate, Required)
-      .Field("objectStateAnalytics", &SetSkinsView::objectStateAnalytics);
+      .Field("objectStateAnalytics", &SetSkinsView::objectStateAnalytics)
+      .Property("IsOpen", &SetSkinsView::IsOpen);
 }
 
 void SetSkinsView::OnFirstFrame() {
