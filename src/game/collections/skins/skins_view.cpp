@@ -62,18 +62,6 @@ void SkinableItemsHandler::Initialize() {
   }
 }
 
-void SkinableItemsHandler::Check(Findings& findings) const {
-  for (std::size_t i = 0; i < SkinableItems.size(); ++i) {
-    if (!SkinableItems[i]) continue;
-    for (std::size_t j = 0; j < i; ++j) {
-      if (SkinableItems[j] && SkinableItems[j]->id == SkinableItems[i]->id) {
-        findings.Report(fmt::format("{}: {} and {} have the same skin id {}", Name(), SkinableItems[j]->Name(),
-                                    SkinableItems[i]->Name(), SkinableItems[i]->id));
-      }
-    }
-  }
-}
-
 void SkinsSidebarButtonData::Describe(TypeBuilder<SkinsSidebarButtonData>& type) {
   type.Base<SidebarButtonData>().Field("IsLocked", &SkinsSidebarButtonData::IsLocked);
 }

@@ -38,7 +38,6 @@ class SkinableItemsHandler : public Engine::Asset {
   std::vector<std::string> WhiteListedIds;
 
   void Initialize();
-  void Check(Engine::Findings& findings) const override;
 };
 
 struct SkinsSidebarButtonData : SidebarButtonData {
