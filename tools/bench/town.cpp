@@ -139,17 +139,23 @@ void TownFrame(benchmark::State& state) {
 }
 BENCHMARK(TownFrame)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
-/// The same minute in the play yard, with a pet in every station there: whoever leaves is put back at once.
+/// The same minute in the play yard, with a pet in every station there: whoever leaves is put back at once. Nobody
+/// shoots the cannon's or the slingshot's, which climb out by themselves.
 void TownFrameInTheYard(benchmark::State& state) {
   Town town;
   town.Play("reveal Treehouse\nwait 1");
   Runtime& runtime = town.Play().Game();
   std::vector<Ref<Game::Interactable>> stations;
-  for (const char* name : {"BallPit", "Treehouse", "Sandbox", "Pool", "Trampoline", "ConfettiBooth"}) {
+  for (const char* name :
+       {"BallPit", "Treehouse", "Sandbox", "Pool", "Trampoline", "ConfettiBooth", "Cannon", "Slingshot", "SeeSaw"}) {
     const Ref<GameObject> station = Scenes::FindObject(name);
     if (!station) throw std::runtime_error(fmt::format("no {} in the town", name));
-    stations.push_back(station->GetComponent<Game::Interactable>());
+    // The see-saw's two seats are stations of their own.
+    for (const auto& seat : station->GetTransform().GetComponentsInChildren<Game::Interactable>()) {
+      stations.push_back(seat);
+    }
   }
+  if (stations.size() > Town::Pets().size()) throw std::runtime_error("more stations than pets in the yard");
   const auto seat = [&] {
     for (std::size_t i = 0; i < stations.size(); ++i) {
       Game::Actor& pet = *Town::Pets()[i];

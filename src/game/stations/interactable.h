@@ -50,6 +50,8 @@ class Interactable : public Engine::Behaviour {
   Engine::Ref<ActorStateInfo> SatisfyActorState() const { return satisfyActorState; }
   /// Null while it is empty.
   Engine::Ref<Actor> Occupant() const { return _actor; }
+  /// The occupant's, while it has one.
+  Engine::Ref<ActorShadow> OccupantShadow() const { return _shadow; }
   /// Whether the pet has the need that this meets.
   bool Serves(const Actor& actor) const;
 

@@ -3,6 +3,8 @@
 #include "game/economy/dailies/daily_manager.h"
 #include "game/stations/care_test.h"
 #include "game/stations/play/ball_pit.h"
+#include "game/stations/play/cannon.h"
+#include "game/stations/play/slingshot.h"
 #include "game/stations/play/trampoline.h"
 #include "game/stations/play/waypoint_ride.h"
 #include "services/ads/cooldown_interstitial_ads_handler.h"
@@ -71,10 +73,16 @@ TEST_F(PlayYard, TheBallPitKeepsItsBallsAndTopsThemUpAFewAtATime) {
 }
 
 TEST_F(PlayYard, APetPlaysItsTimeAndLeavesWithItsNeedMetAndAsksForAnAdOnlyIfAHandPutItIn) {
-  for (const auto& [station, type] : {std::pair("ball_pit", "Ballpit"),
-                                      {"pool", "BackyardPoolPlatform"},
-                                      {"treehouse", "TreehouseInteractable"},
-                                      {"trampoline", "Trampoline"}}) {
+  struct Case {
+    const char *station, *type;
+    bool asks = true;
+  };
+  for (const auto& [station, type, asks] : {Case{"ball_pit", "Ballpit"},
+                                            {"pool", "BackyardPoolPlatform"},
+                                            {"treehouse", "TreehouseInteractable"},
+                                            {"trampoline", "Trampoline"},
+                                            {"slingshot", "Slingshot"},
+                                            {"cannon", "Cannon", false}}) {
     for (const bool byItself : {false, true}) {
       Restart();
       Open(station);
@@ -87,7 +95,7 @@ TEST_F(PlayYard, APetPlaysItsTimeAndLeavesWithItsNeedMetAndAsksForAnAdOnlyIfAHan
       EXPECT_EQ(Pet("Cat").GetActorStates()->CurrentState, Needs().Satisfied) << station;
       EXPECT_EQ(Experience("Cat"), points + 20) << station;
       EXPECT_EQ(plays, 1) << station;
-      EXPECT_EQ(CountLogged(fmt::format("source={}", type)), asked + (byItself ? 0 : 1)) << station;
+      EXPECT_EQ(CountLogged(fmt::format("source={}", type)), asked + (byItself || !asks ? 0 : 1)) << station;
     }
   }
 }
@@ -178,6 +186,85 @@ TEST_F(PlayYard, APetTakenOutOfTheConfettiBoothTakesItsFloatsAndItsThrowWithIt) 
   EXPECT_TRUE(Pet("Dog").InSocket());
   WaitUntilOut("Dog", 4);
   EXPECT_FALSE(Pet("Dog").InSocket());
+}
+
+TEST_F(PlayYard, TheCannonsBarrelFollowsTheFingerAtMostThirtyDegreesFromStraightUp) {
+  Open("cannon");
+  Drop("Cat");
+  const Vec2 pivot = PositionOf("Station/Barrel");
+  const float below = glm::radians(10.0f);
+  Down(PositionOf("Station/Barrel/Touch"));
+  // Above, far to the left, far to the right, and below a little to the left, which aims as far to the left above.
+  for (const auto& [finger, aim] : {std::pair(Vec2(0, 3), 0.0f),
+                                    {Vec2(-3, 3), 30.0f},
+                                    {Vec2(4, 0.5f), -30.0f},
+                                    {Vec2(-2 * std::sin(below), -2 * std::cos(below)), 10.0f},
+                                    {Vec2(1, 3), -18.43f}}) {
+    MoveTo(pivot + finger, 3);
+    EXPECT_NEAR(Get<Cannon>("Station").Aim(), aim, 0.1f) << finger.x << ", " << finger.y;
+  }
+  // However long the finger rests, the pet is not thrown out.
+  Wait(6);
+  EXPECT_TRUE(Pet("Cat").InSocket());
+  Up();
+  EXPECT_TRUE(Get<Cannon>("Station").InFlight());
+}
+
+TEST_F(PlayYard, OnlyTheShotPetEndsItsFlightInTheCatchAreaAndOnlyThen) {
+  Open("cannon");
+  Cannon& cannon = Get<Cannon>("Station");
+  Pet("Dog").TeleportToPosition({30, 0.5f, 0});
+  Wait(0.2f);
+  // A pet that comes into the area while the cannon is empty changes nothing for the next one.
+  Pet("Dog").TeleportToPosition({7, 0.8f, 0});
+  Wait(0.2f);
+  Drop("Cat");
+  WaitUntilOut("Cat", 6);
+  ASSERT_FALSE(Pet("Cat").InSocket());
+  EXPECT_TRUE(Pet("Cat").InAir());
+  Wait(2);
+  // Shot up and to the right, the cat flies on while the dog walks into the area, and comes down in it.
+  Pet("Dog").TeleportToPosition({30, 0.5f, 0});
+  Drop("Cat");
+  Down(PositionOf("Station/Barrel/Touch"));
+  MoveTo(PositionOf("Station/Barrel") + Vec2(1, 3), 3);
+  Up();
+  ASSERT_TRUE(cannon.InFlight());
+  Wait(0.2f);
+  Pet("Dog").TeleportToPosition({12, 0.8f, 0});
+  Wait(0.2f);
+  EXPECT_TRUE(Pet("Cat").InSocket());
+  EXPECT_GT(PositionOf("Actor_Cat").y, 3);
+  WaitUntilOut("Cat", 3);
+  EXPECT_FALSE(Pet("Cat").InSocket());
+  EXPECT_FALSE(Pet("Cat").InAir());
+  EXPECT_GT(PositionOf("Actor_Cat").x, 11);
+  EXPECT_LT(PositionOf("Actor_Cat").y, 1.35f);
+  EXPECT_FALSE(cannon.InFlight());
+}
+
+TEST_F(PlayYard, TheSlingshotsBagStopsFiveAwayAndLaunchesThePetAsHardAsItWasPulled) {
+  // Straight down stops at the lowest height; sideways at five, or at two and a half for half the force.
+  for (const auto& [pull, length, force] :
+       {std::tuple(Vec2(0, -8), 1.85f, 185.0f), {Vec2(-8, 0), 5.0f, 500.0f}, {Vec2(2.5f, 0), 2.5f, 250.0f}}) {
+    Restart();
+    Open("slingshot");
+    auto& sling = Get<Slingshot>("Station");
+    auto& strings = Get<LineRenderer>("Station/FrontString");
+    const float rest = strings.Width();
+    const Vec2 grip = sling.RestPoint() + Vec2(0, 0.6f);
+    Drop("Cat");
+    Down(grip);
+    MoveTo(grip + pull, 4);
+    Step();
+    EXPECT_NEAR(sling.Pull(), length, 0.01f);
+    EXPECT_NEAR(strings.Width(), rest * (1 - length / 10), 0.001f);
+    Up();
+    Step(3);
+    EXPECT_FALSE(Pet("Cat").InSocket());
+    EXPECT_NEAR(sling.LaunchForce(), force, 1) << pull.x << ", " << pull.y;
+    EXPECT_GT(glm::dot(Pet("Cat").GetRigidbody()->Velocity(), -pull), 0);
+  }
 }
 
 }  // namespace

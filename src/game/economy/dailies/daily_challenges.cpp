@@ -170,7 +170,11 @@ void PerformActionDailyChallenge::PerformActionInfo::Describe(Engine::TypeBuilde
 void PerformActionDailyChallenge::Describe(Engine::TypeBuilder<PerformActionDailyChallenge>& type) {
   type.Base<DailyChallengeBase>()
       .Field("actions", &PerformActionDailyChallenge::actions)
-      .Field("required", &PerformActionDailyChallenge::required);
+      .Field("required", &PerformActionDailyChallenge::required)
+      .Property("ActiveAction", [](PerformActionDailyChallenge& self) {
+        return self.IsActive && !self.actions.empty() ? Engine::EnumName(self.GetActivePerformActionInfo().type)
+                                                      : std::string();
+      });
 }
 
 std::string PerformActionDailyChallenge::TextDescription() const {

@@ -1,5 +1,6 @@
 #include "services/ads/local/local_ad_network.h"
 
+#include "services/ads/load_ad_system.h"
 #include "services/ads/local/ad_card.h"
 
 namespace Ads::Local {
@@ -21,7 +22,16 @@ void LocalAdNetwork::Describe(Engine::TypeBuilder<LocalAdNetwork>& type) {
       .Field("lateReward", &LocalAdNetwork::lateReward)
       .Field("seconds", &LocalAdNetwork::seconds)
       .Field("card", &LocalAdNetwork::card)
-      .Property("HasRewarded", [](LocalAdNetwork& self) { return self.Holds(AdKind::Rewarded); });
+      .Property("HasRewarded", [](LocalAdNetwork& self) { return self.Holds(AdKind::Rewarded); })
+      .Property("HasInterstitial", [](LocalAdNetwork& self) { return self.Holds(AdKind::Interstitial); })
+      // For a scenario that plays with interstitials: the shipped stand-ins have none.
+      .Property(
+          "InterstitialFill", [](LocalAdNetwork& self) { return self.interstitialFill; },
+          [](LocalAdNetwork& self, bool fill) {
+            self.interstitialFill = fill;
+            // Asks again now rather than at the next round, a minute away.
+            Ads::Core::Custom::LoadAdSystem::ResetAdSystemsRetryTimerValues();
+          });
 }
 
 Engine::Task<> LocalAdNetwork::Soon(std::function<void()> answer) {
