@@ -33,9 +33,11 @@ endforeach()
 # The window's test stands in for a window manager.
 target_link_libraries(test-engine-platform PRIVATE X11)
 
-# The loopback data server.
-target_link_libraries(test-services-files PRIVATE PkgConfig::httplib)
-target_link_libraries(test-crosspromo PRIVATE PkgConfig::httplib)
+# The loopback data server, which the driver serves too.
+foreach(target test-services-files test-crosspromo)
+  target_link_libraries(${target} PRIVATE PkgConfig::httplib)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+endforeach()
 
 # These also run under ThreadSanitizer.
 add_custom_target(threaded-tests)

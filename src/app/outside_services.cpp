@@ -1,6 +1,10 @@
 #include "app/outside_services.h"
 
-#include "crosspromo/redirect.h"
+#include <cstdlib>
+
+#include "crosspromo/system.h"
+#include "engine/platform/device.h"
+#include "services/store/app_store.h"
 #include "framework/rooms/garbage.h"
 #include "services/ads/cooldown_interstitial_ads_handler.h"
 #include "services/ads/networks/iron_source_ads.h"
@@ -40,9 +44,17 @@ void ConnectGarbage(Framework::Core::GarbageReports& reports) {
 void ConnectOutsideServices(Engine::Runtime& runtime) {
   runtime.BeforeFirstScene.Subscribe([] { CasualFirebase::FirebaseInitializer::InitializeSystem(); });
   CrossPromoEventsHandler::ConnectTo(runtime);
+  // The shipped game names no data server, so it promotes nothing; a test server can be named at launch.
+  if (const char* url = std::getenv("VOSTREL_DATA_SERVER"); url && *url) {
+    runtime.BeforeFirstScene.Subscribe([url = std::string(url)] { CrossPromo::CrossPromoSystem::UseDataServer(url); });
+  }
   runtime.AfterFirstScene.Subscribe([] { Ads::Core::IronSourceUtilBehaviour::Create(); });
   runtime.AfterFirstScene.Subscribe(&Services::ActionQueueRunner::InitializeOnLoad);
   ConnectGarbage(Engine::Service<Framework::Core::GarbageReports>());
+  // No store app runs here: the stand-in notes the pages that would have opened.
+  Engine::Service<Engine::Device>().UrlOpened.Subscribe([](const std::string& url) {
+    if (auto* store = dynamic_cast<Services::LocalStore*>(&Services::IAppStore::Current())) store->RecordOpenedUrl(url);
+  });
 }
 
 }  // namespace App

@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "services/build_kind.h"
 #include "services/files/load_json.h"
+#include "services/files/web_file_client.h"
 
 namespace CrossPromo {
 namespace {
@@ -77,6 +78,13 @@ Engine::Ref<TemplateProvider> CrossPromoSettings::TryGetCornerBannerProvider(std
 
 CrossPromoSystem::HandlerFactory& CrossPromoSystem::Factory() { return Engine::Service<HandlerType>().factory; }
 
+void CrossPromoSystem::UseDataServer(const std::string& configurationUrl) {
+  const auto settings = Engine::Assets::Load<CrossPromoSettings>("CrossPromoSettings");
+  if (!settings) throw Engine::ArgumentNull("settings");
+  settings->FileClient = settings->DevelopmentClient =
+      Services::CreateScriptableWebFileClient(configurationUrl, "Promotions");
+}
+
 bool CrossPromoSystem::Exists() { return Engine::Runtime::Current().Find<CrossPromoSystem>() != nullptr; }
 
 CrossPromoSystem& CrossPromoSystem::Instance() {
@@ -87,6 +95,7 @@ CrossPromoSystem& CrossPromoSystem::Instance() {
   auto& system = Engine::Runtime::Current().Provide(std::make_unique<CrossPromoSystem>(settings));
   system._redirectHandler = Factory() ? Factory()() : std::make_unique<DefaultCrossPromoRedirectHandler>();
   system._redirectHandler->Initialize(system, *settings);
+  system.BuildViews();
   system._update = system.UpdateConfiguration();
   return system;
 }
@@ -98,6 +107,41 @@ CrossPromoSystem::CrossPromoSystem(Engine::Ref<CrossPromoSettings> settings) : _
   _hasDataServer = client != &Engine::Service<NoFiles>();
   _client = std::make_unique<Services::FileClientWrapper>(client, settings->LocalPathInProvider);
   _tracker = std::make_unique<CrossPromoConfigTracker>(*_client);
+}
+
+template <class T>
+void CrossPromoSystem::ListenTo(BannerSystem<T>& system) {
+  system.Loaded.Subscribe(this, [this](T& view) {
+    view.ClickedGame = [this](std::shared_ptr<const GamesGroup> group, const ResolvedGameInfo& game,
+                              const Customizer& customizer) { ListenGameClick(std::move(group), game, customizer); };
+    view.Impression = [this](const GamesGroup& group, const GameInfo& game, const Customizer& customizer) {
+      ListenImpression(group, game, customizer);
+    };
+  });
+}
+
+void CrossPromoSystem::BuildViews() {
+  _verticalBannerSystem =
+      std::make_unique<BannerSystem<VerticalBanner>>(_client.get(), _tracker.get(), _settings->VerticalBannerProvider);
+  _cornerBannerSystem = std::make_unique<BannerSystem<CornerBanner>>(_client.get(), _tracker.get(), nullptr);
+  if (_settings->HorizontalBannerProvider) {
+    _horizontalBannerSystem = std::make_unique<BannerSystem<HorizontalBanner>>(_client.get(), _tracker.get(),
+                                                                                _settings->HorizontalBannerProvider);
+    ListenTo(*_horizontalBannerSystem);
+  }
+  if (_settings->CarouselBannerProvider) {
+    _carouselBannerSystem = std::make_unique<BannerSystem<CarouselBanner>>(_client.get(), _tracker.get(),
+                                                                            _settings->CarouselBannerProvider);
+    _carouselBannerSystem->Loaded.Subscribe(this, [this](CarouselBanner& view) {
+      view.Impression = [this](const GamesGroup& group, const GameInfo& game, const Customizer& customizer) {
+        ListenImpression(group, game, customizer);
+      };
+    });
+  }
+  ListenTo(*_verticalBannerSystem);
+  ListenTo(*_cornerBannerSystem);
+  _parentalViewSystem = std::make_unique<ParentalViewSystem>(*_client, _settings->ParentalGateProvider);
+  _parentalGate = [this]() -> Engine::Task<bool> { return _parentalViewSystem->Show(); };
 }
 
 std::string CrossPromoSystem::GetConfigurationKey() const {
@@ -120,6 +164,7 @@ Engine::Task<> CrossPromoSystem::UpdateConfiguration() {
   // A build without a data server promotes nothing, and that is no fault.
   if (!_hasDataServer) {
     _cornerTemplate = _settings->DefaultCornerBanner();
+    _cornerBannerSystem->SetProvider(_cornerTemplate);
     Engine::Log::Info("No data server is set for the promotions");
     co_return;
   }
@@ -142,6 +187,7 @@ Engine::Task<> CrossPromoSystem::UpdateConfiguration() {
                         : nullptr;
       const auto chosen = variant ? _settings->TryGetCornerBannerProvider(variant->Value) : nullptr;
       _cornerTemplate = chosen ? chosen : _settings->DefaultCornerBanner();
+      _cornerBannerSystem->SetProvider(_cornerTemplate);
       co_return;
     } catch (const Services::InternetNotReachableException&) {
       Engine::Log::Warning("Internet not reachable!");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "crosspromo/banners.h"
+#include "crosspromo/parental_gate.h"
 #include "crosspromo/redirect.h"
 #include "crosspromo/template_provider.h"
 #include "services/files/file_client_wrapper.h"
@@ -56,6 +58,8 @@ class CrossPromoSystem : public Engine::Tracked {
 
   /// Throws `ArgumentNull("settings")` without the settings asset.
   static CrossPromoSystem& Instance();
+  /// Lets the promotions of this run, made after this, fetch their files from the data server of that configuration.
+  static void UseDataServer(const std::string& configurationUrl);
   /// Whether `Instance` has been made in this run.
   static bool Exists();
   /// Has effect only before the first `Instance`.
@@ -86,14 +90,24 @@ class CrossPromoSystem : public Engine::Tracked {
   void ListenGameClick(std::shared_ptr<const GamesGroup> group, ResolvedGameInfo game, Customizer customizer);
   void ListenImpression(const GamesGroup& group, const GameInfo& game, const Customizer& customizer);
 
-  /// The gate's screen sets this; without one, taps that need the gate go nowhere.
+  /// The parental view system asks by default; a test may ask otherwise.
   void SetParentalGate(ParentalGate gate) { _parentalGate = std::move(gate); }
+
+  BannerSystem<CornerBanner>& CornerBannerSystem() { return *_cornerBannerSystem; }
+  BannerSystem<VerticalBanner>& VerticalBannerSystem() { return *_verticalBannerSystem; }
+  /// Null when the settings give no template.
+  BannerSystem<HorizontalBanner>* HorizontalBannerSystem() { return _horizontalBannerSystem.get(); }
+  BannerSystem<CarouselBanner>* CarouselBannerSystem() { return _carouselBannerSystem.get(); }
+  ParentalViewSystem& GetParentalViewSystem() { return *_parentalViewSystem; }
 
   std::string GetConfigurationKey() const;
 
  private:
   static HandlerFactory& Factory();
 
+  void BuildViews();
+  template <class T>
+  void ListenTo(BannerSystem<T>& system);
   Engine::Task<> UpdateConfiguration();
   Engine::Task<> ClickAsync(std::shared_ptr<const GamesGroup> group, ResolvedGameInfo game, Customizer customizer);
 
@@ -104,6 +118,11 @@ class CrossPromoSystem : public Engine::Tracked {
   std::optional<BundleIdentifierShortner> _identifierShortner;
   Engine::Ref<TemplateProvider> _cornerTemplate;
   bool _hasDataServer = false;
+  std::unique_ptr<BannerSystem<CornerBanner>> _cornerBannerSystem;
+  std::unique_ptr<BannerSystem<VerticalBanner>> _verticalBannerSystem;
+  std::unique_ptr<BannerSystem<HorizontalBanner>> _horizontalBannerSystem;
+  std::unique_ptr<BannerSystem<CarouselBanner>> _carouselBannerSystem;
+  std::unique_ptr<ParentalViewSystem> _parentalViewSystem;
   ParentalGate _parentalGate;
   std::optional<Engine::Task<bool>> _gateShown;
   Engine::Task<> _update;

@@ -1,4 +1,4 @@
-#include "services/files/data_server.h"
+#include "data-server/data_server.h"
 #include "crosspromo/system.h"
 #include "engine/platform/device.h"
 #include "services/waiting_test.h"

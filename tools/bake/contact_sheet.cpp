@@ -67,4 +67,18 @@ void WriteContactSheet(std::vector<Raster> rasters, const std::filesystem::path&
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(png.string() + ": " + cairo_status_to_string(status));
 }
 
+void WritePictures(std::vector<Raster> rasters, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (Raster& raster : rasters) {
+    const auto& entry = raster.entry;
+    cairo_surface_t* image =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            entry.width, entry.height, entry.width * 4);
+    const std::filesystem::path png = folder / (entry.name.substr(entry.name.rfind('/') + 1) + ".png");
+    const cairo_status_t status = cairo_surface_write_to_png(image, png.c_str());
+    cairo_surface_destroy(image);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(png.string() + ": " + cairo_status_to_string(status));
+  }
+}
+
 }  // namespace Bake

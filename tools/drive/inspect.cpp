@@ -33,8 +33,13 @@ std::string Read(const std::string& path, const std::string& member) {
   if (member == "count") {
     return std::to_string(std::ranges::count_if(objects, [](const GameObject* o) { return o->ActiveInHierarchy(); }));
   }
-  const std::size_t dot = member.find('.');
+  // A type's name may hold dots itself, as "CrossPromo.CornerBanner.CanShow" does: the longest one that names a type.
+  std::size_t dot = member.find('.');
   const Type* type = dot != member.npos ? Type::Find(member.substr(0, dot)) : nullptr;
+  for (std::size_t next = member.find('.', dot + 1); dot != member.npos && next != member.npos;
+       next = member.find('.', next + 1)) {
+    if (const Type* longer = Type::Find(member.substr(0, next))) type = longer, dot = next;
+  }
   const std::string field = type ? member.substr(dot + 1) : member;
   const Type& ofObject = TypeOf<GameObject>();
   for (GameObject* object : objects) {

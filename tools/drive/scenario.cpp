@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "data-server/data_server.h"
 #include "engine/core/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
@@ -68,6 +69,8 @@ Interpreter::Interpreter(Playthrough& play) : _play(play), _hand(play) {
                      }};
 }
 
+Interpreter::~Interpreter() = default;
+
 void Interpreter::AddDeviceCommands() {
   _commands["wait"] = {1, 1, [this](Words w) { _play.Wait(Number(w[0])); }};
   _commands["back"] = {0, 0, [this](Words) {
@@ -80,6 +83,24 @@ void Interpreter::AddDeviceCommands() {
                        }};
   _commands["online"] = {0, 0, [](Words) { Service<Device>().SetReachable(true); }};
   _commands["offline"] = {0, 0, [](Words) { Service<Device>().SetReachable(false); }};
+  // The game talks to this server from its next launch on, as to the real one.
+  _commands["serve"] = {1, 1, [this](Words w) {
+                          if (!_server) _server = std::make_unique<Services::DataServer>();
+                          _server->ServeFolder(_file.parent_path() / w[0]);
+                          setenv("VOSTREL_DATA_SERVER", _server->Url("config").c_str(), 1);
+                        }};
+  _commands["server"] = {1, 2, [this](Words w) {
+                           using Mood = Services::DataServer::Mood;
+                           static const std::map<std::string, Mood> moods = {
+                               {"serving", Mood::Serving}, {"stalling", Mood::Stalling},
+                               {"missing", Mood::Missing}, {"damaging", Mood::Damaging}};
+                           const auto mood = moods.find(w[0]);
+                           if (!_server || mood == moods.end()) {
+                             throw std::invalid_argument("server needs a serve first, and serving, stalling, "
+                                                         "missing or damaging");
+                           }
+                           _server->SetMood(mood->second, w.size() > 1 ? w[1] : "");
+                         }};
   _commands["pause"] = {0, 0, [this](Words) { _play.Game().SetPaused(true); }};
   _commands["resume"] = {0, 0, [this](Words) { _play.Game().SetPaused(false); }};
   _commands["restart"] = {0, 0, [this](Words) { _play.Restart(); }};

@@ -5,12 +5,17 @@
 #include "hand.h"
 #include "playthrough.h"
 
+namespace Services {
+class DataServer;
+}
+
 namespace Drive {
 
 /// Runs the lines of a scenario; docs/testing.md lists the commands.
 class Interpreter {
  public:
   explicit Interpreter(Playthrough& play);
+  ~Interpreter();
 
   /// `looks` writes its reference pictures instead of comparing the frame with them.
   bool updateLooks = false;
@@ -44,6 +49,8 @@ class Interpreter {
   std::map<std::string, Command> _commands;
   std::map<std::string, std::string> _remembered;
   std::filesystem::path _file;
+  /// Started by `serve`, for the launches that follow.
+  std::unique_ptr<Services::DataServer> _server;
 };
 
 /// The share of a frame, in percent, that `looks` lets differ from its reference unless told otherwise.

@@ -3,7 +3,8 @@
 #include "engine/platform/device.h"
 #include "engine/tween/tweens.h"
 #include "game/ui/music_handler.h"
-#include "game/ui/title_banners.h"
+#include "crosspromo/system.h"
+#include "game/ui/crosspromo_handler.h"
 #include "game/ui/ui_buttons_handler.h"
 
 namespace Game {
@@ -90,9 +91,12 @@ void Title::Describe(TypeBuilder<Title>& type) {
 
 void Title::OnCreate() {
   if (ClickedStartFirstTime->Value()) _doLongAnimation = true;
-  if (TitleBanners::ShowCornerCrossPromo) TitleBanners::CornerDisplay().Subscribe(this, &Title::CrossPromoCornerShown);
-  if (TitleBanners::ShowBottomCrossPromo) {
-    TitleBanners::HorizontalDisplay().Subscribe(this, &Title::CrossPromoHorizontalShown);
+  auto& promotions = CrossPromo::CrossPromoSystem::Instance();
+  if (CrosspromoHandler::ShowCornerCrossPromo) {
+    promotions.CornerBannerSystem().Display.Subscribe(this, &Title::CrossPromoCornerShown);
+  }
+  if (auto* horizontal = promotions.HorizontalBannerSystem(); horizontal && CrosspromoHandler::ShowBottomCrossPromo) {
+    horizontal->Display.Subscribe(this, &Title::CrossPromoHorizontalShown);
   }
   if (_doEggs) {
     SetRandomSkins();
@@ -339,11 +343,7 @@ void Title::OnDisable() {
 }
 
 void Title::OnDestroy() {
-  if (TitleBanners::ShowCornerCrossPromo)
-    TitleBanners::CornerDisplay().Unsubscribe(this, &Title::CrossPromoCornerShown);
-  if (TitleBanners::ShowBottomCrossPromo) {
-    TitleBanners::HorizontalDisplay().Unsubscribe(this, &Title::CrossPromoHorizontalShown);
-  }
+  // The banners' subscriptions end with this view.
   CancelCalls("StartPlayingAnimations");
   if (SplashScreen) Tweens::Kill(SplashScreen);
 }

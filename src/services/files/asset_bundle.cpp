@@ -1,5 +1,7 @@
 #include "services/files/asset_bundle.h"
 
+#include <set>
+
 #include "engine/content/asset_store.h"
 #include "engine/platform/files.h"
 #include "engine/render/bitmap_decoder.h"
@@ -19,6 +21,19 @@ constexpr std::string_view AllowedKeys[] = {
 struct OpenedBundles {
   int count = 0;
 };
+
+/// Components that a layer above has declared safe to come from a bundle.
+struct AllowedComponents {
+  std::set<std::string, std::less<>> names;
+};
+
+std::set<std::string, std::less<>>& ExtraAllowed() {
+  static AllowedComponents allowed;
+  return allowed.names;
+}
+
+/// Keys that would make the game call methods named by the bundle.
+constexpr std::string_view WiredKeys[] = {"onClick", "onValueChanged", "events", "calls"};
 
 std::string_view TakeField(std::string_view& bytes) {
   std::size_t length = 0;
@@ -46,11 +61,32 @@ void RequireInertFields(const Node& node, int& budget) {
   }
 }
 
+/// The fields of an allowed component: inert, and without wired calls at any depth.
+void RequireUnwired(const Node& node, int& budget) {
+  if (--budget < 0) node.Fail("the template is too large");
+  if (node.IsList()) {
+    for (const Node& item : node.Items()) RequireUnwired(item, budget);
+  } else if (node.IsMap()) {
+    for (const auto& [key, value] : node.Entries()) {
+      if (std::ranges::count(WiredKeys, key.Text())) key.Fail(fmt::format("a bundle can't wire '{}'", key.Text()));
+      if (Type::Find(key.Text())) key.Fail(fmt::format("a bundle can't make a {}", key.Text()));
+      RequireUnwired(value, budget);
+    }
+  } else if (node.Text().starts_with("templates/")) {
+    node.Fail("a bundle can't refer to the game's templates");
+  }
+}
+
 void RequireInert(const Node& object, int& budget) {
   if (--budget < 0) object.Fail("the template is too large");
   for (const auto& [key, value] : object.Entries()) {
-    if (!std::ranges::count(AllowedKeys, key.Text())) key.Fail(fmt::format("a bundle can't hold '{}'", key.Text()));
-    if (key.Text() != "children") {
+    const bool extra = ExtraAllowed().contains(key.Text());
+    if (!extra && !std::ranges::count(AllowedKeys, key.Text())) {
+      key.Fail(fmt::format("a bundle can't hold '{}'", key.Text()));
+    }
+    if (extra) {
+      RequireUnwired(value, budget);
+    } else if (key.Text() != "children") {
       RequireInertFields(value, budget);
     } else {
       for (const Node& child : value.Items()) RequireInert(child, budget);
@@ -73,6 +109,8 @@ Task<std::optional<std::filesystem::path>> Fetch(IFileClient* client, const std:
 }  // namespace
 
 REGISTER_TYPE(AssetBundle, "AssetBundle");
+
+void AssetBundle::AllowComponent(std::string type) { ExtraAllowed().insert(std::move(type)); }
 
 Ref<AssetBundle> AssetBundle::Open(std::string_view bytes, std::string name) {
   if (!bytes.starts_with(Magic)) throw std::invalid_argument(name + " is not a bundle");

@@ -16,6 +16,10 @@ class AssetBundle : public Engine::Asset {
   /// Throws `std::invalid_argument` or `ContentError` if the bytes are damaged or hold anything else.
   static Engine::Ref<AssetBundle> Open(std::string_view bytes, std::string name);
 
+  /// Lets bundles hold a component of that type too. It must only draw, animate or answer touches through code of its
+  /// own: wired calls (`onClick`, an animator's `events`) stay refused.
+  static void AllowComponent(std::string type);
+
   /// Dormant, for `Instantiate`; null if the bundle has none of that name.
   Engine::Ref<Engine::GameObject> LoadTemplate(const std::string& name) const;
 

@@ -54,6 +54,11 @@ class ScriptableWebFileClient : public ScriptableFileClient {
   }
   Task<> DeleteCache() override { return Client().DeleteCache(); }
 
+  void Configure(std::string configFileUrl, std::string cacheSubfolder) {
+    _configFileUrl = std::move(configFileUrl);
+    _cacheSubfolder = std::move(cacheSubfolder);
+  }
+
  private:
   WebFileClient& Client() {
     if (!_webClient) {
@@ -79,6 +84,13 @@ const FilePath& RequiredFolder(const std::string& configFileUrl, const FilePath&
 }
 
 }  // namespace
+
+Engine::Ref<ScriptableFileClient> CreateScriptableWebFileClient(std::string configFileUrl,
+                                                                std::string cacheSubfolder) {
+  const Engine::Ref<ScriptableWebFileClient> client = Engine::Assets::Create<ScriptableWebFileClient>(cacheSubfolder);
+  client->Configure(std::move(configFileUrl), std::move(cacheSubfolder));
+  return client;
+}
 
 void DataHostingConfig::FileInfo::Describe(Engine::TypeBuilder<FileInfo>& type) {
   type.Field("Key", &FileInfo::Key).Field("Hash", &FileInfo::Hash);

@@ -58,4 +58,7 @@ class WebFileClient : public Engine::Tracked, public IFileClient {
   InitializationState _initState = InitializationState::NotInitialized;
 };
 
+/// A web client as content would hold one, for a data server named at launch.
+Engine::Ref<ScriptableFileClient> CreateScriptableWebFileClient(std::string configFileUrl, std::string cacheSubfolder);
+
 }  // namespace Services

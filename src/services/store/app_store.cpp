@@ -18,7 +18,11 @@ void LocalStore::Describe(Engine::TypeBuilder<LocalStore>& type) {
       .Field("launchError", &LocalStore::launchError)
       .Field("checkError", &LocalStore::checkError)
       .Field("updateError", &LocalStore::updateError)
-      .Field("installError", &LocalStore::installError);
+      .Field("installError", &LocalStore::installError)
+      .Property("OpenedUrlCount", [](LocalStore& self) { return static_cast<int>(self.openedUrls.size()); })
+      .Property("LastOpenedUrl", [](LocalStore& self) {
+        return self.openedUrls.empty() ? std::string() : self.openedUrls.back();
+      });
 }
 
 Engine::Task<StoreError> LocalStore::Reply(std::string request, StoreError error) {

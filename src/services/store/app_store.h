@@ -64,6 +64,10 @@ class LocalStore : public Engine::Asset, public IAppStore {
   Engine::Task<StoreError> StartUpdate(UpdateKind kind) override;
   Engine::Task<StoreError> CompleteUpdate() override;
 
+  /// Store pages and other links the game asked the device to open, in order.
+  void RecordOpenedUrl(const std::string& url) { openedUrls.push_back(url); }
+  std::vector<std::string> openedUrls;
+
  private:
   Engine::Task<StoreError> Reply(std::string request, StoreError error);
 

@@ -1,7 +1,7 @@
 #include "engine/animation/skeleton_image.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
-#include "game/ui/title_banners.h"
+#include "crosspromo/system.h"
 #include "game/ui/view_main_screen_animations.h"
 #include "support/game_test.h"
 
@@ -51,8 +51,7 @@ TEST_F(Title, ThePetsWaitForABannerOnlyWhileThereIsANetwork) {
     Launch(test.online);
     if (test.bannerAt > 0) {
       Wait(test.bannerAt);
-      TitleBanners::CornerDisplay().Raise(true);
-      TitleBanners::HorizontalDisplay().Raise(true);
+      CrossPromo::CrossPromoSystem::Instance().CornerBannerSystem().Display.Raise(true);
     }
     Wait(test.comeAfter - test.bannerAt - 0.2f);
     EXPECT_FALSE(PetsShown());

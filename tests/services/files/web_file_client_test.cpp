@@ -3,7 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/reflect/json.h"
-#include "services/files/data_server.h"
+#include "data-server/data_server.h"
 #include "services/waiting_test.h"
 
 namespace Services {
