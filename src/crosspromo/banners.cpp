@@ -190,6 +190,7 @@ void CornerBanner::Describe(Engine::TypeBuilder<CornerBanner>& type) {
       .Field("_rectToScale", &CornerBanner::_rectToScale)
       .Method("Clicked", &CornerBanner::Clicked)
       .Property("ActiveEntry", &CornerBanner::ActiveEntry)
+      .Property("ShowsPicture", &CornerBanner::ShowsPicture)
       .Property("ActiveGameIndex", [](CornerBanner& self) { return self._activeGameIndex.value_or(-1); })
       .Property("ActiveGame", [](CornerBanner& self) {
         const int index = self._activeGameIndex.value_or(-1);
@@ -345,12 +346,12 @@ Engine::Routine CornerBanner::ResizeTargetRect(float scaleX, float scaleY) {
   }
 }
 
+bool CornerBanner::ShowsPicture() const {
+  return !_entries.empty() && _entries[_activeAnimationEntry].Image && HasPicture(*_entries[_activeAnimationEntry].Image);
+}
+
 void CornerBanner::Clicked() {
-  if (!_activeGameIndex || *_activeGameIndex < 0 || *_activeGameIndex >= ShownGameCount()) return;
-  if (_entries.empty() || !_entries[_activeAnimationEntry].Image ||
-      !HasPicture(*_entries[_activeAnimationEntry].Image)) {
-    return;
-  }
+  if (!_activeGameIndex || *_activeGameIndex < 0 || *_activeGameIndex >= ShownGameCount() || !ShowsPicture()) return;
   HandleClicked(ShownGames()[*_activeGameIndex]);
 }
 

@@ -123,6 +123,8 @@ class CornerBanner : public BaseBanner {
   void Clicked();
   std::optional<int> ActiveGameIndex() const { return _activeGameIndex; }
   int ActiveEntry() const { return _activeAnimationEntry; }
+  /// Whether the slot on screen holds a picture.
+  bool ShowsPicture() const;
   bool GetIconTexture(const GameInfo& game, std::string& key) const;
   Customizer GetCusomizer(const GameInfo& game) const;
 

@@ -212,10 +212,6 @@ Engine::Task<> CrossPromoSystem::ClickAsync(std::shared_ptr<const GamesGroup> gr
   const auto* gate = TryGetProperty<BooleanDynamicProperty>(*group, _settings->UseParentalGateKey);
   if (!gate || gate->Value) {
     if (_gateShown && !_gateShown->IsDone()) co_return;
-    if (!_parentalGate) {
-      Engine::Log::Warning("No parental gate to ask before leaving for {}", game.Info->BundleIdentifier);
-      co_return;
-    }
     _gateShown = _parentalGate();
     if (!co_await Engine::Task<bool>(*_gateShown)) co_return;
   }

@@ -141,7 +141,10 @@ TEST_F(Promotions, ATapLeavesTheInstallRecordOpensTheStoreAndIsReported) {
 TEST_F(Promotions, AGroupThatAsksForTheGateWaitsForItsAnswer) {
   CrossPromoSystem& system = Start();
   const auto group = Group(system, 0);
+  // Without a gate to show, the tap goes nowhere.
   system.ListenGameClick(group, Game(system, group), Corner());
+  EXPECT_TRUE(Eventually([&] { return CountLogged("Could not load parental gate prefab!") == 1; }));
+  EXPECT_TRUE(TakeError("Could not load parental gate prefab!"));
   Step(5);
   EXPECT_THAT(opened, IsEmpty());
 

@@ -61,7 +61,8 @@ TEST_F(Templates, WithoutAUsableBundleTheBuiltInCopyIsUsed) {
       {Services::BundleBytes({"corner.yaml", "{name: Downloaded corner}"}), true, nullptr},
       {"VBUNDLE1 damaged", false, "Could not open the bundle Bundles/linux"},
       {Services::BundleBytes({"corner.so", "code"}), false, "Could not open the bundle"},
-      {Services::BundleBytes({"corner.yaml", "{children: [{Button: {}}]}"}), false, "Could not open the bundle"},
+      {Services::BundleBytes({"corner.yaml", "{children: [{Button: {onClick: [Shell.Quit]}}]}"}), false,
+       "Could not open the bundle"},
       {Services::BundleBytes({"other.yaml", "{name: Other}"}), false, "Could not find object corner in bundle!"},
   };
   for (const Case& c : cases) {
