@@ -4,12 +4,12 @@
 
 #include "crosspromo/system.h"
 #include "engine/platform/device.h"
-#include "services/store/app_store.h"
 #include "framework/rooms/garbage.h"
 #include "services/ads/cooldown_interstitial_ads_handler.h"
 #include "services/ads/networks/iron_source_ads.h"
 #include "services/analytics/firebase_initializer.h"
 #include "services/fileservice/action_queue_runner.h"
+#include "services/store/app_store.h"
 
 namespace App {
 namespace {

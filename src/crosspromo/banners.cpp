@@ -43,13 +43,28 @@ namespace {
 
 /// The views come in bundles as well as built in: their own components may come along, never wired calls.
 const bool ViewsMayComeInBundles = [] {
-  for (const char* type : {"Canvas", "Button", "Animator", "PressSound", "CrossPromo.CornerBanner",
-                           "CrossPromo.CarouselBanner", "CrossPromo.HorizontalBanner", "CrossPromo.VerticalBanner",
-                           "CrossPromo.VerticalBannerElement", "CrossPromo.VerticalBannerWebViewElement",
-                           "CrossPromo.ParentalGate", "CrossPromo.PromotionScreen", "CrossPromo.PromotionScreenHeader",
-                           "CrossPromo.PromotionScreenGroupElement", "CrossPromo.PromotionScreenGameElement",
-                           "CrossPromo.CarouselScreen", "CrossPromo.CarouselScreenElement", "CrossPromo.CarouselTabItem",
-                           "CrossPromo.TranslatedText", "CrossPromo.AnimateWork", "ScrollView", "LocalizedText"}) {
+  for (const char* type : {"Canvas",
+                           "Button",
+                           "Animator",
+                           "PressSound",
+                           "CrossPromo.CornerBanner",
+                           "CrossPromo.CarouselBanner",
+                           "CrossPromo.HorizontalBanner",
+                           "CrossPromo.VerticalBanner",
+                           "CrossPromo.VerticalBannerElement",
+                           "CrossPromo.VerticalBannerWebViewElement",
+                           "CrossPromo.ParentalGate",
+                           "CrossPromo.PromotionScreen",
+                           "CrossPromo.PromotionScreenHeader",
+                           "CrossPromo.PromotionScreenGroupElement",
+                           "CrossPromo.PromotionScreenGameElement",
+                           "CrossPromo.CarouselScreen",
+                           "CrossPromo.CarouselScreenElement",
+                           "CrossPromo.CarouselTabItem",
+                           "CrossPromo.TranslatedText",
+                           "CrossPromo.AnimateWork",
+                           "ScrollView",
+                           "LocalizedText"}) {
     Services::AssetBundle::AllowComponent(type);
   }
   return true;
@@ -107,7 +122,8 @@ Task<> GroupLoader::Updated(std::shared_ptr<const GamesGroup> group) {
   try {
     std::vector<ResolvedGameInfo> games = co_await LoadInfosAsync(group->Items, *_fileClient, {});
     CheckRandomize(*group, std::span(games), _randomizeItemsPropertyKey);
-    CheckOrder(*group, std::span(games), _orderNewGames, [this](const ResolvedGameInfo& game) { return IsNewGame(game); });
+    CheckOrder(*group, std::span(games), _orderNewGames,
+               [this](const ResolvedGameInfo& game) { return IsNewGame(game); });
     InitializeList(games);
     co_await PrepareAsync(*group, {});
     UseShownGames();
@@ -293,8 +309,7 @@ Task<> CornerBanner::IterateGameAsync(Engine::CancellationToken token) {
     std::string key;
     GetIconTexture(*game.Info, key);
     try {
-      std::shared_ptr<Engine::Texture> texture =
-          co_await Services::CreateTextureFromKeyAsync(FileClient(), key, token);
+      std::shared_ptr<Engine::Texture> texture = co_await Services::CreateTextureFromKeyAsync(FileClient(), key, token);
       SetVisibleAnimated(true);
       _activeGameIndex = next;
       DisposeOldBannerData(false);
@@ -347,7 +362,8 @@ Engine::Routine CornerBanner::ResizeTargetRect(float scaleX, float scaleY) {
 }
 
 bool CornerBanner::ShowsPicture() const {
-  return !_entries.empty() && _entries[_activeAnimationEntry].Image && HasPicture(*_entries[_activeAnimationEntry].Image);
+  return !_entries.empty() && _entries[_activeAnimationEntry].Image &&
+         HasPicture(*_entries[_activeAnimationEntry].Image);
 }
 
 void CornerBanner::Clicked() {
@@ -481,8 +497,7 @@ Task<> HorizontalBanner::IterateGameAsync(Engine::CancellationToken token) {
     const ResolvedGameInfo game = ShownGames()[next];
     const std::string key = TryGetHorizontalBanner(*game.Info)->key;
     try {
-      std::shared_ptr<Engine::Texture> texture =
-          co_await Services::CreateTextureFromKeyAsync(FileClient(), key, token);
+      std::shared_ptr<Engine::Texture> texture = co_await Services::CreateTextureFromKeyAsync(FileClient(), key, token);
       _activeGameIndex = next;
       DisposeOldBannerData();
       if (rawImageBanner) SetPicture(*rawImageBanner, std::move(texture));
@@ -647,8 +662,8 @@ void VerticalBanner::CreateWebViewInstance() {
   _webViewElementInstance = made->GetComponent<VerticalBannerWebViewElement>();
   if (!_webViewElementInstance) return;
   _webViewElementInstance->SetTexture(_webViewTexture);
-  _webViewElementInstance->Clicked.Subscribe(this,
-                                             [this](VerticalBannerWebViewElement&) { ClickedOnWebViewElement.Raise(*this); });
+  _webViewElementInstance->Clicked.Subscribe(
+      this, [this](VerticalBannerWebViewElement&) { ClickedOnWebViewElement.Raise(*this); });
 }
 
 Ref<VerticalBannerElement> VerticalBanner::GetElementInstance() {

@@ -298,7 +298,8 @@ class VerticalBanner : public BaseBanner {
 template <class T>
 class BannerSystem : public Engine::Tracked {
  public:
-  BannerSystem(Services::IFileClient* fileClient, CrossPromoConfigTracker* tracker, Engine::Ref<TemplateProvider> provider)
+  BannerSystem(Services::IFileClient* fileClient, CrossPromoConfigTracker* tracker,
+               Engine::Ref<TemplateProvider> provider)
       : _fileClient(fileClient), _templateProvider(provider), _tracker(tracker) {
     if (!fileClient) throw Engine::ArgumentNull("fileClient");
     if (!tracker) throw Engine::ArgumentNull("tracker");

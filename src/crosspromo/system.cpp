@@ -126,12 +126,12 @@ void CrossPromoSystem::BuildViews() {
   _cornerBannerSystem = std::make_unique<BannerSystem<CornerBanner>>(_client.get(), _tracker.get(), nullptr);
   if (_settings->HorizontalBannerProvider) {
     _horizontalBannerSystem = std::make_unique<BannerSystem<HorizontalBanner>>(_client.get(), _tracker.get(),
-                                                                                _settings->HorizontalBannerProvider);
+                                                                               _settings->HorizontalBannerProvider);
     ListenTo(*_horizontalBannerSystem);
   }
   if (_settings->CarouselBannerProvider) {
     _carouselBannerSystem = std::make_unique<BannerSystem<CarouselBanner>>(_client.get(), _tracker.get(),
-                                                                            _settings->CarouselBannerProvider);
+                                                                           _settings->CarouselBannerProvider);
     _carouselBannerSystem->Loaded.Subscribe(this, [this](CarouselBanner& view) {
       view.Impression = [this](const GamesGroup& group, const GameInfo& game, const Customizer& customizer) {
         ListenImpression(group, game, customizer);

@@ -245,8 +245,9 @@ TEST_F(Gate, WrongAnswersAreForgivenTwiceAndTheThirdFails) {
     }
     if (test.wrongTaps > 0 && test.wrongTaps <= 2) {
       // The forgiven tap flashes its button red.
-      EXPECT_LT(Find(fmt::format("Parental Gate/Card/Answers/{}", wrong + 1)).GetComponent<Engine::Image>()->GetColor().g,
-                0.6f);
+      EXPECT_LT(
+          Find(fmt::format("Parental Gate/Card/Answers/{}", wrong + 1)).GetComponent<Engine::Image>()->GetColor().g,
+          0.6f);
     }
     if (test.rightAtTheEnd) gate.ClickedNumber(gate.Sum() - 1);
     EXPECT_EQ(Await(shown), test.passed);

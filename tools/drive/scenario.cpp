@@ -91,13 +91,15 @@ void Interpreter::AddDeviceCommands() {
                         }};
   _commands["server"] = {1, 2, [this](Words w) {
                            using Mood = Services::DataServer::Mood;
-                           static const std::map<std::string, Mood> moods = {
-                               {"serving", Mood::Serving}, {"stalling", Mood::Stalling},
-                               {"missing", Mood::Missing}, {"damaging", Mood::Damaging}};
+                           static const std::map<std::string, Mood> moods = {{"serving", Mood::Serving},
+                                                                             {"stalling", Mood::Stalling},
+                                                                             {"missing", Mood::Missing},
+                                                                             {"damaging", Mood::Damaging}};
                            const auto mood = moods.find(w[0]);
                            if (!_server || mood == moods.end()) {
-                             throw std::invalid_argument("server needs a serve first, and serving, stalling, "
-                                                         "missing or damaging");
+                             throw std::invalid_argument(
+                                 "server needs a serve first, and serving, stalling, "
+                                 "missing or damaging");
                            }
                            _server->SetMood(mood->second, w.size() > 1 ? w[1] : "");
                          }};

@@ -77,7 +77,8 @@ void CrosspromoHandler::HideCrosspromo() {
   if (!CrossPromoSystem::Exists()) return;
   CrossPromoSystem& system = CrossPromoSystem::Instance();
   if (ShowCornerCrossPromo) system.CornerBannerSystem().SetShow(false);
-  if (auto* horizontal = system.HorizontalBannerSystem(); horizontal && ShowBottomCrossPromo) horizontal->SetShow(false);
+  if (auto* horizontal = system.HorizontalBannerSystem(); horizontal && ShowBottomCrossPromo)
+    horizontal->SetShow(false);
 }
 
 void CrosspromoHandler::EnableDelayedCrossPromo(float delay) {

@@ -1,10 +1,10 @@
 #include "game/ui/view_main_screen_animations.h"
 
+#include "crosspromo/system.h"
 #include "engine/platform/device.h"
 #include "engine/tween/tweens.h"
-#include "game/ui/music_handler.h"
-#include "crosspromo/system.h"
 #include "game/ui/crosspromo_handler.h"
+#include "game/ui/music_handler.h"
 #include "game/ui/ui_buttons_handler.h"
 
 namespace Game {

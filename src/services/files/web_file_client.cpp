@@ -85,8 +85,7 @@ const FilePath& RequiredFolder(const std::string& configFileUrl, const FilePath&
 
 }  // namespace
 
-Engine::Ref<ScriptableFileClient> CreateScriptableWebFileClient(std::string configFileUrl,
-                                                                std::string cacheSubfolder) {
+Engine::Ref<ScriptableFileClient> CreateScriptableWebFileClient(std::string configFileUrl, std::string cacheSubfolder) {
   const Engine::Ref<ScriptableWebFileClient> client = Engine::Assets::Create<ScriptableWebFileClient>(cacheSubfolder);
   client->Configure(std::move(configFileUrl), std::move(cacheSubfolder));
   return client;

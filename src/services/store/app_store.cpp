@@ -20,9 +20,8 @@ void LocalStore::Describe(Engine::TypeBuilder<LocalStore>& type) {
       .Field("updateError", &LocalStore::updateError)
       .Field("installError", &LocalStore::installError)
       .Property("OpenedUrlCount", [](LocalStore& self) { return static_cast<int>(self.openedUrls.size()); })
-      .Property("LastOpenedUrl", [](LocalStore& self) {
-        return self.openedUrls.empty() ? std::string() : self.openedUrls.back();
-      });
+      .Property("LastOpenedUrl",
+                [](LocalStore& self) { return self.openedUrls.empty() ? std::string() : self.openedUrls.back(); });
 }
 
 Engine::Task<StoreError> LocalStore::Reply(std::string request, StoreError error) {

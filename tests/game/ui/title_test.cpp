@@ -1,7 +1,7 @@
+#include "crosspromo/system.h"
 #include "engine/animation/skeleton_image.h"
 #include "engine/core/random.h"
 #include "engine/platform/device.h"
-#include "crosspromo/system.h"
 #include "game/ui/view_main_screen_animations.h"
 #include "support/game_test.h"
 
