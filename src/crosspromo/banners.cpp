@@ -659,6 +659,7 @@ void VerticalBanner::CreateWebViewInstance() {
   if (!_webViewElementTemplate || !_parent) return;
   const Ref<Engine::GameObject> made = Engine::Instantiate(*_webViewElementTemplate, &_parent->GetTransform());
   made->GetTransform().SetLocalScale({1, 1, 1});
+  made->SetActive(true);
   _webViewElementInstance = made->GetComponent<VerticalBannerWebViewElement>();
   if (!_webViewElementInstance) return;
   _webViewElementInstance->SetTexture(_webViewTexture);
@@ -674,6 +675,7 @@ Ref<VerticalBannerElement> VerticalBanner::GetElementInstance() {
     return tile;
   }
   const Ref<Engine::GameObject> made = Engine::Instantiate(*_elementTemplate, &_parent->GetTransform());
+  made->SetActive(true);
   const Ref<VerticalBannerElement> tile = made->GetComponent<VerticalBannerElement>();
   tile->Clicked.Subscribe(this, &VerticalBanner::Clicked);
   tile->Impression.Subscribe(this, &VerticalBanner::OnImpression);

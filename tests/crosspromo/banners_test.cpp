@@ -33,6 +33,8 @@ class Banners : public Testing::WaitingTest {
       {"GroupKey": "CornerBanner", "Items": [{"GameInfoKey": "Games/self.json"}, {"GameInfoKey": "Games/a.json"},
         {"GameInfoKey": "Games/bare.json"}, {"GameInfoKey": "Games/b.json"}, {"GameInfoKey": "Games/installed.json"},
         {"GameInfoKey": "Games/c.json"}, {"GameInfoKey": "Games/d.json"}, {"GameInfoKey": "Games/e.json"}]},
+      {"GroupKey": "VerticalBanner", "AssetOptions": [{"Key": "web_icon", "Value": "Pictures/a.png"}],
+       "Items": [{"GameInfoKey": "Games/a.json"}, {"GameInfoKey": "Games/b.json"}, {"GameInfoKey": "Games/c.json"}]},
       {"GroupKey": "HorizontalBanner", "BooleanOptions": [{"Key": "parental_gate", "Value": false}],
        "Items": [{"GameInfoKey": "Games/a.json"}, {"GameInfoKey": "Games/b.json"}, {"GameInfoKey": "Games/c.json"}]}]})");
     for (const char* name : {"a", "b", "c", "d", "e"}) Document(name, fmt::format("com.maker.{}", name));
@@ -54,8 +56,9 @@ class Banners : public Testing::WaitingTest {
       "ABAssetOptions": [
         {{"Key": "corner_icon", "Offset": 0.5, "Values": [{{"Weight": 1, "Value": "Pictures/{}.png"}}]}},
         {{"Key": "corner_icon_French", "Offset": 0.5, "Values": [{{"Weight": 1, "Value": "Pictures/{}_French.png"}}]}},
-        {{"Key": "horizontal_banner_icon", "Offset": 0.5, "Values": [{{"Weight": 1, "Value": "Pictures/{}.png"}}]}}]}})",
-                                                            identifier, name, name, name, name));
+        {{"Key": "horizontal_banner_icon", "Offset": 0.5, "Values": [{{"Weight": 1, "Value": "Pictures/{}.png"}}]}},
+        {{"Key": "game_icon", "Offset": 0.5, "Values": [{{"Weight": 1, "Value": "Pictures/{}.png"}}]}}]}})",
+                                                            identifier, name, name, name, name, name));
   }
   static std::string Png(int width, int height) {
     const auto path = std::filesystem::temp_directory_path() / fmt::format("banner-{}x{}.png", width, height);
@@ -183,6 +186,31 @@ TEST_F(Banners, TheStripBeginsWithTheSecondGameAndSkipsOneWithoutAStripPicture) 
   EXPECT_TRUE(Eventually([&] { return active() == "b"; }));
   Wait(2.1f);
   EXPECT_TRUE(Eventually([&] { return active() == "a"; }));
+}
+
+TEST_F(Banners, TheSideListOpensToFitItsTilesAndReusesThemWhenOpenedAgain) {
+  CrossPromoSystem& system = Start();
+  std::vector<std::string> impressions;
+  system.VerticalBannerSystem().SetShow(true);
+  VerticalBanner& list = Loaded(system.VerticalBannerSystem());
+  list.Impression = [&](const GamesGroup&, const GameInfo& game, const Customizer& customizer) {
+    impressions.push_back(customizer.FullPath() + ":" + game.PublicName);
+  };
+  Engine::RectTransform& parent = *Find("Vertical Banner/List").GetComponent<Engine::RectTransform>();
+  // 30 above, the more-games tile of 79, then three tiles of 118, 20 apart, and 30 below.
+  const float opened = 30 + 79 + 20 + 3 * 118 + 2 * 20 + 30;
+  EXPECT_TRUE(Eventually([&] { return !list.IsOpening(); }));
+  EXPECT_NEAR(parent.Size().y, opened, 0.5f);
+  EXPECT_TRUE(Eventually([&] { return impressions.size() == 3; }));
+  EXPECT_EQ(impressions.front(), "verticalbanner.element:a");
+  const std::vector<Engine::Ref<VerticalBannerElement>> tiles = list.UsedElements();
+  EXPECT_NEAR(tiles[1]->Rect().AnchoredPosition().y, -(30 + 79 + 20 + 118 + 20), 0.5f);
+
+  system.VerticalBannerSystem().SetShow(false);
+  EXPECT_TRUE(list.UsedElements().empty());
+  system.VerticalBannerSystem().SetShow(true);
+  EXPECT_EQ(list.UsedElements(), tiles);
+  EXPECT_TRUE(Eventually([&] { return impressions.size() == 6; }));
 }
 
 TEST_F(Banners, OfflineTheCornerKeepsItsPictureAndTriesTheSameGameAgain) {

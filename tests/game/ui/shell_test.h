@@ -15,11 +15,11 @@ class ShellTest : public GameTest {
  protected:
   using ViewType = Game::UIViewsHandler::UIViewType;
 
-  /// Leaves it on the title, with analytics going to the log.
-  void Launch() {
+  /// Leaves it on the title, with analytics going to the log. The title may be given more components.
+  void Launch(std::string_view titleComponents = "") {
     Framework::Core::ApplicationInstaller::Initialize();
     CasualFirebase::FirebaseInitializer::InitializeSystem();
-    Load(R"(
+    std::string scene = R"(
 - {template: services/services}
 - {template: app/camera}
 - {template: app/fade}
@@ -33,7 +33,7 @@ class ShellTest : public GameTest {
 - name: Canvas
   Canvas: {}
   children:
-    - {name: Title, View: {}, ViewMainScreen: {_watchMixerGroup: SoundsGroup, _syncWithMixerGroup: UIGroup}}
+    - {name: Title, View: {}, ViewMainScreen: {_watchMixerGroup: SoundsGroup, _syncWithMixerGroup: UIGroup}$TITLE}
     - {name: Hud, View: {}}
     - {name: Nothing, View: {}}
     - {name: Start, Button: {}}
@@ -43,8 +43,9 @@ class ShellTest : public GameTest {
     - {name: Shop, Button: {}}
     - {name: Options, Button: {}}
     - {name: Done, Button: {}}
-)",
-         "Main");
+)";
+    scene.replace(scene.find("$TITLE"), 6, titleComponents.empty() ? "" : fmt::format(", {}", titleComponents));
+    Load(scene, "Main");
     Wait(0.5f);
   }
 
