@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "crosspromo/promotion.h"
 #include "engine/core/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
@@ -23,6 +24,8 @@ Playthrough::Playthrough(Engine::RuntimeOptions options)
 void Playthrough::Launch(bool reachable) {
   _runtime.emplace(_options);
   Service<Engine::Device>().SetReachable(reachable);
+  // The maker's other apps are the sibling apps of the data folder, so that a scenario can install one.
+  _runtime->Provide<CrossPromo::IAppHandler>(std::make_unique<CrossPromo::SiblingAppHandler>());
   App::Launch(*_runtime);
 }
 

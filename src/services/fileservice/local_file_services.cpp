@@ -7,6 +7,8 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/reflect/json.h"
+#include "services/fileservice/install_tracker.h"
 #include "services/stand_in.h"
 
 namespace Services {
@@ -64,7 +66,23 @@ REGISTER_ENUM(LocalFileServices::Answer, "LocalFileServices+Answer", Connect, Re
               ConnectThenDie, ConnectThenDisconnect);
 
 void LocalFileServices::Describe(Engine::TypeBuilder<LocalFileServices>& type) {
-  type.Base<Engine::Asset>().Field("answers", &LocalFileServices::answers);
+  type.Base<Engine::Asset>()
+      .Field("answers", &LocalFileServices::answers)
+      .Method("Install", &LocalFileServices::Install)
+      .Method("LeaveInstallRecord", &LocalFileServices::LeaveInstallRecord);
+}
+
+void LocalFileServices::Install(const std::string& packageName) { fs::create_directories(FolderOf(packageName)); }
+
+void LocalFileServices::LeaveInstallRecord(const std::string& senderPackage, const std::string& placement) {
+  const std::string self(Engine::Service<Engine::Device>().ApplicationIdentifier());
+  InstallTrackEntry entry;
+  entry.SenderApplication = senderPackage;
+  entry.TargetApplication = self;
+  entry.Sender = placement;
+  entry.SetTime(Engine::DateTime::Now());
+  Install(senderPackage);
+  Engine::Files::Write(FolderOf(senderPackage) / AndroidFileInterfaceInstallTracker::FolderName / (self + ".json"), Engine::Json::Write(entry));
 }
 
 fs::path LocalFileServices::FolderOf(const std::string& packageName) {

@@ -19,6 +19,11 @@ class LocalFileServices : public Engine::Asset, public IFileServiceBinder {
 
   /// By package. An installed app that isn't listed connects.
   std::map<std::string, Answer> answers;
+
+  /// Installs a sibling app, for a test to play what follows.
+  void Install(const std::string& packageName);
+  /// What the sibling leaves when this app's promotion is tapped there: a record for this app, made now.
+  void LeaveInstallRecord(const std::string& senderPackage, const std::string& placement);
 };
 
 }  // namespace Services
