@@ -174,6 +174,29 @@ void BaseBanner::UseShownGames() {
   if (_canShow) Activate();
 }
 
+void BaseBanner::CancelIteration() {
+  if (_tokenSource) {
+    _tokenSource->Cancel();
+    _tokenSource.reset();
+  }
+  CancelCalls("IterateGame");
+}
+
+Engine::CancellationToken BaseBanner::BeginIteration() {
+  CancelIteration();
+  return _tokenSource.emplace().Token();
+}
+
+int BaseBanner::NextIndex(std::optional<int>& active, int count) {
+  int next = 0;
+  if (active) {
+    next = *active + 1;
+  } else {
+    active = 0;
+  }
+  return next >= count ? 0 : next;
+}
+
 void BaseBanner::DispatchImpressionGameEvent(const GameInfo& game, const Customizer& customizer) {
   if (Impression && Group()) Impression(*Group(), game, customizer);
 }
@@ -281,28 +304,10 @@ void CornerBanner::Deactivate() {
   DisposeOldBannerData(true);
 }
 
-void CornerBanner::CancelIteration() {
-  if (_tokenSource) {
-    _tokenSource->Cancel();
-    _tokenSource.reset();
-  }
-  CancelCalls("IterateGame");
-}
-
-void CornerBanner::IterateGame() {
-  CancelIteration();
-  _tokenSource.emplace();
-  IterateGameAsync(_tokenSource->Token());
-}
+void CornerBanner::IterateGame() { IterateGameAsync(BeginIteration()); }
 
 Task<> CornerBanner::IterateGameAsync(Engine::CancellationToken token) {
-  int next = 0;
-  if (_activeGameIndex) {
-    next = *_activeGameIndex + 1;
-  } else {
-    _activeGameIndex = 0;
-  }
-  if (next >= ShownGameCount()) next = 0;
+  const int next = NextIndex(_activeGameIndex, ShownGameCount());
   bool cancelled = false;
   if (ShownGameCount() > 0) {
     const ResolvedGameInfo game = ShownGames()[next];
@@ -466,32 +471,14 @@ void HorizontalBanner::Deactivate() {
   SetImagesActive(false);
 }
 
-void HorizontalBanner::CancelIteration() {
-  if (_tokenSource) {
-    _tokenSource->Cancel();
-    _tokenSource.reset();
-  }
-  CancelCalls("IterateGame");
-}
-
 void HorizontalBanner::DisposeOldBannerData() {
   if (rawImageBanner) ClearPicture(*rawImageBanner);
 }
 
-void HorizontalBanner::IterateGame() {
-  CancelIteration();
-  _tokenSource.emplace();
-  IterateGameAsync(_tokenSource->Token());
-}
+void HorizontalBanner::IterateGame() { IterateGameAsync(BeginIteration()); }
 
 Task<> HorizontalBanner::IterateGameAsync(Engine::CancellationToken token) {
-  int next = 0;
-  if (_activeGameIndex) {
-    next = *_activeGameIndex + 1;
-  } else {
-    _activeGameIndex = 0;
-  }
-  if (next >= ShownGameCount()) next = 0;
+  const int next = NextIndex(_activeGameIndex, ShownGameCount());
   bool cancelled = false;
   if (ShownGameCount() > 0) {
     const ResolvedGameInfo game = ShownGames()[next];

@@ -92,6 +92,13 @@ class BaseBanner : public GroupLoader {
   virtual void Activate() = 0;
   virtual void Deactivate() = 0;
 
+  /// The cycling kinds: stops the cycle in progress and its next call.
+  void CancelIteration();
+  /// The token of a new cycle, the earlier one stopped.
+  Engine::CancellationToken BeginIteration();
+  /// The game after the active one, wrapping; the first when none is active yet, which then becomes the active one.
+  static int NextIndex(std::optional<int>& active, int count);
+
   std::string _isVisibleAnimatorKey = "IsVisible";
   float _changeDisplayedGameDelay = 2;
   std::optional<Engine::CancellationSource> _tokenSource;
@@ -145,7 +152,6 @@ class CornerBanner : public BaseBanner {
  private:
   void IterateGame();
   Engine::Task<> IterateGameAsync(Engine::CancellationToken token);
-  void CancelIteration();
   void DisposeOldBannerData(bool destroyCurrent);
   void ProgressEntry(std::shared_ptr<Engine::Texture> texture);
   void SetVisibleAnimated(bool visible);
@@ -196,7 +202,6 @@ class HorizontalBanner : public BaseBanner {
  private:
   void IterateGame();
   Engine::Task<> IterateGameAsync(Engine::CancellationToken token);
-  void CancelIteration();
   void DisposeOldBannerData();
   void SetImagesActive(bool active);
 

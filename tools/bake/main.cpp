@@ -152,8 +152,8 @@ fs::path ArtFolderOf(const fs::path& file) {
   return file.parent_path();
 }
 
-std::vector<Raster> RasterizeFiles(std::vector<std::string> files) {
-  double scale = 0;
+/// The pictures of the files, after an optional "--scale PIXELS_PER_SVG_UNIT"; without one, `scale`.
+std::vector<Raster> RasterizeFiles(std::vector<std::string> files, double scale) {
   if (files.size() > 2 && files[0] == "--scale") {
     scale = std::stod(files[1]);
     files.erase(files.begin(), files.begin() + 2);
@@ -172,37 +172,17 @@ std::vector<Raster> RasterizeFiles(std::vector<std::string> files) {
   return rasters;
 }
 
-void ShowAll(const fs::path& png, std::vector<std::string> files) {
-  double scale = 1;
-  if (files.size() > 2 && files[0] == "--scale") {
-    scale = std::stod(files[1]);
-    files.erase(files.begin(), files.begin() + 2);
-  }
-  std::vector<Raster> rasters;
-  for (const std::string& file : files) {
-    const fs::path path = fs::absolute(file), art = ArtFolderOf(path);
-    if (path.stem() == "shapes") continue;
-    try {
-      const std::string name = path.lexically_relative(art).replace_extension();
-      std::ranges::move(Rasterize(ReadFile(path), name, SharedArt(art, path), scale), std::back_inserter(rasters));
-    } catch (const std::exception& error) {
-      throw std::runtime_error(file + ": " + error.what());
-    }
-  }
-  WriteContactSheet(std::move(rasters), png);
-}
-
 }  // namespace
 }  // namespace Bake
 
 int main(int argc, char** argv) try {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() > 2 && arguments[0] == "--sheet") {
-    Bake::ShowAll(arguments[1], {arguments.begin() + 2, arguments.end()});
+    Bake::WriteContactSheet(Bake::RasterizeFiles({arguments.begin() + 2, arguments.end()}, 1), arguments[1]);
     return 0;
   }
   if (arguments.size() > 2 && arguments[0] == "--pictures") {
-    Bake::WritePictures(Bake::RasterizeFiles({arguments.begin() + 2, arguments.end()}), arguments[1]);
+    Bake::WritePictures(Bake::RasterizeFiles({arguments.begin() + 2, arguments.end()}, 0), arguments[1]);
     return 0;
   }
   if (arguments.size() == 2 && !arguments[0].starts_with('-')) return Bake::BakeAll(arguments[0], arguments[1]) ? 0 : 1;

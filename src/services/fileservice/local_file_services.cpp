@@ -82,7 +82,8 @@ void LocalFileServices::LeaveInstallRecord(const std::string& senderPackage, con
   entry.Sender = placement;
   entry.SetTime(Engine::DateTime::Now());
   Install(senderPackage);
-  Engine::Files::Write(FolderOf(senderPackage) / AndroidFileInterfaceInstallTracker::FolderName / (self + ".json"), Engine::Json::Write(entry));
+  Engine::Files::Write(FolderOf(senderPackage) / AndroidFileInterfaceInstallTracker::FolderName / (self + ".json"),
+                       Engine::Json::Write(entry));
 }
 
 fs::path LocalFileServices::FolderOf(const std::string& packageName) {
