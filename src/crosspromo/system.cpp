@@ -1,5 +1,6 @@
 #include "crosspromo/system.h"
 
+#include "crosspromo/translations.h"
 #include "engine/platform/device.h"
 #include "services/build_kind.h"
 #include "services/files/load_json.h"
@@ -83,6 +84,9 @@ void CrossPromoSystem::UseDataServer(const std::string& configurationUrl) {
   if (!settings) throw Engine::ArgumentNull("settings");
   settings->FileClient = settings->DevelopmentClient =
       Services::CreateScriptableWebFileClient(configurationUrl, "Promotions");
+  if (const auto translator = Engine::Assets::Load<Translator>("Translator")) {
+    translator->FileClient = translator->DevelopmentFileClient = settings->FileClient;
+  }
 }
 
 bool CrossPromoSystem::Exists() { return Engine::Runtime::Current().Find<CrossPromoSystem>() != nullptr; }
