@@ -201,8 +201,10 @@ TEST_F(Banners, TheSideListOpensToFitItsTilesAndReusesThemWhenOpenedAgain) {
   const float opened = 30 + 79 + 20 + 3 * 118 + 2 * 20 + 30;
   EXPECT_TRUE(Eventually([&] { return !list.IsOpening(); }));
   EXPECT_NEAR(parent.Size().y, opened, 0.5f);
+  // Each tile reports once its icon is in, in whatever order the icons arrive.
   EXPECT_TRUE(Eventually([&] { return impressions.size() == 3; }));
-  EXPECT_EQ(impressions.front(), "verticalbanner.element:a");
+  EXPECT_THAT(impressions, testing::UnorderedElementsAre("verticalbanner.element:a", "verticalbanner.element:b",
+                                                         "verticalbanner.element:c"));
   const std::vector<Engine::Ref<VerticalBannerElement>> tiles = list.UsedElements();
   EXPECT_NEAR(tiles[1]->Rect().AnchoredPosition().y, -(30 + 79 + 20 + 118 + 20), 0.5f);
 
