@@ -40,8 +40,9 @@ void BuddyPassInteractable::SetExpireTimes() {
 void BuddyPassInteractable::WriteDefaultPlayerPrefsExpireTimes() {
   _buddyPassEndTime = DateTime::Now().AddDays(_expireTime);
   Log::Info("Buddy Pass Expire Date: {0}", _buddyPassEndTime.ToString());
-  // The same text that the pass's own keeper of its window reads, so that both count to one end.
-  BuddyPassDates::Write(BuddyPassDates::ExpireDateKey, _buddyPassEndTime);
+  // The same text that the pass's own keeper of its window reads, and kept as it reads back, so that both count to
+  // the same second.
+  _buddyPassEndTime = BuddyPassDates::Write(BuddyPassDates::ExpireDateKey, _buddyPassEndTime);
   Preferences::Flush();
 }
 

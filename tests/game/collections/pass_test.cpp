@@ -1,9 +1,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/popup.h"
 #include "game/collections/pass/pass_progress.h"
 #include "game/collections/pass/pass_track.h"
+#include "game/collections/pass/pass_wheel.h"
+#include "game/stations/buddy_pass_interactable.h"
 #include "game/stickers_test.h"
 
 namespace Game {
@@ -91,6 +95,7 @@ TEST_F(Pass, AClaimIsOnDiskWithThePrize) {
   Click("FREE Side 1/Button");
   Wait(1);
   ASSERT_EQ(Coins().Value(), 100);
+  Engine::Files::FinishSaves();
   // The coins are saved at once; a kill now must not leave the prize claimable again.
   EXPECT_NE(PreferencesOnDisk(DataDir()).find(key), std::string::npos);
 }
@@ -118,6 +123,118 @@ TEST_F(Pass, TheSkinPrizeAsksForItsVariant) {
       [&asked](const std::string& item, const std::string& variant) { asked.push_back(item + "/" + variant); });
   Asset<BuddyPassScriptableReward>("PassTestSkin").GiveReward();
   EXPECT_THAT(asked, testing::ElementsAre("sofa/sofa_red"));
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+/// The premium wheel's scene and its prize popup.
+class PremiumWheel : public Testing::StickersTest {
+ protected:
+  PremiumPassFortuneWheelManager& Open(int tokens) {
+    LaunchStickers("- {template: app/fade}");
+    Value("BuddyPassSpinTokens").SetValue(tokens);
+    Engine::Scenes::LoadAsync("PremiumPassWheel");
+    Step(3);
+    return *Engine::Scenes::FindComponent<PremiumPassFortuneWheelManager>();
+  }
+  /// Shows the popup with a prize of `amount` tickets; true once it is showing.
+  PopupPremiumPassWheelReward& ShowPrize(int amount) {
+    Load(fmt::format("- {{template: pass/wheel_tickets_{}}}", amount), "Prize");
+    Step();
+    const Engine::Ref<Engine::Popup> popup =
+        Engine::Service<Engine::Popups>().Get(PopupPremiumPassWheelReward::PopupName);
+    popup->Show();
+    Step();
+    auto& reward = *popup->GetComponent<PopupPremiumPassWheelReward>();
+    reward.Initialize(Get<FortuneWheelItem>("Tickets Prize"));
+    return reward;
+  }
+};
+
+TEST_F(PremiumWheel, TicketsArePaidInFivesAndTwiceWithTheVipPass) {
+  LaunchStickers();
+  ShowPrize(12);
+  Wait(4);
+  EXPECT_EQ(Value("Tickets").Value(), 10);
+  Asset<Framework::SavableBoolValue>("BuddyPassVip").SetValue(true);
+  Wait(3);
+  ShowPrize(12);
+  Wait(5);
+  EXPECT_EQ(Value("Tickets").Value(), 30);
+}
+
+TEST_F(PremiumWheel, ClosingThePrizeEarlyPaysWhatWasStillToFly) {
+  LaunchStickers();
+  ShowPrize(40);
+  Wait(0.85f);  // the window is in and its tickets have begun to fly
+  ASSERT_LT(Value("Tickets").Value(), 40);
+  Engine::Service<Engine::Popups>().Hide(PopupPremiumPassWheelReward::PopupName);
+  Wait(1);
+  EXPECT_EQ(Value("Tickets").Value(), 40);
+}
+
+TEST_F(PremiumWheel, HalfOfTheTracksTicketsWinTheVipPass) {
+  auto& wheel = Open(1);
+  const auto& settings = Asset<PremiumWheelDataHolder>("BuddyPassSettings");
+  Value("Tickets").SetValue(399);  // ten levels of 80, halved, less one
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(wheel.DetermineReward(), settings.TicketsPremiumPass);
+  Value("Tickets").SetValue(400);
+  EXPECT_EQ(wheel.DetermineReward(), settings.WinningPremiumPass);
+}
+
+TEST_F(PremiumWheel, BackWaitsUntilTheSpinsPrizeIsShown) {
+  auto& wheel = Open(1);
+  wheel.SpinButton_OnClick();
+  Wait(0.5f);
+  ASSERT_TRUE(wheel.IsBusy());
+  EXPECT_EQ(Value("BuddyPassSpinTokens").Value(), 0);
+  wheel.HandleBackButton();
+  Wait(2);
+  EXPECT_TRUE(Engine::Scenes::Find("PremiumPassWheel"));
+  EXPECT_FALSE(Engine::Scenes::Find("BuddyPass"));
+  ASSERT_TRUE(
+      StepUntil([] { return Engine::Service<Engine::Popups>().FindLive(PopupPremiumPassWheelReward::PopupName); }, 12));
+  EXPECT_FALSE(wheel.IsBusy());
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+class PassStation : public Testing::StickersTest {};
+
+TEST_F(PassStation, ListensAfterASecondAndKeepsTheEndItFirstWrote) {
+  LaunchStickers();
+  Set("BuddyPassUnlocked");
+  Load("- {template: stations/buddy_pass}", "Room");
+  Step(2);
+  auto& station = Get<BuddyPassInteractable>("Board");
+  EXPECT_FALSE(station.IsListening());
+  Wait(1.1f);
+  EXPECT_TRUE(station.IsListening());
+  const DateTime end = station.EndTime();
+  EXPECT_EQ(BuddyPassDates::Read(BuddyPassDates::ExpireDateKey), end);
+  EXPECT_GT(end, DateTime::Now().AddDays(8.9));
+
+  Skip(24);
+  Restart();
+  LaunchStickers();
+  Load("- {template: stations/buddy_pass}", "Room");
+  Step(2);
+  EXPECT_EQ(Get<BuddyPassInteractable>("Board").EndTime(), end);
+  // Past its end the station takes itself away.
+  Skip(9 * 24);
+  Restart();
+  LaunchStickers();
+  Load("- {template: stations/buddy_pass}", "Room");
+  Step(2);
+  EXPECT_FALSE(Find("Board").ActiveSelf());
 }
 
 }  // namespace

@@ -70,11 +70,25 @@ void BuddyPassScenes::Open(std::string_view scene) {
   Framework::CoroutineRunner::StartCoroutineStatic(LoadWhenFadeIsFree(std::move(name)));
 }
 
+Task<> BuddyPassScenes::Swap(std::string from, std::string to) {
+  while (FadeToBlack::Instance && FadeToBlack::Instance->InTransition()) co_await NextFrame();
+  if (!FadeToBlack::Instance) co_return;
+  const auto covered = std::make_shared<bool>(false);
+  FadeToBlack::Instance->FadeIn([covered] { *covered = true; }, false);
+  while (!*covered) co_await NextFrame();
+  co_await Scenes::LoadAsync(to);
+  if (const Ref<Scene> scene = Scenes::Find(from)) co_await Scenes::UnloadAsync(scene);
+  if (FadeToBlack::Instance) FadeToBlack::Instance->FadeOut();
+}
+
 DateTime BuddyPassDates::Read(std::string_view key) {
   return DateTime::TryParse(Preferences::GetString(key)).value_or(DateTime::MinValue());
 }
 
-void BuddyPassDates::Write(std::string_view key, DateTime date) { Preferences::SetString(key, date.ToString()); }
+DateTime BuddyPassDates::Write(std::string_view key, DateTime date) {
+  Preferences::SetString(key, date.ToString());
+  return Read(key);
+}
 
 std::string BuddyPassDates::Remaining(TimeSpan left) {
   if (left.Days() > 0) return std::to_string(left.Days()) + "d";
@@ -276,8 +290,9 @@ void BuddyPassStateBehaviour::WriteNewDates() {
   _buddyReactivationTime = now.AddDays(expireTime + reactivateTime);
   Log::Info("Buddy Pass Expire Date: {0}", _buddyPassEndTime.ToString());
   Log::Info("Buddy Pass Reactivate Date: {0}", _buddyReactivationTime.ToString());
-  BuddyPassDates::Write(BuddyPassDates::ExpireDateKey, _buddyPassEndTime);
-  BuddyPassDates::Write(BuddyPassDates::ReactivateDateKey, _buddyReactivationTime);
+  // Kept as they read back, so that every reader of the keys counts to the same second.
+  _buddyPassEndTime = BuddyPassDates::Write(BuddyPassDates::ExpireDateKey, _buddyPassEndTime);
+  _buddyReactivationTime = BuddyPassDates::Write(BuddyPassDates::ReactivateDateKey, _buddyReactivationTime);
   Preferences::Flush();
 }
 

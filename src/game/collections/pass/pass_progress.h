@@ -22,7 +22,8 @@ namespace BuddyPassDates {
 inline constexpr std::string_view ExpireDateKey = "BuddyPassExpireDate", ReactivateDateKey = "BuddyPassReactivateDate";
 /// The earliest date, long past, for a missing or damaged text.
 Engine::DateTime Read(std::string_view key);
-void Write(std::string_view key, Engine::DateTime date);
+/// Returns the date as it now reads back, to the whole second.
+Engine::DateTime Write(std::string_view key, Engine::DateTime date);
 /// Whole days, else hours, else minutes: "3d", "5h", "12m".
 std::string Remaining(Engine::TimeSpan left);
 }  // namespace BuddyPassDates
@@ -31,6 +32,8 @@ namespace BuddyPassScenes {
 inline constexpr std::string_view CutSceneName = "CutScene";
 /// Behind the fade, over the town, once it shows; nothing while the scene is asked for, loading or open.
 void Open(std::string_view scene);
+/// Behind the fade: `to` is loaded before `from` goes, so the town never shows between the two.
+Engine::Task<> Swap(std::string from, std::string to);
 }  // namespace BuddyPassScenes
 
 /// Runs the progress bar along the stars from where the player last left it to the tickets held now.
