@@ -113,16 +113,15 @@ TEST_F(Pass, TheVipPassOpensTheVipCellsOfLitStarsAndPassesOverSpecialColumns) {
   EXPECT_FALSE(Find("VIP Locked").ActiveSelf());
 }
 
-TEST_F(Pass, TheSkinPrizeAsksForItsVariant) {
+TEST_F(Pass, TheSkinPrizeUnlocksALookOfAnItemNeverSeen) {
   LaunchStickers();
   AddSettings(
-      "PassTestSkin: {BuddyPassSkinReward: {_GUID: 0123456789abcdef0123456789abcdef, _mainSkinId: sofa, _unlockSkinId: "
-      "sofa_red}}");
-  std::vector<std::string> asked;
-  Service<BuddyPassSkinUnlocks>().OnRequested.Subscribe(
-      [&asked](const std::string& item, const std::string& variant) { asked.push_back(item + "/" + variant); });
-  Asset<BuddyPassScriptableReward>("PassTestSkin").GiveReward();
-  EXPECT_THAT(asked, testing::ElementsAre("sofa/sofa_red"));
+      "PassTestBed: {BuddyPassSkinReward: {_GUID: 0123456789abcdef0123456789abcdef, _mainSkinId: MintBed, "
+      "_unlockSkinId: MintBed2}}");
+  ASSERT_EQ(Saves().GetCurrentSkinId("MintBed"), "");
+  Asset<BuddyPassScriptableReward>("PassTestBed").GiveReward();
+  EXPECT_FALSE(Saves().GetSkinLockedState("MintBed", "MintBed2"));
+  EXPECT_TRUE(Saves().GetSkinLockedState("MintBed", "MintBed1"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "framework/core/managers/manager_runner.h"
 #include "game/collections/pass/pass_track.h"
+#include "game/collections/skins/skin_unlock.h"
 #include "game/collections/wheel/base_fortune_wheel.h"
 #include "game/economy/gifts/gifts_manager.h"
 #include "game/economy/possessions_manager.h"
@@ -139,7 +140,8 @@ void BuddyPassSkinReward::Describe(TypeBuilder<BuddyPassSkinReward>& type) {
 }
 
 void BuddyPassSkinReward::GiveReward() {
-  Service<BuddyPassSkinUnlocks>().OnRequested.Raise(_mainSkinId, _unlockSkinId);
+  // Not a change to an existing record alone: an item the player has not met yet has none, and the look would be lost.
+  UnlockSkin(_mainSkinId, _unlockSkinId);
 }
 
 void BuddyPassSkinReward::SendAnalytics() {

@@ -112,12 +112,7 @@ class BuddyPassItemReward : public BuddyPassScriptableReward {
   Engine::Ref<Framework::SavableBoolValue> item;
 };
 
-/// Where a pass's skin prize goes: the item's skin id and the variant to unlock, a record made for an item that has
-/// none. The dressing room's skins answer it.
-struct BuddyPassSkinUnlocks {
-  Engine::Event<const std::string&, const std::string&> OnRequested;
-};
-
+/// Unlocks one look of a room item, also of one never yet seen, whose record it then makes.
 class BuddyPassSkinReward : public BuddyPassScriptableReward {
  public:
   static void Describe(Engine::TypeBuilder<BuddyPassSkinReward>& type);
