@@ -9,7 +9,6 @@
 #include "game/economy/dailies/daily_manager.h"
 #include "game/ui/currency/coins_ui.h"
 #include "game/ui/widgets/button_feedback.h"
-#include "services/ads/ads_caller.h"
 #include "services/analytics/generic_event.h"
 
 namespace Game {
@@ -112,13 +111,7 @@ void PremiumPassFortuneWheelManager::TryWatchAd() {
 
 Task<> PremiumPassFortuneWheelManager::ShowAd(Ref<Framework::SavableIntValue> tokens,
                                               Ref<PremiumPassFortuneWheelManager> manager) {
-  using Ads = Services::AdsCaller;
-  constexpr auto watch = Ads::WatchAdType::GainSpinTokens;
-  constexpr auto rewarded = Ads::RewardedType::GainSpinTokens;
-  const std::string source = "PremiumPassFortuneWheelManager";
-  bool earned = co_await Ads::ShowRemoteControlledRewardedAdAsync(watch, std::string(WatchAdReason), rewarded, source);
-  if (!earned) earned = co_await Ads::ShowRewardedAdAsync(watch, std::string(WatchAdReason), rewarded, source);
-  if (!earned) co_return;
+  if (!co_await WatchAdForSpinToken("PremiumPassFortuneWheelManager")) co_return;
   // The token is kept even if the wheel has gone in the meantime.
   tokens->SetValue(tokens->Value() + 1);
   if (manager) manager->UpdateButtonsState();

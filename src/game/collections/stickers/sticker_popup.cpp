@@ -8,6 +8,7 @@
 #include "framework/core/managers/manager_runner.h"
 #include "framework/localization/localization.h"
 #include "framework/save/save_manager.h"
+#include "game/collections/wheel/base_fortune_wheel.h"
 #include "game/minigames/fuel_animation.h"
 #include "game/ui/widgets/ui_shine.h"
 #include "services/ads/ads_caller.h"
@@ -314,14 +315,7 @@ void FortuneWheelScreen::TryWatchAd() {
 }
 
 Task<> FortuneWheelScreen::ShowAd(Ref<Framework::SavableIntValue> tokens, Ref<FortuneWheelScreen> screen) {
-  using Ads = Services::AdsCaller;
-  constexpr auto watch = Ads::WatchAdType::GainSpinTokens;
-  constexpr auto rewarded = Ads::RewardedType::GainSpinTokens;
-  const std::string source = "FortuneWheelScreen";
-  bool earned = co_await Ads::ShowRemoteControlledRewardedAdAsync(watch, std::string(WatchAdReason), rewarded, source);
-  // A refused one is followed at once by a plain rewarded ad.
-  if (!earned) earned = co_await Ads::ShowRewardedAdAsync(watch, std::string(WatchAdReason), rewarded, source);
-  if (!earned) co_return;
+  if (!co_await WatchAdForSpinToken("FortuneWheelScreen")) co_return;
   tokens->SetValue(tokens->Value() + 1);
   if (screen) screen->UpdateButtonsState();
 }

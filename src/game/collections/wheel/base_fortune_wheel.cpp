@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_group.h"
 #include "framework/utility/collections/list_extensions.h"
+#include "services/ads/ads_caller.h"
 
 namespace Game {
 
@@ -11,6 +12,16 @@ REGISTER_TYPE(FortuneWheelType, "FortuneWheelType");
 REGISTER_TYPE(FortuneWheelItem, "FortuneWheelItem");
 REGISTER_TYPE(BaseFortuneWheel, "BaseFortuneWheel");
 REGISTER_TYPE(BaseFortuneWheelStick, "BaseFortuneWheelStick");
+
+Task<bool> WatchAdForSpinToken(std::string source) {
+  using Ads = Services::AdsCaller;
+  constexpr auto watch = Ads::WatchAdType::GainSpinTokens;
+  constexpr auto rewarded = Ads::RewardedType::GainSpinTokens;
+  const std::string reason = "GainSpinTokens";
+  if (co_await Ads::ShowRemoteControlledRewardedAdAsync(watch, reason, rewarded, source)) co_return true;
+  // A refused one is followed at once by a plain rewarded ad.
+  co_return co_await Ads::ShowRewardedAdAsync(watch, reason, rewarded, source);
+}
 
 void FortuneWheelType::Describe(TypeBuilder<FortuneWheelType>& type) { type.Base<Asset>(); }
 

@@ -10,6 +10,10 @@ class MixerGroup;
 
 namespace Game {
 
+/// One rewarded ad for a spin token, for the wheel named `source`: the remote-controlled kind first and, if that gives
+/// nothing, a plain rewarded ad. True if either was watched to its end.
+Engine::Task<bool> WatchAdForSpinToken(std::string source);
+
 /// A kind of prize; two kinds are the same only as the same asset.
 class FortuneWheelType : public Engine::Asset {
  public:
