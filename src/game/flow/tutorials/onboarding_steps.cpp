@@ -369,11 +369,19 @@ void TutorialSofaPutToSleep::HandleUnlocked(UnlockableItem& item) {
 
 void TutorialSofaPutToSleep::HandleOpened() {
   _giftbox->OnOpened.UnsubscribeAll(this);
+  // Done meanwhile, by a pet that found the sofa by itself.
+  if (IsDone()) return;
   _actorStates->ForceSwitchToState(_actorSleepyState);
   CallLater("DelayedWalkTowardsSofa", WalkToSofaDelay, &TutorialSofaPutToSleep::DelayedWalkTowardsSofa);
+  // The walk keeps on through whatever interrupts it, so a pet taken up before or on its way ends it too.
+  _actorDraggable->onPointerMoved.Subscribe(this, &TutorialSofaPutToSleep::Stop);
+  if (const auto buttons = UIButtonsHandler::Instance())
+    buttons->OnClick.Subscribe(this, &TutorialSofaPutToSleep::HandleClick);
 }
 
 void TutorialSofaPutToSleep::DelayedWalkTowardsSofa() {
+  // A pet that the player has put somewhere, or holds, stays where it is.
+  if (IsDone() || _actor->InSocket() || _actorDraggable->IsInHand()) return;
   _walkingController->CancelAllMovementAndGoToSpecificDestination(Vec2(GetTransform().Position()) + _destination);
   _walkingController->OnReachedSpecificDestination.Subscribe(this, &TutorialSofaPutToSleep::HandleReached);
 }
@@ -382,9 +390,6 @@ void TutorialSofaPutToSleep::HandleReached() {
   _walkingController->OnReachedSpecificDestination.UnsubscribeAll(this);
   _actorStates->ForceSwitchToState(_actorSleepyState);
   ShowHere(0);
-  _actorDraggable->onPointerMoved.Subscribe(this, &TutorialSofaPutToSleep::Stop);
-  if (const auto buttons = UIButtonsHandler::Instance())
-    buttons->OnClick.Subscribe(this, &TutorialSofaPutToSleep::HandleClick);
 }
 
 void TutorialSofaPutToSleep::HandleSofaReceived() {
@@ -433,7 +438,8 @@ void TutorialSpeedUpHatchTimer::OnCreate() {
 void TutorialSpeedUpHatchTimer::ShowTutorial() {
   if (_showingTutorial || !Online()) return;
   _showingTutorial = true;
-  const Ref<Transform> at = _clock->Clickable ? Ref<Transform>(_clock->Clickable->GetTransform()) : _clock->GetTransform();
+  const Ref<Transform> at =
+      _clock->Clickable ? Ref<Transform>(_clock->Clickable->GetTransform()) : _clock->GetTransform();
   Show(at->Position(), 0);
   CancelCalls("CancelTutorial");
   CallLater("CancelTutorial", CancelTutorialDelay, &TutorialSpeedUpHatchTimer::CancelTutorial);
@@ -499,9 +505,7 @@ void TutorialPressButton::Begin() {
   ListenOnce(_button, [this] { Finish(); });
 }
 
-void TutorialFakeGiftButton::Describe(TypeBuilder<TutorialFakeGiftButton>& type) {
-  type.Base<TutorialPressButton>();
-}
+void TutorialFakeGiftButton::Describe(TypeBuilder<TutorialFakeGiftButton>& type) { type.Base<TutorialPressButton>(); }
 
 void TutorialTryMiniGame::Describe(TypeBuilder<TutorialTryMiniGame>& type) { type.Base<TutorialPressButton>(); }
 
@@ -535,7 +539,8 @@ void TutorialConveyourBeltEgg::OnFirstFrame() {
     Hide();
     return;
   }
-  if (ShouldShowTutorial()) eggClickable->onPointerTap.Subscribe(this, [this] {
+  if (ShouldShowTutorial())
+    eggClickable->onPointerTap.Subscribe(this, [this] {
       eggClickable->onPointerTap.UnsubscribeAll(this);
       Finish();
     });

@@ -16,9 +16,7 @@ REGISTER_TYPE(TutorialHandAnimationCounter, "TutorialHandAnimationCounter");
 REGISTER_TYPE(TutorialWithHand, "TutorialWithHand");
 
 void TutorialHandBase::Describe(TypeBuilder<TutorialHandBase>& type) {
-  type.Base<Behaviour>()
-      .Property("IsShowing", &TutorialHandBase::Showing)
-      .Method("Hide", &TutorialHandBase::Hide);
+  type.Base<Behaviour>().Property("IsShowing", &TutorialHandBase::Showing).Method("Hide", &TutorialHandBase::Hide);
 }
 
 void TutorialHandBase::Show(float delay) {
@@ -43,6 +41,9 @@ void TutorialHandBase::ShowDelayed() {
 void TutorialHandBase::Hide() {
   CancelShow();
   if (!IsActiveAndEnabled()) return;
+  // Asked again while it fades out, as the belt eggs' check does every frame, a fresh fade would start each time
+  // and the hand would never go.
+  if (!IsShowing && _tweener.IsAlive()) return;
   IsShowing = false;
   _tweener.Kill();
   _tweener = FadeTo(0).OnComplete(this, &TutorialHandBase::HideComplete);

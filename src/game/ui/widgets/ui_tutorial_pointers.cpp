@@ -26,7 +26,8 @@ namespace {
 bool IsTrue(const Ref<Framework::SavableBoolValue>& flag) { return flag && flag->Value(); }
 
 /// The cat is out, the dog's egg not yet bought, and the coins pay for it.
-bool DogIsAffordable(const Ref<ActorInfo>& cat, const Ref<ActorInfo>& dog, const Ref<Framework::SavableIntValue>& coins) {
+bool DogIsAffordable(const Ref<ActorInfo>& cat, const Ref<ActorInfo>& dog,
+                     const Ref<Framework::SavableIntValue>& coins) {
   if (!cat || !dog || !coins) return false;
   return IsTrue(cat->unlockSavableBoolValue) && !IsTrue(dog->unlockHatchSavableBoolValue) &&
          coins->Value() >= dog->CurrencyCost;
@@ -124,11 +125,9 @@ void UITutorialPointAtActorMenu::Subscribe() {
   }
   if (_catActorInfo->unlockSavableBoolValue)
     _catActorInfo->unlockSavableBoolValue->ValueChanged.Subscribe(this, &UITutorialPointAtActorMenu::ShowTutorial);
-  if (_shownSleepTutorial)
-    _shownSleepTutorial->ValueChanged.Subscribe(this, &UITutorialPointAtActorMenu::ShowTutorial);
+  if (_shownSleepTutorial) _shownSleepTutorial->ValueChanged.Subscribe(this, &UITutorialPointAtActorMenu::ShowTutorial);
   UITutorialPointAtSecondActor::OnActorMenuPopUpClosed().Subscribe(this, &UITutorialPointAtActorMenu::ShowTutorial);
-  if (_coins && IsTrue(_showTutorial))
-    _coins->ValueChanged.Subscribe(this, &UITutorialPointAtActorMenu::ShowTutorial);
+  if (_coins && IsTrue(_showTutorial)) _coins->ValueChanged.Subscribe(this, &UITutorialPointAtActorMenu::ShowTutorial);
   if (const auto buttons = UIButtonsHandler::Instance())
     buttons->OnClick.Subscribe(this, &UITutorialPointAtActorMenu::HandleClick);
 }
@@ -206,7 +205,8 @@ void UITutorialPointAtSecondActor::OnCreatedButton(UnlockActorButton& actorButto
   holder.SetParent(_actorButtonRectTransform->GetTransform(), true);
   holder.SetLocalPosition(_handPositionAfterReparenting);
   if (_dogActorInfo->unlockHatchSavableBoolValue)
-    _dogActorInfo->unlockHatchSavableBoolValue->ValueChanged.Subscribe(this, &UITutorialPointAtSecondActor::OnActorUnlocked);
+    _dogActorInfo->unlockHatchSavableBoolValue->ValueChanged.Subscribe(this,
+                                                                       &UITutorialPointAtSecondActor::OnActorUnlocked);
   _actorInfo = _dogActorInfo;
   PointAtButton();
 }
@@ -291,10 +291,9 @@ std::string DebugParentsAndSortingGroups::Label(const Transform& transform) {
 Ref<Picture> DebugParentsAndSortingGroups::MakeTexture(int width, int height, Color colour) {
   Bitmap pixels(width, height);
   // Premultiplied, as the engine keeps them.
-  const std::array<std::uint8_t, 4> rgba{static_cast<std::uint8_t>(colour.r * colour.a * 255),
-                                         static_cast<std::uint8_t>(colour.g * colour.a * 255),
-                                         static_cast<std::uint8_t>(colour.b * colour.a * 255),
-                                         static_cast<std::uint8_t>(colour.a * 255)};
+  const std::array<std::uint8_t, 4> rgba{
+      static_cast<std::uint8_t>(colour.r * colour.a * 255), static_cast<std::uint8_t>(colour.g * colour.a * 255),
+      static_cast<std::uint8_t>(colour.b * colour.a * 255), static_cast<std::uint8_t>(colour.a * 255)};
   for (std::size_t i = 0; i < pixels.bytes.size(); i += 4) std::ranges::copy(rgba, pixels.bytes.begin() + i);
   return Picture::Create(Texture::Create(std::move(pixels)));
 }

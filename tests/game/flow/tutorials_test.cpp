@@ -1,0 +1,169 @@
+#include "engine/platform/device.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/controls.h"
+#include "framework/utility/values/savable_value.h"
+#include "game/flow/tutorials/onboarding_steps.h"
+#include "game/flow/tutorials/tutorial_hand.h"
+#include "support/game_test.h"
+
+namespace Game {
+namespace {
+
+using namespace Engine;
+
+class Tutorials : public Testing::GameTest {
+ protected:
+  Tutorials() {
+    AddSettings(R"(
+StepDone: {SavableBoolValue: {}}
+StepBefore: {SavableBoolValue: {_value: true}}
+EggsDone: {SavableBoolValue: {}}
+BuildingsDone: {SavableBoolValue: {}}
+)");
+  }
+
+  static Framework::SavableBoolValue& Flag(std::string_view name) {
+    return *Assets::Load<Framework::SavableBoolValue>(name);
+  }
+  TutorialHand& Hand() { return Get<TutorialHand>("Tutorial Hand"); }
+  float Alpha() { return Get<Sprite>("Tutorial Hand/Finger").GetColor().a; }
+  bool HandOut() { return Find("Tutorial Hand").ActiveInHierarchy(); }
+};
+
+TEST_F(Tutorials, AHandShowsAtOnceOrAfterItsDelayUnlessThatIsCancelled) {
+  Load("- {template: tutorials/world_hand}");
+  Step();
+  Hand().Show({2, 3, 0}, 0);
+  EXPECT_TRUE(HandOut());
+  EXPECT_EQ(Hand().GetTransform().Position(), Vec3(2, 3, 0));
+  Wait(0.35f);
+  EXPECT_FLOAT_EQ(Alpha(), 1);
+  Hand().Hide();
+  EXPECT_FALSE(Hand().IsShowing);
+  Wait(0.35f);
+  EXPECT_FALSE(HandOut());
+  EXPECT_EQ(Hand().GetTransform().LocalPosition(), Vec3(0));
+
+  Hand().Show({1, 1, 0}, 1);
+  EXPECT_TRUE(Hand().IsShowing);
+  Wait(0.9f);
+  EXPECT_FALSE(HandOut());
+  Hand().CancelShow();
+  Wait(1);
+  EXPECT_FALSE(HandOut());
+  // Off, it has nothing to fade, and says what it said.
+  Hand().Hide();
+  EXPECT_TRUE(Hand().IsShowing);
+}
+
+TEST_F(Tutorials, AShowDuringAFadeOutFadesInFromNothingAtTheNewPlace) {
+  Load("- {template: tutorials/world_hand}");
+  Step();
+  Hand().Show({0, 0, 0}, 0);
+  Wait(0.4f);
+  Hand().Hide();
+  Wait(0.15f);
+  Hand().Show({5, 1, 0}, 0);
+  EXPECT_FLOAT_EQ(Alpha(), 0);
+  EXPECT_EQ(Hand().GetTransform().Position(), Vec3(5, 1, 0));
+  Wait(0.4f);
+  EXPECT_TRUE(HandOut());
+  EXPECT_FLOAT_EQ(Alpha(), 1);
+}
+
+TEST_F(Tutorials, TheTapAnimationSoundsTheTapAndTheCounterFadesAwayAfterTheThird) {
+  Load(R"(
+- name: Demo
+  TutorialHandAnimationCounter: {_hide: Shown}
+  children:
+    - name: Shown
+      children: [{template: tutorials/world_hand, active: true}]
+)");
+  Step();
+  // The hand's own animation taps once in 1.3 s.
+  Wait(1.3f * 2 + 0.2f);
+  EXPECT_EQ(Get<TutorialHandAnimationCounter>("Demo").AnimationsTriggered(), 2);
+  EXPECT_TRUE(Find("Shown").ActiveInHierarchy());
+  Wait(1.3f);
+  EXPECT_EQ(Get<TutorialHandAnimationCounter>("Demo").AnimationsTriggered(), 3);
+  Wait(1.1f);
+  EXPECT_FALSE(Find("Shown").ActiveInHierarchy());
+}
+
+class ButtonStep : public Tutorials {
+ protected:
+  void LoadStep(bool done, bool before) {
+    Flag("StepDone").SetValue(done);
+    Flag("StepBefore").SetValue(before);
+    Load(R"(
+- name: Canvas
+  Canvas: {}
+  children:
+    - {name: Go, Button: {}}
+    - {name: Step, TutorialTryMiniGame: {_done: StepDone, shouldShowTutorial: StepBefore, _hand: Hand, _button: Go},
+       children: [{name: Hand, template: tutorials/ui_hand}]}
+)");
+    Step();
+  }
+  bool HandShown() { return Find("Hand").ActiveInHierarchy(); }
+};
+
+struct ButtonCase {
+  bool done, before, shows;
+};
+
+class ButtonSteps : public ButtonStep, public testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ButtonSteps, ShowOnlyWhenTheStepBeforeIsDoneAndTheyAreNot) {
+  const auto [done, before, shows] = GetParam();
+  LoadStep(done, before);
+  Wait(0.9f);
+  EXPECT_FALSE(HandShown());
+  Wait(0.2f);
+  EXPECT_EQ(HandShown(), shows);
+  Get<Button>("Go").onClick.Raise();
+  // Only a step that was waiting sets its flag.
+  EXPECT_EQ(Flag("StepDone").Value(), done || before);
+  Wait(0.4f);
+  EXPECT_FALSE(HandShown());
+  Flag("StepDone").SetValue(false);
+  Get<Button>("Go").onClick.Raise();
+  EXPECT_FALSE(Flag("StepDone").Value()) << "the button's listener outlived the step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ButtonSteps,
+                         testing::Values(ButtonCase{false, true, true}, ButtonCase{false, false, false},
+                                         ButtonCase{true, true, false}));
+
+class BeltEggs : public Tutorials, public ConveyorBeltEggs {};
+
+TEST_F(BeltEggs, AnEggShowsItsHandOnlyWithinThreeUnitsOfTheCheckPoint) {
+  Load(R"(
+- {name: Close, Button: {}}
+- {name: Check, position: [10, 0], TutorialCheckDistanceToEgg: {shouldShowTutorial: StepBefore, eggsDone: EggsDone, buildingsDone: BuildingsDone, closeButton: Close}}
+- name: Egg
+  template: clickable
+  BoxCollider: {size: 1}
+  children:
+    - {name: Gift Origin}
+    - {name: Step, TutorialConveyourBeltEgg: {_done: StepDone, shouldShowTutorial: StepBefore, _hand: Tutorial Hand, eggClickable: Egg}, children: [{template: tutorials/world_hand}]}
+)");
+  Step();
+  Get<TutorialCheckDistanceToEgg>("Check").Watch(*this);
+  OnEggsCreated.Raise({{.GiftOriginPositionTransform = Find("Gift Origin").GetTransform(),
+                        .Tutorial = Get<TutorialConveyourBeltEgg>("Step")}});
+  for (const auto& [x, shown] : {std::pair(7.1f, true), {6.9f, false}, {12.9f, true}, {13.0f, false}}) {
+    Find("Egg").GetTransform().SetPosition({x, 0, 0});
+    Wait(0.4f);
+    EXPECT_EQ(HandOut(), shown) << x;
+  }
+  // Closing the shop before the buildings' step leaves the eggs' steps on.
+  Get<Button>("Close").onClick.Raise();
+  EXPECT_FALSE(Flag("EggsDone").Value());
+  Flag("BuildingsDone").SetValue(true);
+  Get<Button>("Close").onClick.Raise();
+  EXPECT_TRUE(Flag("EggsDone").Value());
+}
+
+}  // namespace
+}  // namespace Game
