@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "framework/utility/values/savable_value.h"
 #include "game/flow/tutorials/onboarding_steps.h"
+#include "game/flow/tutorials/sticker_steps.h"
 #include "game/flow/tutorials/tutorial_hand.h"
 #include "support/game_test.h"
 
@@ -19,6 +20,11 @@ StepDone: {SavableBoolValue: {}}
 StepBefore: {SavableBoolValue: {_value: true}}
 EggsDone: {SavableBoolValue: {}}
 BuildingsDone: {SavableBoolValue: {}}
+CardsDone: {SavableBoolValue: {}}
+Card1Done: {SavableBoolValue: {}}
+Card2Done: {SavableBoolValue: {}}
+Card3Done: {SavableBoolValue: {}}
+BooksDone: {SavableBoolValue: {}}
 )");
   }
 
@@ -163,6 +169,74 @@ TEST_F(BeltEggs, AnEggShowsItsHandOnlyWithinThreeUnitsOfTheCheckPoint) {
   Flag("BuildingsDone").SetValue(true);
   Get<Button>("Close").onClick.Raise();
   EXPECT_TRUE(Flag("EggsDone").Value());
+}
+
+/// The opened pack's three cards, its checkmark and its way to the books, each with its step and hand.
+class StickerCards : public Tutorials {
+ protected:
+  StickerCards() {
+    std::string cards;
+    for (int i = 1; i <= 3; ++i) {
+      cards += fmt::format(R"(
+    - {{name: Card {0}, Button: {{}}}}
+    - {{name: Card {0} Step, TutorialStickerCard: {{_done: Card{0}Done, shouldShowTutorial: StepBefore, _hand: Hand {0},
+       stickerCardButton: Card {0}, checkmarkButton: Flip}}, children: [{{name: Hand {0}, template: tutorials/ui_hand}}]}})",
+                           i);
+    }
+    Load(fmt::format(R"(
+- name: Canvas
+  Canvas: {{}}
+  children:
+    - {{name: Flip, Button: {{}}}}
+    - {{name: Book, Button: {{}}}}{}
+    - {{name: Books Step, TutorialGoToStickerBooks: {{_done: BooksDone, shouldShowTutorial: StepBefore, _hand: Books Hand,
+       goToBookButton: Book}}, children: [{{name: Books Hand, template: tutorials/ui_hand}}]}}
+    - name: Cards
+      TutorialStickerCardsHandler:
+        {{_done: CardsDone, shouldShowTutorial: StepBefore, firstStickerCardTutorial: Card 1 Step,
+         secondStickerCardTutorial: Card 2 Step, thirdStickerCardTutorial: Card 3 Step,
+         gotoStickerBooksTutorial: Books Step, checkmarkButton: Flip, _hand: Books Hand}}
+)",
+                     cards));
+    Step();
+  }
+  void Press(std::string_view button) { Get<Button>(button).onClick.Raise(); }
+  std::string HandsOut() {
+    std::string out;
+    for (const char* hand : {"Hand 1", "Hand 2", "Hand 3", "Books Hand"}) {
+      if (Find(hand).ActiveInHierarchy()) out += out.empty() ? hand : std::string(", ") + hand;
+    }
+    return out;
+  }
+};
+
+TEST_F(StickerCards, EachCardHasTheHandInTurnAndThenTheBooks) {
+  Wait(1.1f);
+  EXPECT_EQ(HandsOut(), "Hand 1");
+  for (const auto& [card, next] : {std::pair("Card 1", "Hand 2"), {"Card 2", "Hand 3"}}) {
+    Press(card);
+    Wait(1.4f);
+    EXPECT_EQ(HandsOut(), next);
+  }
+  Press("Card 3");
+  EXPECT_TRUE(Flag("CardsDone").Value());
+  Wait(1.4f);
+  EXPECT_EQ(HandsOut(), "Books Hand");
+  Press("Book");
+  EXPECT_TRUE(Flag("BooksDone").Value());
+  Wait(0.4f);
+  EXPECT_EQ(HandsOut(), "");
+}
+
+TEST_F(StickerCards, TheCheckmarkTurnsAllCardsAndEndsTheStep) {
+  Wait(1.1f);
+  Press("Flip");
+  // It sets the count to three and counts once more: past three is done too.
+  EXPECT_TRUE(Flag("CardsDone").Value());
+  EXPECT_EQ(Get<TutorialStickerCardsHandler>("Cards").CardsFlipped(), 0);
+  for (const char* card : {"Card1Done", "Card2Done", "Card3Done"}) EXPECT_TRUE(Flag(card).Value()) << card;
+  Wait(1.4f);
+  EXPECT_EQ(HandsOut(), "Books Hand");
 }
 
 }  // namespace
