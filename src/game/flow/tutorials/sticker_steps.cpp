@@ -277,9 +277,8 @@ void TutorialStickersToBookHandler::OnFirstFrame() {
   if (shouldShowTutorial && !shouldShowTutorial->Value()) return;
   tutorialOpenFirstBook->ValueChanged.Subscribe(this, [this] { Start(0); });
   if (const auto book = BookInteractManager::Instance()) {
-    book->OnBookOpening.Subscribe(this, [this] {
-      CallLater("EnableThis", enableThisDelay, [this] { GetGameObject().SetActive(true); });
-    });
+    book->OnBookOpening.Subscribe(
+        this, [this] { CallLater("EnableThis", enableThisDelay, [this] { GetGameObject().SetActive(true); }); });
     book->OnBookClosing.Subscribe(this, [this] { GetGameObject().SetActive(false); });
   }
 }
