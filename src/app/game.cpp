@@ -6,13 +6,9 @@
 #include "engine/text/fonts.h"
 #include "framework/core/app/application_installer.h"
 #include "game/flow/test_panel/manual_test_panel.h"
-#include "services/build_kind.h"
 
 namespace App {
 
-namespace {
-
-/// Over the main scene's interface, for the run.
 void AddTestPanel() {
   const auto original = Engine::Content::LoadTemplate(Game::ManualTestPanel::TemplateName);
   const auto panel = Engine::Instantiate(*original);
@@ -20,14 +16,12 @@ void AddTestPanel() {
   panel->MakePersistent();
 }
 
-}  // namespace
-
 void Launch(Engine::Runtime& runtime, LaunchOptions options) {
   Engine::Files::RemoveUnfinishedWrites();
   Engine::Service<Engine::Fonts>().Prepare();
   runtime.BeforeFirstScene.Subscribe(&Framework::Core::ApplicationInstaller::Initialize);
   ConnectOutsideServices(runtime);
-  if (Services::IsDevelopmentBuild || options.testPanel) runtime.AfterFirstScene.Subscribe(&AddTestPanel);
+  if (options.testPanel) runtime.AfterFirstScene.Subscribe(&AddTestPanel);
   runtime.Start("Main");
 }
 

@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "services/build_kind.h"
 
 int main() try {
   using namespace Engine;
@@ -13,7 +14,7 @@ int main() try {
   Window window("Vostrel", {1280, 720});
   Runtime runtime({.screenSize = window.PixelSize(), .headless = false});
   window.RestoreSize();
-  App::Launch(runtime);
+  App::Launch(runtime, {.testPanel = Services::IsDevelopmentBuild});
   window.Run([] { Service<Graphics>().DrawToWindow(); });
   return 0;
 } catch (const std::exception& error) {

@@ -26,7 +26,7 @@ void Playthrough::Launch(bool reachable) {
   Service<Engine::Device>().SetReachable(reachable);
   // The maker's other apps are the sibling apps of the data folder, so that a scenario can install one.
   _runtime->Provide<CrossPromo::IAppHandler>(std::make_unique<CrossPromo::SiblingAppHandler>());
-  App::Launch(*_runtime, {.testPanel = true});
+  App::Launch(*_runtime);
 }
 
 void Playthrough::Step(int frames) {

@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/game.h"
 #include "data-server/data_server.h"
 #include "engine/core/clock.h"
 #include "engine/platform/device.h"
@@ -112,6 +113,10 @@ void Interpreter::AddDeviceCommands() {
                          Service<Screen>().SetSize(ParseSize(w[0]));
                          _play.Step(2);
                        }};
+  _commands["testpanel"] = {0, 0, [this](Words) {
+                              App::AddTestPanel();
+                              _play.Step(2);
+                            }};
   _commands["language"] = {1, 1, [this](Words w) { _play.Options().language = w[0]; }};
   _commands["screenshot"] = {1, 1, [](Words w) { Service<Graphics>().Screenshot().SavePng(w[0]); }};
   _commands["looks"] = {1, 2, [this](Words w) {

@@ -41,6 +41,7 @@ Ref<UnlockableGiftBoxBase> GiftBox(UnlockableItem& item) {
 }  // namespace
 
 REGISTER_TYPE(TutorialStep, "TutorialStep");
+REGISTER_TYPE(TutorialAtGiftBoxItem, "TutorialAtGiftBoxItem");
 REGISTER_TYPE(TutorialBookShelf, "TutorialBookShelf");
 REGISTER_TYPE(TutorialDresser, "TutorialDresser");
 REGISTER_TYPE(TutorialShopBuilding, "TutorialShopBuilding");
@@ -77,12 +78,33 @@ void TutorialStep::Finish() {
 
 // The town.
 
-void TutorialBookShelf::Describe(TypeBuilder<TutorialBookShelf>& type) {
+void TutorialAtGiftBoxItem::Describe(TypeBuilder<TutorialAtGiftBoxItem>& type) {
   type.Base<TutorialStep>()
+      .Field("_giftBoxClickable", &TutorialAtGiftBoxItem::_giftBoxClickable)
+      .Field("_delay", &TutorialAtGiftBoxItem::_delay);
+}
+
+void TutorialAtGiftBoxItem::WatchGiftBox(UnlockableItem& item) {
+  item.OnItemUnlocked.UnsubscribeAll(this);
+  _giftBoxClickable = GiftBoxClickable(item);
+  if (_giftBoxClickable) _giftBoxClickable->onPointerTap.Subscribe(this, &TutorialAtGiftBoxItem::HandleOpened);
+  UnlockableItem::OnItemOpened().Subscribe(this, &TutorialAtGiftBoxItem::HandleOpened);
+}
+
+void TutorialAtGiftBoxItem::StopWatching() {
+  if (_giftBoxClickable) _giftBoxClickable->onPointerTap.UnsubscribeAll(this);
+  UnlockableItem::OnItemOpened().UnsubscribeAll(this);
+}
+
+void TutorialAtGiftBoxItem::HandleOpened() {
+  StopWatching();
+  if (ShowsAfterOpening()) ShowHere(_delay);
+}
+
+void TutorialBookShelf::Describe(TypeBuilder<TutorialBookShelf>& type) {
+  type.Base<TutorialAtGiftBoxItem>()
       .Field("bookshelf", &TutorialBookShelf::bookshelf)
-      .Field("bookshelfClickable", &TutorialBookShelf::bookshelfClickable, Required)
-      .Field("_giftBoxClickable", &TutorialBookShelf::_giftBoxClickable)
-      .Field("_delay", &TutorialBookShelf::_delay);
+      .Field("bookshelfClickable", &TutorialBookShelf::bookshelfClickable, Required);
 }
 
 void TutorialBookShelf::OnFirstFrame() {
@@ -92,7 +114,7 @@ void TutorialBookShelf::OnFirstFrame() {
       bookshelf->unlockedStatus->ValueChanged.UnsubscribeAll(this);
       if (shouldShowTutorial) shouldShowTutorial->SetValue(true);
     });
-    bookshelf->OnItemUnlocked.Subscribe(this, &TutorialBookShelf::HandleUnlocked);
+    bookshelf->OnItemUnlocked.Subscribe(this, &TutorialBookShelf::WatchGiftBox);
   }
   bookshelfClickable->onPointerTap.Subscribe(this, &TutorialBookShelf::Finish);
   if (ShouldShowTutorial()) {
@@ -111,35 +133,19 @@ void TutorialBookShelf::Unsubscribe() {
     bookshelf->OnItemUnlocked.UnsubscribeAll(this);
   }
   bookshelfClickable->onPointerTap.UnsubscribeAll(this);
-  if (_giftBoxClickable) _giftBoxClickable->onPointerTap.UnsubscribeAll(this);
-  UnlockableItem::OnItemOpened().UnsubscribeAll(this);
   if (shouldShowTutorial) shouldShowTutorial->ValueChanged.UnsubscribeAll(this);
-}
-
-void TutorialBookShelf::HandleUnlocked(UnlockableItem& item) {
-  item.OnItemUnlocked.UnsubscribeAll(this);
-  _giftBoxClickable = GiftBoxClickable(item);
-  if (_giftBoxClickable) _giftBoxClickable->onPointerTap.Subscribe(this, &TutorialBookShelf::HandleOpened);
-  UnlockableItem::OnItemOpened().Subscribe(this, &TutorialBookShelf::HandleOpened);
-}
-
-void TutorialBookShelf::HandleOpened() {
-  if (_giftBoxClickable) _giftBoxClickable->onPointerTap.UnsubscribeAll(this);
-  UnlockableItem::OnItemOpened().UnsubscribeAll(this);
-  if (ShouldShowTutorial()) ShowHere(_delay);
+  StopWatching();
 }
 
 void TutorialDresser::Describe(TypeBuilder<TutorialDresser>& type) {
-  type.Base<TutorialStep>()
+  type.Base<TutorialAtGiftBoxItem>()
       .Field("dresser", &TutorialDresser::dresser, Required)
-      .Field("dresserClickable", &TutorialDresser::dresserClickable, Required)
-      .Field("_giftBoxClickable", &TutorialDresser::_giftBoxClickable)
-      .Field("_delay", &TutorialDresser::_delay);
+      .Field("dresserClickable", &TutorialDresser::dresserClickable, Required);
 }
 
 void TutorialDresser::OnCreate() {
   if (IsDone()) return;
-  dresser->OnItemUnlocked.Subscribe(this, &TutorialDresser::HandleUnlocked);
+  dresser->OnItemUnlocked.Subscribe(this, &TutorialDresser::WatchGiftBox);
   dresserClickable->onPointerTap.Subscribe(this, &TutorialDresser::Finish);
 }
 
@@ -150,21 +156,7 @@ void TutorialDresser::OnFirstFrame() {
 void TutorialDresser::Unsubscribe() {
   dresser->OnItemUnlocked.UnsubscribeAll(this);
   dresserClickable->onPointerTap.UnsubscribeAll(this);
-  if (_giftBoxClickable) _giftBoxClickable->onPointerTap.UnsubscribeAll(this);
-  UnlockableItem::OnItemOpened().UnsubscribeAll(this);
-}
-
-void TutorialDresser::HandleUnlocked(UnlockableItem& item) {
-  item.OnItemUnlocked.UnsubscribeAll(this);
-  _giftBoxClickable = GiftBoxClickable(item);
-  if (_giftBoxClickable) _giftBoxClickable->onPointerTap.Subscribe(this, &TutorialDresser::HandleOpened);
-  UnlockableItem::OnItemOpened().Subscribe(this, &TutorialDresser::HandleOpened);
-}
-
-void TutorialDresser::HandleOpened() {
-  if (_giftBoxClickable) _giftBoxClickable->onPointerTap.UnsubscribeAll(this);
-  UnlockableItem::OnItemOpened().UnsubscribeAll(this);
-  ShowHere(_delay);
+  StopWatching();
 }
 
 void TutorialShopBuilding::Describe(TypeBuilder<TutorialShopBuilding>& type) {

@@ -23,26 +23,43 @@ class UnlockableGiftBoxBase;
 class UnlockableItem;
 class WalkingController;
 
+/// A step at a room item that may come in a gift box: once the box is tapped, or any item opened, it shows again.
+class TutorialAtGiftBoxItem : public TutorialStep {
+ public:
+  static void Describe(Engine::TypeBuilder<TutorialAtGiftBoxItem>& type);
+
+ protected:
+  /// Called once the item has put out its box.
+  void WatchGiftBox(UnlockableItem& item);
+  void StopWatching();
+  /// Whether it shows again after the box is opened.
+  virtual bool ShowsAfterOpening() const { return true; }
+
+  Engine::Ref<Framework::Core::Clickable> _giftBoxClickable;
+  float _delay = 1;
+
+ private:
+  void HandleOpened();
+};
+
 /// Points at the book shelf once the step before is done, and again once its gift box (if it comes in one) is
 /// opened.
-class TutorialBookShelf : public TutorialStep {
+class TutorialBookShelf : public TutorialAtGiftBoxItem {
  public:
   static void Describe(Engine::TypeBuilder<TutorialBookShelf>& type);
 
  private:
   void OnFirstFrame() override;
   void Unsubscribe() override;
-  void HandleUnlocked(UnlockableItem& item);
-  void HandleOpened();
+  bool ShowsAfterOpening() const override { return ShouldShowTutorial(); }
 
   /// Optional: a shelf that is always there needs none.
   Engine::Ref<UnlockableItem> bookshelf;
-  Engine::Ref<Framework::Core::Clickable> bookshelfClickable, _giftBoxClickable;
-  float _delay = 1;
+  Engine::Ref<Framework::Core::Clickable> bookshelfClickable;
 };
 
 /// Points at the dresser once it is unlocked and its gift box opened.
-class TutorialDresser : public TutorialStep {
+class TutorialDresser : public TutorialAtGiftBoxItem {
  public:
   static void Describe(Engine::TypeBuilder<TutorialDresser>& type);
 
@@ -50,12 +67,9 @@ class TutorialDresser : public TutorialStep {
   void OnCreate() override;
   void OnFirstFrame() override;
   void Unsubscribe() override;
-  void HandleUnlocked(UnlockableItem& item);
-  void HandleOpened();
 
   Engine::Ref<UnlockableItem> dresser;
-  Engine::Ref<Framework::Core::Clickable> dresserClickable, _giftBoxClickable;
-  float _delay = 1;
+  Engine::Ref<Framework::Core::Clickable> dresserClickable;
 };
 
 /// Points at the shops of the shopping street until one is tapped.
