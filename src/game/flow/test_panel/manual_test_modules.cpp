@@ -16,6 +16,7 @@
 #include "game/actors/growth/actor_experience_info_scriptable.h"
 #include "game/actors/unlocking/unlock_actor.h"
 #include "game/actors/walking/walking_controller.h"
+#include "game/collections/skins/skinnable_item.h"
 #include "game/economy/gifts/gifts_manager.h"
 #include "game/economy/possessions_manager.h"
 #include "game/economy/unlockable_item.h"
@@ -241,6 +242,7 @@ namespace Game {
 
 REGISTER_TYPE(AddBuddyPassTickets, "AddBuddyPassTickets");
 REGISTER_TYPE(AddStickerPacks, "AddStickerPacks");
+REGISTER_TYPE(UnlockSkins, "UnlockSkins");
 REGISTER_TYPE(TriggerAdBase, "TriggerAdBase");
 REGISTER_TYPE(AdsColumn, "AdsColumn");
 
@@ -251,6 +253,17 @@ void AddBuddyPassTickets::Describe(Engine::TypeBuilder<AddBuddyPassTickets>& typ
 
 void AddStickerPacks::Execute() {
   if (const auto gifts = Framework::Core::Managers::FindManager<GiftsManager>()) gifts->GrantStickerPacks(1);
+}
+
+void UnlockSkins::Execute() {
+  const auto save = Framework::Core::Managers::FindManager<Framework::Core::Managers::SaveSystem::SaveManager>();
+  if (!save) return;
+  for (const auto& item : Engine::Scenes::FindComponents<SkinnableItemBase>(Engine::Inactive::Include)) {
+    if (!item->skinableItemSettings) continue;
+    const auto skins = item->GetSkinJsonInfo();
+    if (!skins) continue;
+    for (const auto& skin : *skins) save->SaveSkinLockedState(item->skinableItemSettings->id, skin.id, false);
+  }
 }
 
 void AdsColumn::Describe(Engine::TypeBuilder<AdsColumn>& type) {

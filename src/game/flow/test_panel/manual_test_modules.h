@@ -169,6 +169,13 @@ class TriggerAdBase : public ManualTestTools::ManualTestModule {
   virtual void ShowAd() = 0;
 };
 
+/// Unlocks every look of every skinnable item in the loaded scenes.
+class UnlockSkins : public ManualTestTools::ManualTestModule {
+ public:
+  static void Describe(Engine::TypeBuilder<UnlockSkins>& type) { type.Base<ManualTestTools::ManualTestModule>(); }
+  void Execute() override;
+};
+
 /// Toggles the ad modules' column.
 class AdsColumn : public Engine::Behaviour {
  public:
