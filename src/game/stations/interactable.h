@@ -52,6 +52,8 @@ class Interactable : public Engine::Behaviour {
   Engine::Ref<Actor> Occupant() const { return _actor; }
   /// The occupant's, while it has one.
   Engine::Ref<ActorShadow> OccupantShadow() const { return _shadow; }
+  /// From the station to where a leaving pet comes down.
+  Engine::Vec2 DiscardingPoint() const { return _discardingPoint; }
   /// Whether the pet has the need that this meets.
   bool Serves(const Actor& actor) const;
 

@@ -1,10 +1,14 @@
+#include "engine/animation/skeleton_sprite.h"
 #include "framework/core/sockets/socket.h"
 #include "framework/utility/values/savable_value.h"
+#include "game/actors/animation/actor_animator.h"
 #include "game/economy/dailies/daily_manager.h"
 #include "game/stations/care_test.h"
 #include "game/stations/play/ball_pit.h"
 #include "game/stations/play/cannon.h"
+#include "game/stations/play/exercise.h"
 #include "game/stations/play/slingshot.h"
+#include "game/stations/play/swings.h"
 #include "game/stations/play/trampoline.h"
 #include "game/stations/play/waypoint_ride.h"
 #include "services/ads/cooldown_interstitial_ads_handler.h"
@@ -24,7 +28,7 @@ class PlayYard : public Testing::CareTest {
     Wait(1.2f);
   }
 
-  Interactable& Station() { return Get<Interactable>("Station"); }
+  Interactable& Station() { return Get<Interactable>(station); }
 
   /// As a hand puts it in, unless it jumps in by itself.
   void Drop(std::string_view pet, bool byItself = false) {
@@ -56,6 +60,29 @@ class PlayYard : public Testing::CareTest {
   void WaitUntilOut(std::string_view pet, float seconds) {
     for (int frame = 0; frame < seconds * Time::FramesPerSecond && Pet(pet).InSocket(); ++frame) Step();
   }
+
+  /// A quick flick that starts on `object`, by `by` pixels.
+  void Flick(std::string_view object, Vec2 by) {
+    Down(PositionOf(object));
+    Input& input = Service<Input>();
+    const Vec2 start = input.FindTouch(0)->position;
+    for (int frame = 1; frame <= 6; ++frame) {
+      input.Move(0, start + by * (static_cast<float>(frame) / 6));
+      Step();
+    }
+    Up();
+  }
+
+  /// Rocks the horse until it throws its pet, by spinning it faster than a pet holds on.
+  void Throw(RockingHorse& horse) {
+    HingeJoint& hinge = Get<HingeJoint>("Station/Horse");
+    hinge.SetMotor({.motorSpeed = 600});
+    for (int frame = 0; frame < 60 && !horse.HasFallen(); ++frame) Step();
+    hinge.SetUseMotor(false);
+  }
+
+  /// The station that `Drop` and `Station` mean.
+  std::string station = "Station";
 };
 
 TEST_F(PlayYard, TheBallPitKeepsItsBallsAndTopsThemUpAFewAtATime) {
@@ -74,28 +101,34 @@ TEST_F(PlayYard, TheBallPitKeepsItsBallsAndTopsThemUpAFewAtATime) {
 
 TEST_F(PlayYard, APetPlaysItsTimeAndLeavesWithItsNeedMetAndAsksForAnAdOnlyIfAHandPutItIn) {
   struct Case {
-    const char *station, *type;
-    bool asks = true;
+    const char *template_, *object, *type;
+    bool asks = true, meetsNeed = true;
   };
-  for (const auto& [station, type, asks] : {Case{"ball_pit", "Ballpit"},
-                                            {"pool", "BackyardPoolPlatform"},
-                                            {"treehouse", "TreehouseInteractable"},
-                                            {"trampoline", "Trampoline"},
-                                            {"slingshot", "Slingshot"},
-                                            {"cannon", "Cannon", false}}) {
+  for (const Case& at : {Case{"ball_pit", "Station", "Ballpit"},
+                         {"pool", "Station", "BackyardPoolPlatform"},
+                         {"treehouse", "Station", "TreehouseInteractable"},
+                         {"trampoline", "Station", "Trampoline"},
+                         {"slingshot", "Station", "Slingshot"},
+                         {"cannon", "Station", "Cannon", false},
+                         {"treadmill", "Station", "TreadMill"},
+                         {"rocking_horse", "Station", "RockingHorse", false},
+                         {"treehouse", "Station/RopeSwing", "TreehouseSwing", false},
+                         {"swing", "Station", "Swing", true, false}}) {
     for (const bool byItself : {false, true}) {
       Restart();
-      Open(station);
+      Open(at.template_);
+      station = at.object;
       const int& plays = CountPlays();
-      const int points = Experience("Cat"), asked = CountLogged(fmt::format("source={}", type));
+      const int points = Experience("Cat"), asked = CountLogged(fmt::format("source={}", at.type));
       Drop("Cat", byItself);
-      EXPECT_TRUE(Pet("Cat").InSocket()) << station;
+      EXPECT_TRUE(Pet("Cat").InSocket()) << at.type;
       WaitUntilOut("Cat", 30);
-      EXPECT_FALSE(Pet("Cat").InSocket()) << station;
-      EXPECT_EQ(Pet("Cat").GetActorStates()->CurrentState, Needs().Satisfied) << station;
-      EXPECT_EQ(Experience("Cat"), points + 20) << station;
-      EXPECT_EQ(plays, 1) << station;
-      EXPECT_EQ(CountLogged(fmt::format("source={}", type)), asked + (byItself || !asks ? 0 : 1)) << station;
+      EXPECT_FALSE(Pet("Cat").InSocket()) << at.type;
+      EXPECT_EQ(Pet("Cat").GetActorStates()->CurrentState, at.meetsNeed ? Needs().Satisfied : Needs().WantsToPlay)
+          << at.type;
+      EXPECT_EQ(Experience("Cat"), points + (at.meetsNeed ? 20 : 0)) << at.type;
+      EXPECT_EQ(plays, at.meetsNeed ? 1 : 0) << at.type;
+      EXPECT_EQ(CountLogged(fmt::format("source={}", at.type)), asked + (at.asks && !byItself ? 1 : 0)) << at.type;
     }
   }
 }
@@ -265,6 +298,127 @@ TEST_F(PlayYard, TheSlingshotsBagStopsFiveAwayAndLaunchesThePetAsHardAsItWasPull
     EXPECT_NEAR(sling.LaunchForce(), force, 1) << pull.x << ", " << pull.y;
     EXPECT_GT(glm::dot(Pet("Cat").GetRigidbody()->Velocity(), -pull), 0);
   }
+}
+
+TEST_F(PlayYard, TapsSpeedUpTheTreadmillAndTheFourthFlingsThePetOffTheBack) {
+  Open("treadmill");
+  auto& treadmill = Get<TreadMill>("Station");
+  Drop("Cat");
+  const auto& dust = Get<ParticleSystem>("Station/Dust");
+  // It walks the belt and can't be lifted off.
+  DragOut("Cat");
+  EXPECT_TRUE(Pet("Cat").InSocket());
+  // Each tap renews the ten seconds.
+  for (int tap = 1; tap <= 3; ++tap) {
+    Wait(8);
+    Tap(PositionOf("Station/Deck"));
+    EXPECT_EQ(treadmill.Speed(), tap + 1);
+    EXPECT_EQ(dust.IsEmitting(), tap == 3);
+  }
+  Wait(9);
+  ASSERT_TRUE(Pet("Cat").InSocket());
+  Tap(PositionOf("Station/Deck"));
+  EXPECT_FALSE(Pet("Cat").InSocket());
+  Step(2);
+  EXPECT_GT(Pet("Cat").GetRigidbody()->Velocity().x, 0);
+  EXPECT_FALSE(dust.IsEmitting());
+  EXPECT_EQ(treadmill.Speed(), 1);
+  EXPECT_EQ(Get<SkeletonSprite>("Station/Machine").GetTracks().Current(0), nullptr);
+}
+
+TEST_F(PlayYard, TheSwingSeatIsTakenByItsChainsFollowsTheFingerWithinItsAngleAndSwingsOnWhenLetGo) {
+  Open("swing");
+  auto& swing = Get<Swing>("Station");
+  Transform& seat = Find("Station/Hanger").GetTransform();
+  const auto tilt = [&] { return std::remainder(seat.LocalAngle(), 360.0f); };
+  Drop("Cat");
+  // The push it was given when the pet sat down.
+  float widest = 0;
+  for (int frame = 0; frame < 60; ++frame, Step()) widest = std::max(widest, std::abs(tilt()));
+  EXPECT_GT(widest, 10);
+
+  const Vec2 pivot = seat.Position();
+  Down(PositionOf("Station/Hanger/Grip"));
+  Step(6);
+  EXPECT_TRUE(swing.IsHolding());
+  EXPECT_EQ(Get<Rigidbody>("Station/Hanger").GetBodyType(), BodyType::Static);
+  // Hangs towards the finger, but never further than 65 degrees from rest.
+  MoveTo(pivot + Vec2(1, -2), 4);
+  EXPECT_NEAR(tilt(), glm::degrees(std::atan2(1.0f, 2.0f)), 1);
+  MoveTo(pivot + Vec2(3, 0.5f), 4);
+  EXPECT_LE(std::abs(tilt()), 65);
+  Wait(12);
+  EXPECT_TRUE(Pet("Cat").InSocket());
+  Up();
+  EXPECT_FALSE(swing.IsHolding());
+  EXPECT_EQ(Get<Rigidbody>("Station/Hanger").GetBodyType(), BodyType::Dynamic);
+  Wait(0.5f);
+  EXPECT_LT(std::abs(tilt()), 40);
+  // Ten seconds from the release, not from the sitting down.
+  Wait(9.3f);
+  EXPECT_TRUE(Pet("Cat").InSocket());
+  WaitUntilOut("Cat", 0.5f);
+  EXPECT_FALSE(Pet("Cat").InSocket());
+}
+
+TEST_F(PlayYard, TheRopeSwingIsPushedByTapsAndSideFlicksAndThrowsItsPetOffAtAFlickUp) {
+  Open("treehouse");
+  station = "Station/RopeSwing";
+  const auto& body = Get<Rigidbody>("Station/RopeSwing/Swinging");
+  Drop("Cat");
+  EXPECT_GT(std::abs(body.Velocity().x), 0.5f);
+  Wait(4);
+  Tap(PositionOf("Station/RopeSwing/Grip"));
+  Wait(4);
+  EXPECT_TRUE(Pet("Cat").InSocket());
+  Flick("Station/RopeSwing/Grip", {150, 0});
+  Wait(4);
+  EXPECT_TRUE(Pet("Cat").InSocket());
+  Flick("Station/RopeSwing/Grip", {0, 150});
+  EXPECT_FALSE(Pet("Cat").InSocket());
+}
+
+TEST_F(PlayYard, APetTakenOffTheRockingHorseWhileItFallsOrLiesDizzyTakesItsStarsAndItsGettingUpWithIt) {
+  for (const float after : {0.2f, 2.0f}) {
+    Restart();
+    Open("rocking_horse");
+    auto& horse = Get<RockingHorse>("Station");
+    const auto& stars = Get<ParticleSystem>("Station/Stars");
+    Drop("Cat");
+    Throw(horse);
+    ASSERT_TRUE(horse.HasFallen());
+    Wait(after);
+    EXPECT_EQ(stars.IsPlaying(), after > RockingHorse::ThrowDizzyActorOffTime);
+    ASSERT_TRUE(Station().GetSocket()->TryToRemoveAll(true, false));
+    EXPECT_FALSE(stars.IsPlaying()) << after;
+    Drop("Dog");
+    Wait(1);
+    EXPECT_FALSE(stars.IsPlaying()) << after;
+    EXPECT_FALSE(horse.HasFallen()) << after;
+    Wait(6);
+    EXPECT_TRUE(Pet("Dog").InSocket()) << after;
+    WaitUntilOut("Dog", 1);
+    EXPECT_FALSE(Pet("Dog").InSocket()) << after;
+  }
+}
+
+TEST_F(PlayYard, AFallenPetLiesDizzyFiveSecondsUnderStarsThatRiseFromTheSameHeightEveryTime) {
+  Open("rocking_horse");
+  auto& horse = Get<RockingHorse>("Station");
+  const Transform& stars = Find("Station/Stars").GetTransform();
+  std::vector<float> starts;
+  for (const char* pet : {"Cat", "Dog"}) {
+    Drop(pet);
+    Throw(horse);
+    Wait(RockingHorse::ThrowDizzyActorOffTime + 0.05f);
+    starts.push_back(stars.LocalPosition().y);
+    EXPECT_EQ(Pet(pet).GetActorAnimator()->PreviousActorAnimationType(), ActorAnimationType::Sleepy);
+    Wait(RockingHorse::DizzyTime - 0.2f);
+    EXPECT_TRUE(Pet(pet).InSocket());
+    WaitUntilOut(pet, 0.3f);
+    EXPECT_FALSE(Pet(pet).InSocket());
+  }
+  EXPECT_NEAR(starts[0], starts[1], 0.01f);
 }
 
 }  // namespace
