@@ -139,28 +139,31 @@ void TownFrame(benchmark::State& state) {
 }
 BENCHMARK(TownFrame)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
-/// The same minute in the play yard, with a pet in every station there: whoever leaves is put back at once. Nobody
-/// shoots the cannon's or the slingshot's, which climb out by themselves.
+/// The same minute in the play yard, with a pet in every station there that one of the twelve is free for: whoever
+/// leaves is put back at once. Nobody shoots the cannon's or the slingshot's, which climb out by themselves.
 void TownFrameInTheYard(benchmark::State& state) {
   Town town;
   town.Play("reveal Treehouse\nwait 1");
   Runtime& runtime = town.Play().Game();
   std::vector<Ref<Game::Interactable>> stations;
-  for (const char* name :
-       {"BallPit", "Treehouse", "Sandbox", "Pool", "Trampoline", "ConfettiBooth", "Cannon", "Slingshot", "SeeSaw"}) {
+  // The treehouse's rope swing and the see-saw's two seats are stations of their own.
+  for (const char* name : {"BallPit", "Treehouse", "Sandbox", "Pool", "Trampoline", "ConfettiBooth", "Cannon",
+                           "Slingshot", "SeeSaw", "Swing", "Treadmill", "RockingHorse"}) {
     const Ref<GameObject> station = Scenes::FindObject(name);
     if (!station) throw std::runtime_error(fmt::format("no {} in the town", name));
-    // The see-saw's two seats are stations of their own.
     for (const auto& seat : station->GetTransform().GetComponentsInChildren<Game::Interactable>()) {
       stations.push_back(seat);
     }
   }
-  if (stations.size() > Town::Pets().size()) throw std::runtime_error("more stations than pets in the yard");
+  // There are more seats than pets: each empty one takes the next pet that is free.
   const auto seat = [&] {
-    for (std::size_t i = 0; i < stations.size(); ++i) {
-      Game::Actor& pet = *Town::Pets()[i];
-      if (stations[i]->Occupant() || pet.InSocket() || pet.InAir()) continue;
-      stations[i]->GetSocket()->TryToReceive(pet.GetGameObject());
+    const auto& pets = Town::Pets();
+    std::size_t next = 0;
+    for (const auto& station : stations) {
+      if (station->Occupant()) continue;
+      while (next < pets.size() && (pets[next]->InSocket() || pets[next]->InAir())) ++next;
+      if (next == pets.size()) return;
+      station->GetSocket()->TryToReceive(pets[next++]->GetGameObject());
     }
   };
   FrameTimes times;
