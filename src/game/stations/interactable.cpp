@@ -146,8 +146,12 @@ void Interactable::ThrowActorOutFromInteractable() {
     return Log::Error("Couldn't remove actor <b>{}</b> from the socket of the Interactable <b>{}!", actor->Name(),
                       GetType().ShortName());
   }
-  const float sideways = actor->GetTransform().Position().x - GetTransform().Position().x + _discardingPoint.x;
-  Rigidbody& body = *actor->GetRigidbody();
+  PushAway(*actor, _discardingPoint.x);
+}
+
+void Interactable::PushAway(Actor& actor, float discardX) const {
+  const float sideways = actor.GetTransform().Position().x - GetTransform().Position().x + discardX;
+  Rigidbody& body = *actor.GetRigidbody();
   body.SetIsKinematic(false);
   body.SetVelocity({0, 0});
   body.AddForce(ActorManager::Instance()->GetDefaultDiscardingForce(sideways, 1));
@@ -168,6 +172,12 @@ void Interactable::Refuse(Actor& actor) {
 void Interactable::HoldFacing(Actor& actor, int direction) {
   actor.ChangeFacingDirection(direction);
   actor.BlockChangeFacingDirection = true;
+}
+
+void Interactable::KeepBaseUnder(Actor& actor) {
+  Transform& base = *actor.Base();
+  const Vec3 at = base.Position();
+  base.SetPosition(Vec3(actor.GetTransform().Position().x, at.y, at.z));
 }
 
 Ref<SoundController> Interactable::PlaySound(Ref<SoundGroup> sound) {

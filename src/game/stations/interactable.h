@@ -94,6 +94,10 @@ class Interactable : public Engine::Behaviour {
   void Refuse(Actor& actor);
   /// Turns it (-1 is left) and keeps it so until it leaves.
   static void HoldFacing(Actor& actor, int direction);
+  /// Keeps the pet's ground point under it as its seat swings, so that its shadow and its place in the drawing follow.
+  static void KeepBaseUnder(Actor& actor);
+  /// Gives a pet that has just left the discarding push, sideways as the station's x offset `discardX` says.
+  void PushAway(Actor& actor, float discardX) const;
   Engine::Ref<Engine::SoundController> PlayUnmuted(Engine::Ref<Engine::SoundGroup> sound) const;
   /// Asks for an interstitial, unless the pet came by itself.
   void RequestInterstitial() const;

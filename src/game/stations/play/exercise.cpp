@@ -4,7 +4,6 @@
 #include "framework/core/drag/draggable.h"
 #include "framework/core/sockets/socket.h"
 #include "game/actors/actor.h"
-#include "game/actors/actor_manager.h"
 #include "game/actors/animation/actor_animator.h"
 #include "game/actors/needs/actor_states.h"
 
@@ -104,12 +103,7 @@ void TreadMill::PushActorOffTreadMill() {
   const Ref<Actor> actor = Occupant();
   if (!actor) return;
   GetSocket()->TryToRemoveAll(true, false);
-  const float sideways =
-      actor->GetTransform().Position().x - GetTransform().Position().x + _brokenTreadMillDiscardPoint.x;
-  Rigidbody& body = *actor->GetRigidbody();
-  body.SetIsKinematic(false);
-  body.SetVelocity({0, 0});
-  body.AddForce(ActorManager::Instance()->GetDefaultDiscardingForce(sideways, 1));
+  PushAway(*actor, _brokenTreadMillDiscardPoint.x);
   StopBelt();
   _treadmillClickable->clickableCollider->SetEnabled(false);
 }
@@ -200,9 +194,7 @@ void RockingHorse::OnTap() {
 void RockingHorse::OnFrame() {
   const Ref<Actor> actor = Occupant();
   if (!actor || _hasFallen) return;
-  Transform& base = *actor->Base();
-  const Vec3 at = base.Position();
-  base.SetPosition(Vec3(actor->GetTransform().Position().x, at.y, at.z));
+  KeepBaseUnder(*actor);
   if (std::abs(_hingeJoint->JointSpeed()) >= HingeJointSpeedCutoffPoint) DoActorFall();
 }
 

@@ -24,13 +24,6 @@ void SetUp(Transform& transform, Vec3 up) {
   transform.SetAngle(glm::degrees(std::atan2(-up.x, up.y)));
 }
 
-/// Keeps the pet's ground point under it, so that its shadow and its place in the drawing follow it.
-void KeepBaseUnder(Actor& actor) {
-  Transform& base = *actor.Base();
-  const Vec3 at = base.Position();
-  base.SetPosition(Vec3(actor.GetTransform().Position().x, at.y, at.z));
-}
-
 }  // namespace
 
 void Swing::Describe(TypeBuilder<Swing>& type) {
