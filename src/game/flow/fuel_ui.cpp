@@ -13,6 +13,11 @@ void FuelUI::Describe(Engine::TypeBuilder<FuelUI>& type) {
 void FuelUI::DoFuelAnimations(Engine::Vec3 originPosition, int currencyValue, int currencyDivider, float duration,
                               std::function<void()> onComplete) {
   if (_uiFuelButton) _uiFuelButton->ShowButton();
+  // Nothing to fly: whoever waits goes on at once rather than after a delay made of nothing.
+  if (currencyValue <= 0 || currencyDivider <= 0 || currencyValue < currencyDivider) {
+    if (onComplete) onComplete();
+    return;
+  }
   Stream(originPosition, currencyValue, currencyDivider, duration, std::move(onComplete));
 }
 

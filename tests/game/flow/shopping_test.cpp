@@ -1,0 +1,274 @@
+#include "engine/ui/popup.h"
+#include "framework/core/drag/draggable.h"
+#include "framework/core/input/collider_swipe_detector.h"
+#include "game/actors/actor.h"
+#include "game/actors/walking/walking_controller.h"
+#include "game/economy/gifts/gift_popups.h"
+#include "game/flow/fuel_popups.h"
+#include "game/flow/fuel_ui.h"
+#include "game/flow/shopping/frontyard_vehicle_fuel_sign.h"
+#include "game/flow/shopping/frontyard_vehicle_handler.h"
+#include "game/flow/shopping/shopping_area_main.h"
+#include "game/flow/shopping/shopping_area_shop.h"
+#include "game/stickers_test.h"
+
+namespace Game {
+namespace {
+
+using namespace Engine;
+
+/// The shipped car in a bare yard, with the fade that takes it to the shops and the gift popups there.
+class Trip : public Testing::StickersTest {
+ protected:
+  /// `pets` are more of the yard, such as pets near the car or far from it; `fadeSeconds` is each half of the fade.
+  void LaunchYard(std::string_view pets, float fadeSeconds = 0.3f) {
+    SetRoom(fmt::format(R"(
+- {{name: Registry, ActorManager: {{_totalSleepTime: 10}}}}
+- {{template: town/pet_grounds}}
+- {{template: shopping/car, position: [3, 1.95], scale: 0.85}}
+{}
+)",
+                        pets));
+    LaunchStickers(fmt::format(
+        "- {{template: app/fade, FadeToBlack: {{_fadeInDuration: {0}, _fadeOutDuration: {0}}}}}\n"
+        "- {{name: PopupCanvas, Canvas: {{order: 1000}}}}",
+        fadeSeconds));
+    Wait(1);
+  }
+
+  static Framework::SavableIntValue& Fuel() { return Value("Fuel"); }
+  static int Cost() { return Asset<Framework::Utility::ScriptableIntValue>("FuelCostPerTrip").Value(); }
+  FrontyardVehicleHandler& Car() { return Get<FrontyardVehicleHandler>("Car"); }
+  Ref<ShoppingAreaMain> Shops() { return Scenes::FindComponent<ShoppingAreaMain>(); }
+  static bool Shown(std::string_view popup) {
+    const Ref<Popup> found = Service<Popups>().FindLive(popup);
+    return found && found->IsVisible();
+  }
+  /// Through the go-to-car flag, as the fuel gauge asks.
+  static void AskForTheCar() {
+    auto& flag = Asset<Framework::Utility::ScriptableBoolValue>("GoToCar");
+    flag.SetValue(!flag.Value());
+  }
+  [[nodiscard]] bool AtTheShops() {
+    return StepUntil([this] { return Shops() && Find("Street").ActiveInHierarchy(); }, 10);
+  }
+};
+
+TEST_F(Trip, TheShopsGetTheRidersThoughTheirLoadOutlastsTheReset) {
+  // Far away, so it rides without coming over, and a fade that takes longer than the second before the reset.
+  LaunchYard("- {template: pets/pet, position: [40, 0.5]}", 1.5f);
+  Fuel().SetValue(Cost());
+  Tap(PositionOf("Car Tap"));
+  ASSERT_TRUE(AtTheShops());
+  EXPECT_TRUE(FrontyardVehicleHandler::GetRideActors().empty());
+  EXPECT_EQ(Shops()->RidersCount(), 1);
+}
+
+TEST_F(Trip, ARiderStillOnItsWayWhenTheCarHasGoneStaysOutOfIt) {
+  // Left of the sign and near enough to come: it runs to the car, but the go-to-car flag doesn't wait for it.
+  LaunchYard("- {template: pets/pet, position: [0.3, 0.5], WalkingController: {_roamingSpeed: 0.2}}");
+  Actor& cat = Get<Actor>("Actor_Cat");
+  AskForTheCar();
+  ASSERT_TRUE(StepUntil([this] { return Car().IsDeparting(); }, 2));
+  ASSERT_TRUE(cat.ActorAI->IsWalkingToSpecificDestination());
+  ASSERT_TRUE(StepUntil([this] { return !Car().IsDeparting(); }, 10));
+  Wait(6);
+  EXPECT_FALSE(cat.InSocket());
+  EXPECT_FALSE(cat.ActorAI->IsWalkingToSpecificDestination());
+  EXPECT_TRUE(cat.GetDraggable()->Enabled());
+  EXPECT_EQ(Car().WaitingForActors(), 0);
+  EXPECT_TRUE(Inputs().InputsEnabled());
+}
+
+TEST_F(Trip, AnEmptyCarStillGivesTheYardBack) {
+  LaunchYard("");
+  Fuel().SetValue(Cost());
+  Tap(PositionOf("Car Tap"));
+  ASSERT_TRUE(StepUntil([this] { return Car().IsDeparting(); }, 2));
+  EXPECT_FALSE(Inputs().InputsEnabled());
+  ASSERT_TRUE(StepUntil([this] { return !Car().IsDeparting(); }, 8));
+  EXPECT_TRUE(Inputs().InputsEnabled());
+  EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), 3.84f);
+}
+
+TEST_F(Trip, WithoutFuelATapAsksForFuelAndADroppedPetIsThrownOut) {
+  LaunchYard("- {template: pets/pet, position: [9, 0.5], WalkingController: {IsLocked: true}}");
+  Fuel().SetValue(Cost() - 1);
+  Tap(PositionOf("Car Tap"));
+  Wait(0.5);
+  EXPECT_TRUE(Shown(PopupNotEnoughFuel::PopupName));
+  EXPECT_FALSE(Car().IsDeparting());
+  Service<Popups>().Hide(PopupNotEnoughFuel::PopupName, true);
+  Wait(0.5);
+
+  Drag(PositionOf("Actor_Cat") + Vec2(0, 1), PositionOf("Car Seat") + Vec2(0, 0.8));
+  Wait(2);
+  EXPECT_FALSE(Get<Actor>("Actor_Cat").InSocket());
+  EXPECT_FALSE(Car().IsDeparting());
+
+  Fuel().SetValue(Cost());
+  Drag(PositionOf("Actor_Cat") + Vec2(0, 1), PositionOf("Car Seat") + Vec2(0, 0.8));
+  ASSERT_TRUE(StepUntil([this] { return Car().IsDeparting(); }, 2));
+  ASSERT_FALSE(FrontyardVehicleHandler::GetRideActors().empty());
+  EXPECT_EQ(FrontyardVehicleHandler::GetRideActors().front()->Name(), "Actor_Cat");
+}
+
+TEST_F(Trip, TheSignCountsTripsAndPulsesWhenOneIsPaid) {
+  LaunchYard("");
+  for (const auto& [fuel, trips, mask] : {std::tuple(0, "0", 2.5f), {Cost(), "1", 0.0f}, {Cost() * 2 + 3, "2", 0.0f}}) {
+    Fuel().SetValue(fuel);
+    Wait(1);
+    const auto& sign = Get<FrontyardVehicleFuelSign>("Fuel Sign");
+    EXPECT_EQ(Get<WorldText>("Trips").GetText(), trips) << fuel;
+    EXPECT_EQ(Find("Fuel Sign/Panel/Badge").ActiveSelf(), fuel >= Cost()) << fuel;
+    EXPECT_NEAR(Find("Fuel Sign/Panel/Cover").GetTransform().LocalScale().y, mask, 1e-3) << fuel;
+    EXPECT_EQ(sign.CanRide(), fuel >= Cost()) << fuel;
+  }
+}
+
+TEST_F(Trip, LeavingTheStreetIsFreeAndLeavingAShopPaysTheTripOnce) {
+  LaunchYard("- {template: pets/pet, position: [40, 0.5]}");
+  for (const bool inside : {false, true}) {
+    Fuel().SetValue(Cost() + 7);
+    Tap(PositionOf("Car Tap"));
+    ASSERT_TRUE(AtTheShops()) << inside;
+    Wait(1.5);
+    if (inside) {
+      Get<ShoppingAreaShop>("Toy Shop").OnShopClicked.Raise(Get<ShoppingAreaShop>("Toy Shop"));
+      ASSERT_TRUE(StepUntil([this] { return Shops()->InShopView(); }, 10));
+    }
+    const int before = Fuel().Value();
+    int giftedFuel = 0;
+    Get<ShoppingAreaMain>("Shopping Area").HandleBackButton();
+    if (inside) {
+      // Every gift of the trip, the sticker pack last as it was granted unseen, shown together.
+      ASSERT_TRUE(StepUntil([] { return Shown("MultipleGiftsPopup"); }, 5));
+      const auto& gifts = Get<ShoppingAreaShopView>("Inside").GrantedGifts();
+      ASSERT_EQ(gifts.size(), 5u);
+      EXPECT_EQ(gifts.back().Type, GiftType::StickerPack);
+      for (const Gift& gift : gifts) giftedFuel += gift.Type == GiftType::Fuel ? gift.Count : 0;
+      Service<Popups>().FindLive("MultipleGiftsPopup")->GetComponent<MultipleGiftsPopup>()->StartHidePopup();
+    }
+    ASSERT_TRUE(StepUntil([this] { return !Shops(); }, 6)) << inside;
+    Wait(1);
+    EXPECT_EQ(Fuel().Value(), before + giftedFuel - (inside ? Cost() : 0)) << inside;
+    Wait(2);
+  }
+}
+
+/// The belt alone, turned by hand.
+class Belt : public Testing::TouchTest {
+ protected:
+  Belt() {
+    Start(R"(
+- name: Belt
+  ShoppingAreaShopViewConveyorBelt:
+    _lineTemplate: templates/shopping/belt_segment
+    _eggTemplate: templates/shopping/belt_egg
+    ConveyorBeltAnimator: .
+    _conveyorBeltLinesHolder: Motor/Segments
+    _eggsHolder: Motor/Eggs
+  ShoppingAreaShopViewConveyorBeltAnimator: {_conveyorBeltMotorTransform: Motor, _colliderSwipeDetector: .}
+  BoxCollider: {isTrigger: true, size: [16, 4]}
+  ColliderSwipeDetector: {}
+  children: [{name: Motor, children: [{name: Segments}, {name: Eggs}]}]
+- {name: Shop, template: shopping/shop}
+)");
+    Wait(10);
+  }
+
+  ShoppingAreaShopViewConveyorBeltAnimator& Motor() { return Get<ShoppingAreaShopViewConveyorBeltAnimator>("Belt"); }
+};
+
+TEST_F(Belt, SwipesSpeedItUpForAMomentEitherWayAndNoFasterThanFifty) {
+  EXPECT_FLOAT_EQ(Motor().TargetSpeed(), 15);
+  Motor().Swipe(-1);
+  EXPECT_FLOAT_EQ(Motor().TargetSpeed(), -30);
+  Motor().Swipe(-1);
+  EXPECT_FLOAT_EQ(Motor().TargetSpeed(), -50);
+  Wait(0.8f);
+  EXPECT_FLOAT_EQ(Motor().TargetSpeed(), 15);
+
+  Motor().PauseConveyorBeltAnimation();
+  const float angle = Find("Motor").GetTransform().LocalEulerAngles().z;
+  Wait(1);
+  EXPECT_FLOAT_EQ(Find("Motor").GetTransform().LocalEulerAngles().z, angle);
+  Motor().ResumeConveyorBeltAnimation();
+  EXPECT_FLOAT_EQ(Motor().TargetSpeed(), 15);
+}
+
+TEST_F(Belt, HoldsTwentyEggsEvenlyOnFortyFiveSegments) {
+  auto& belt = Get<ShoppingAreaShopViewConveyorBelt>("Belt");
+  const auto eggs = belt.CreateEggs(Get<ShoppingAreaShop>("Shop"));
+  ASSERT_EQ(eggs.size(), 20u);
+  EXPECT_NEAR(eggs[1]->GetTransform().LocalEulerAngles().z, 18, 1e-3);
+  EXPECT_EQ(belt.LinesCount(), 45);
+  // Made again for another shop, the belt still holds only twenty.
+  belt.CreateEggs(Get<ShoppingAreaShop>("Shop"));
+  Step(2);
+  EXPECT_EQ(Find("Eggs").GetTransform().ChildCount(), 20);
+}
+
+/// The fuel popups over a HUD with the fuel gauge, and a rewarded ad that plays.
+class FuelPopups : public Testing::EconomyTest {
+ protected:
+  FuelPopups() {
+    Launch(R"({name: Car, children: [{template: ui/fuel_button},
+      {template: ui/counter, with: {currency: Fuel, icon: fuel, script: FuelUI},
+       children: [{name: Icon, FuelUI: {_uiFuelButton: Fuel Button}}]}]})");
+    Load("- {name: PopupCanvas, Canvas: {order: 1000}}", "Popups");
+    AwaitAds();
+  }
+  static Framework::SavableIntValue& Fuel() { return Asset<Framework::SavableIntValue>("Fuel"); }
+  static int Reward() { return Asset<Framework::Utility::ScriptableIntValue>("FuelAdReward").Value(); }
+  static Ref<PopupFuelRewardConfirmation> Confirmation() {
+    const Ref<Popup> popup = Service<Popups>().FindLive(PopupFuelRewardConfirmation::PopUpName);
+    return popup ? popup->GetComponent<PopupFuelRewardConfirmation>() : nullptr;
+  }
+};
+
+TEST_F(FuelPopups, AWatchedAdPaysOnceHoweverTheConfirmationCloses) {
+  enum class Close { Claim, Back, PauseThenClaim };
+  for (const Close close : {Close::Claim, Close::Back, Close::PauseThenClaim}) {
+    Fuel().SetValue(0);
+    Service<Popups>().Show(PopupNotEnoughFuel::PopupName);
+    Wait(1);
+    Click("Watch For Fuel");
+    Wait(5);
+    ASSERT_TRUE(Confirmation());
+    EXPECT_FALSE(Service<Popups>().FindLive(PopupNotEnoughFuel::PopupName) &&
+                 Service<Popups>().FindLive(PopupNotEnoughFuel::PopupName)->IsVisible());
+    EXPECT_EQ(Fuel().Value(), 0);
+    if (close == Close::PauseThenClaim) {
+      GetRuntime().SetPaused(true);
+      Step();
+      GetRuntime().SetPaused(false);
+      EXPECT_EQ(Fuel().Value(), Reward());
+    }
+    if (close == Close::Back) {
+      Confirmation()->HandleBackButton();
+    } else {
+      Click("Claim");
+    }
+    Wait(6);
+    EXPECT_FALSE(Confirmation());
+    EXPECT_EQ(Fuel().Value(), Reward()) << static_cast<int>(close);
+  }
+}
+
+TEST_F(FuelPopups, OfflineOnlyTheNoAdButtonShows) {
+  GoOffline();
+  Service<Popups>().Show(PopupNotEnoughFuel::PopupName);
+  Wait(1);
+  EXPECT_FALSE(IsShown("Watch For Fuel"));
+  EXPECT_TRUE(IsShown("PopupNotEnoughFuel/Panel/Content/Choices/Ok"));
+}
+
+TEST_F(FuelPopups, NothingToFlyCallsBackAtOnce) {
+  bool called = false;
+  Get<FuelUI>("Fuel Counter/Icon").DoFuelAnimations({}, 0, 5, 0.2f, [&called] { called = true; });
+  EXPECT_TRUE(called);
+}
+
+}  // namespace
+}  // namespace Game
