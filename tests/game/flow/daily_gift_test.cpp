@@ -21,8 +21,8 @@ Rare: {DailyGiftSavableValue: {Chance: 0.0001, Ball: daily/machine/ball_sky, Amo
 Never: {DailyGiftSavableValue: {Chance: 0, Ball: daily/machine/ball_sky, Amount: 1, IntValue: Fuel, _sprite: ui/currency/fuel}}
 )");
     // A paid machine for each list of prizes.
-    for (const auto& [name, rewards] : {std::pair("Empty", ""), {"Sure", "Sure"}, {"Likely", "Likely, Never"},
-                                        {"Rare", "Never, Rare"}}) {
+    for (const auto& [name, rewards] :
+         {std::pair("Empty", ""), {"Sure", "Sure"}, {"Likely", "Likely, Never"}, {"Rare", "Never, Rare"}}) {
       AddFile(fmt::format("templates/popups/gacha_{}.yaml", name),
               fmt::format("{{name: Gacha {}, template: daily/gacha_popup, with: {{script: DailyGiftWatchAds}},"
                           " DailyGiftWatchAds: {{_buttonWatchAd: Ok, _rewards: [{}]}},"

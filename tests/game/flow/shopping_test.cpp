@@ -29,10 +29,10 @@ class Trip : public Testing::StickersTest {
 {}
 )",
                         pets));
-    LaunchStickers(fmt::format(
-        "- {{template: app/fade, FadeToBlack: {{_fadeInDuration: {0}, _fadeOutDuration: {0}}}}}\n"
-        "- {{name: PopupCanvas, Canvas: {{order: 1000}}}}",
-        fadeSeconds));
+    LaunchStickers(
+        fmt::format("- {{template: app/fade, FadeToBlack: {{_fadeInDuration: {0}, _fadeOutDuration: {0}}}}}\n"
+                    "- {{name: PopupCanvas, Canvas: {{order: 1000}}}}",
+                    fadeSeconds));
     Wait(1);
   }
 
@@ -80,15 +80,16 @@ TEST_F(Trip, ARiderStillOnItsWayWhenTheCarHasGoneStaysOutOfIt) {
   EXPECT_TRUE(Inputs().InputsEnabled());
 }
 
-TEST_F(Trip, AnEmptyCarStillGivesTheYardBack) {
+TEST_F(Trip, AnEmptyCarStillGivesTheYardBackWhileTheShopsAreOpen) {
   LaunchYard("");
   Fuel().SetValue(Cost());
   Tap(PositionOf("Car Tap"));
   ASSERT_TRUE(StepUntil([this] { return Car().IsDeparting(); }, 2));
   EXPECT_FALSE(Inputs().InputsEnabled());
+  ASSERT_TRUE(AtTheShops());
   ASSERT_TRUE(StepUntil([this] { return !Car().IsDeparting(); }, 8));
   EXPECT_TRUE(Inputs().InputsEnabled());
-  EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), 3.84f);
+  EXPECT_FLOAT_EQ(Get<Camera>("Main Camera").OrthographicSize(), 3.84f);
 }
 
 TEST_F(Trip, WithoutFuelATapAsksForFuelAndADroppedPetIsThrownOut) {

@@ -45,8 +45,8 @@ void DailyGiftSavableValue::GiveReward() {
 #endif
   if (currencyChangedAnalytics) {
     using Currency = Framework::Core::CurrencyChangedAnalyticsEventHelper;
-    currencyChangedAnalytics->SendEvent(Currency::CurrencyType::Coin, Currency::CurrencyEarnedSourceType::DailyGift,
-                                        "", "DailyGiftSavableValue", Amount);
+    currencyChangedAnalytics->SendEvent(Currency::CurrencyType::Coin, Currency::CurrencyEarnedSourceType::DailyGift, "",
+                                        "DailyGiftSavableValue", Amount);
   }
 }
 

@@ -15,8 +15,8 @@ namespace Game {
 
 class DailyGiftInfo;
 
-/// The gacha machine of the daily gift: cards shuffle, fly off, the machine spins, and a ball rolls out and opens on the
-/// prize, which has been given before the reveal begins.
+/// The gacha machine of the daily gift: cards shuffle, fly off, the machine spins, and a ball rolls out and opens on
+/// the prize, which has been given before the reveal begins.
 class DailyGiftPopUpBase : public Framework::Core::PopupBase {
  public:
   // Seconds, unless they say otherwise.

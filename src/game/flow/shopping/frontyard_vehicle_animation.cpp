@@ -62,8 +62,8 @@ void FrontyardVehicleAnimation::OnCreate() {
 void FrontyardVehicleAnimation::OnDestroy() { KillTweens(); }
 
 void FrontyardVehicleAnimation::KillTweens() {
-  for (Transform* t : {_vehicle.Get(), _vehicleBodyTransform.Get(), _doorWindowsTransform.Get(),
-                       _vehicleHolderTransform.Get()}) {
+  for (Transform* t :
+       {_vehicle.Get(), _vehicleBodyTransform.Get(), _doorWindowsTransform.Get(), _vehicleHolderTransform.Get()}) {
     if (t) Tweens::Kill(*t);
   }
   for (const Ref<Transform>& wheel : _wheels) {

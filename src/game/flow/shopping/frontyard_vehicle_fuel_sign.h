@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/particles/particle_system.h"
-#include "engine/tween/curve.h"
 #include "engine/text/world_text.h"
+#include "engine/tween/curve.h"
 #include "framework/utility/values/savable_value.h"
 
 namespace Game {

@@ -3,10 +3,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sorting.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/popup.h"
 #include "framework/core/app/fade_to_black.h"
 #include "framework/core/drag/draggable.h"
 #include "framework/core/input/input_manager.h"
-#include "engine/ui/popup.h"
 #include "framework/core/sockets/socket_handler.h"
 #include "framework/rooms/room_camera.h"
 #include "game/actors/actor.h"
@@ -47,13 +47,21 @@ void FrontyardVehicleHandler::Describe(TypeBuilder<FrontyardVehicleHandler>& typ
       .Field("_audioMixerGroup", &Self::_audioMixerGroup)
       .Property("IsDeparting", &Self::IsDeparting)
       .Property("WaitingForActors", &Self::WaitingForActors)
+      .Property("RideActorsCount", [](const Self&) { return Self::RideActorsCount(); })
       .Method("BeginVehicleAnimation", &Self::BeginVehicleAnimation)
       .Method("DoGoToCarFromCarButtonClickEvent", &Self::DoGoToCarFromCarButtonClickEvent)
       .Method("Reset", &Self::Reset);
 }
 
+Ref<Camera> FrontyardVehicleHandler::TownCamera() const {
+  // The shopping area switches the town's camera off while it is open, which hides it from `Camera::Main`.
+  const auto cameras = FindManager<Managers::MainCameraManager>();
+  const auto controller = cameras ? cameras->MainRoomCameraController() : nullptr;
+  return controller && controller->GetCamera() ? controller->GetCamera() : Camera::Main();
+}
+
 void FrontyardVehicleHandler::OnCreate() {
-  if (const auto camera = Camera::Main()) _initialCameraSize = camera->OrthographicSize();
+  if (const auto camera = TownCamera()) _initialCameraSize = camera->OrthographicSize();
 }
 
 void FrontyardVehicleHandler::OnFirstFrame() {
@@ -64,7 +72,7 @@ void FrontyardVehicleHandler::OnFirstFrame() {
 }
 
 void FrontyardVehicleHandler::OnDestroy() {
-  if (const auto camera = Camera::Main()) Tweens::Kill(*camera);
+  if (const auto camera = TownCamera()) Tweens::Kill(*camera);
   for (const Ref<Actor>& actor : GetRideActors()) {
     if (actor) Tweens::Kill(actor->GetTransform());
   }
@@ -133,7 +141,7 @@ Vec2 FrontyardVehicleHandler::RoomLimits() const {
 }
 
 void FrontyardVehicleHandler::ZoomIn(bool moveInstantly) {
-  const Ref<Camera> camera = Camera::Main();
+  const Ref<Camera> camera = TownCamera();
   if (!camera) return FinishZoom();
   Tweens::Kill(*camera);
   if (moveInstantly) {
@@ -171,7 +179,9 @@ void FrontyardVehicleHandler::SelectRiders() {
     if (actor) byDistance.push_back(actor);
   }
   const Vec2 car = GetTransform().Position();
-  const auto distance = [car](const Ref<Actor>& actor) { return glm::distance(Vec2(actor->GetTransform().Position()), car); };
+  const auto distance = [car](const Ref<Actor>& actor) {
+    return glm::distance(Vec2(actor->GetTransform().Position()), car);
+  };
   std::stable_sort(byDistance.begin(), byDistance.end(),
                    [&](const Ref<Actor>& a, const Ref<Actor>& b) { return distance(a) < distance(b); });
   auto& riders = GetRideActors();
@@ -302,7 +312,7 @@ void FrontyardVehicleHandler::HandleVehicleGone() {
 }
 
 void FrontyardVehicleHandler::Reset() {
-  if (const Ref<Camera> camera = Camera::Main()) {
+  if (const Ref<Camera> camera = TownCamera()) {
     Tweens::Kill(*camera);
     camera->SetOrthographicSize(_initialCameraSize);
     const auto cameras = FindManager<Managers::MainCameraManager>();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeleton_sprite.h"
 #include "engine/audio/sound_group.h"
+#include "engine/render/camera.h"
 #include "engine/tween/curve.h"
 #include "framework/core/input/clickable.h"
 #include "framework/core/sockets/socket.h"
@@ -25,7 +26,8 @@ struct VehicleRiders {
 /// starts with a tap, with a pet dropped in, or whenever the shared go-to-car flag changes.
 class FrontyardVehicleHandler : public Engine::Behaviour {
  public:
-  static constexpr std::string_view DraggableSortingLayerName = "DRAGGABLE", InteractiveSortingLayerName = "INTERACTIVE",
+  static constexpr std::string_view DraggableSortingLayerName = "DRAGGABLE",
+                                    InteractiveSortingLayerName = "INTERACTIVE",
                                     ShoppingAreaSceneName = "ShoppingAreaScene";
   static constexpr int MaxActorsInCar = 4;
   static constexpr float ZoomInCameraSize = 3.5f, ZoomInCameraYPosition = 3.5f, ZoomInAnimationDuration = 0.4f;
@@ -46,6 +48,7 @@ class FrontyardVehicleHandler : public Engine::Behaviour {
 
   bool IsDeparting() const { return _departing; }
   int WaitingForActors() const { return _waitForActors; }
+  static int RideActorsCount() { return static_cast<int>(GetRideActors().size()); }
 
  private:
   void OnCreate() override;
@@ -72,6 +75,7 @@ class FrontyardVehicleHandler : public Engine::Behaviour {
   void TryToPlayDeparture();
   void ThrowActorOutFromSocket(Actor& actor);
   Engine::Vec2 RoomLimits() const;
+  Engine::Ref<Engine::Camera> TownCamera() const;
 
   Engine::Ref<Framework::Core::Socket> _socket;
   Engine::Ref<Framework::Core::Clickable> _clickable;

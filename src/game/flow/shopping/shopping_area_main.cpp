@@ -67,8 +67,8 @@ void ShoppingAreaTownViewActor::PlayWaypointsAnimationToDestination(Vec3 destina
   for (int k = 1; k <= _waypointsCount; ++k) {
     const float share = static_cast<float>(k) / static_cast<float>(_waypointsCount);
     const float jitter = Random::Range(-_waypointsXOffsetLimits, _waypointsXOffsetLimits);
-    _actorWaypoints.push_back({from.x + jitter + (_finalDestination.x - from.x) * share,
-                               from.y + (_finalDestination.y - from.y) * share});
+    _actorWaypoints.push_back(
+        {from.x + jitter + (_finalDestination.x - from.x) * share, from.y + (_finalDestination.y - from.y) * share});
   }
   if (!_routine.IsRunning()) _routine = StartRoutine(Hop());
 }
@@ -96,7 +96,8 @@ void ShoppingAreaTownViewActor::HopTo(Vec2 waypoint, float seconds) {
   const float y = t.Position().y;
   Tweens::MoveX(t, waypoint.x, seconds).SetEase(_actorXMoveAnimationCurve);
   const float rise = std::abs(y - waypoint.y);
-  const float overshoot = rise > 0 ? _yMoveEaseOvershootBase * (AnimationYDistanceBase / rise) : _yMoveEaseOvershootBase;
+  const float overshoot =
+      rise > 0 ? _yMoveEaseOvershootBase * (AnimationYDistanceBase / rise) : _yMoveEaseOvershootBase;
   Tweens::MoveY(t, waypoint.y, seconds)
       .SetEase(waypoint.y > y ? _actorPositiveYMoveEase : _actorNegativeYMoveEase, {.strength = overshoot});
   CallLater("PlayActorJumpSound", seconds);
@@ -312,8 +313,9 @@ void ShoppingAreaMain::OnDestroy() {
     _fuelCurrency->SetValue(_fuelCurrency->Value() - FuelCostPerTrip());
     if (currencyChangedAnalytics) {
       using Currency = CurrencyChangedAnalyticsEventHelper;
-      currencyChangedAnalytics->SendEvent(Currency::CurrencyType::Fuel, Currency::CurrencyEarnedSourceType::ShoppingArea,
-                                          "", "ShoppingAreaMain", -FuelCostPerTrip());
+      currencyChangedAnalytics->SendEvent(Currency::CurrencyType::Fuel,
+                                          Currency::CurrencyEarnedSourceType::ShoppingArea, "", "ShoppingAreaMain",
+                                          -FuelCostPerTrip());
     }
   }
   Ref<Camera> own;

@@ -101,7 +101,8 @@ void ShoppingAreaShopViewClickableEgg::Initialize(Ref<SkeletonData> data, const 
 
 void ShoppingAreaShopViewClickableEgg::ShowWhole() {
   // The crack's first frame is the whole egg.
-  if (const auto entry = _skeleton->Play(0, _crackEggAnimationReferenceAsset, false)) entry->end = FakeIdleAnimationEndTime;
+  if (const auto entry = _skeleton->Play(0, _crackEggAnimationReferenceAsset, false))
+    entry->end = FakeIdleAnimationEndTime;
 }
 
 void ShoppingAreaShopViewClickableEgg::HandleTap() {
@@ -114,7 +115,8 @@ void ShoppingAreaShopViewClickableEgg::SetEggAsClicked() {
   // Out of the way of touches, so that a tap beside it finds the next egg.
   if (const auto touch = _clickable->GetComponent<Collider>()) touch->SetEnabled(false);
   _crackSound->Play(GetTransform(), _audioMixerGroup);
-  const float crackLength = !_crackSound->clips.empty() && _crackSound->clips.front() ? _crackSound->clips.front()->Length() : 0;
+  const float crackLength =
+      !_crackSound->clips.empty() && _crackSound->clips.front() ? _crackSound->clips.front()->Length() : 0;
   CallLater("PlayEggRewardSound", crackLength);
   _skeleton->Play(0, _crackEggAnimationReferenceAsset, false);
   CancelCalls("InvokeFinishEggCrackingAnimation");
@@ -158,8 +160,8 @@ void ShoppingAreaShopViewConveyorBeltAnimator::OnCreate() {
   _colliderSwipeDetector->OnSwipe.Subscribe(this, &ShoppingAreaShopViewConveyorBeltAnimator::HandleSwipe);
   _currentConveyorAnimationTargetSpeed = ClampSpeed(_conveyorAnimationDefaultSpeed);
   _currentConveyorAnimationDirection = _conveyorAnimationDefaultDirection;
-  _currentConveyorAnimationTargetSpeed =
-      ClampSpeed(std::abs(_currentConveyorAnimationTargetSpeed) * static_cast<float>(_currentConveyorAnimationDirection));
+  _currentConveyorAnimationTargetSpeed = ClampSpeed(std::abs(_currentConveyorAnimationTargetSpeed) *
+                                                    static_cast<float>(_currentConveyorAnimationDirection));
   _currentConveyorAnimationSpeed = 0;
 }
 
@@ -192,8 +194,9 @@ Routine ShoppingAreaShopViewConveyorBeltAnimator::Turn() {
     const float gap = _currentConveyorAnimationTargetSpeed - _currentConveyorAnimationSpeed;
     if (std::abs(gap) > 1e-4f) {
       const float step = rate * dt;
-      _currentConveyorAnimationSpeed = std::abs(gap) <= step ? _currentConveyorAnimationTargetSpeed
-                                                             : _currentConveyorAnimationSpeed + (gap > 0 ? step : -step);
+      _currentConveyorAnimationSpeed = std::abs(gap) <= step
+                                           ? _currentConveyorAnimationTargetSpeed
+                                           : _currentConveyorAnimationSpeed + (gap > 0 ? step : -step);
     }
     if (_paused) continue;
     Transform& motor = *_conveyorBeltMotorTransform;
@@ -263,7 +266,8 @@ void ShoppingAreaShopViewConveyorBelt::Describe(TypeBuilder<ShoppingAreaShopView
       .Property("LinesCount", &Self::LinesCount);
 }
 
-std::vector<Ref<ShoppingAreaShopViewClickableEgg>> ShoppingAreaShopViewConveyorBelt::CreateEggs(ShoppingAreaShop& shop) {
+std::vector<Ref<ShoppingAreaShopViewClickableEgg>> ShoppingAreaShopViewConveyorBelt::CreateEggs(
+    ShoppingAreaShop& shop) {
   _clickedShop = &shop;
   for (auto it = _eggsArray.rbegin(); it != _eggsArray.rend(); ++it) {
     if (*it) Destroy((*it)->GetGameObject());
@@ -424,7 +428,8 @@ void ShoppingAreaShopView::GrantRemainingGiftsWithoutShowing(int count) {
     _grantedStickerPack = true;
     --count;
   }
-  std::vector<Gift> gifts = count > 0 ? Gifts().GrantRandomGiftsOneByOne(count, false, "ShoppingArea") : std::vector<Gift>{};
+  std::vector<Gift> gifts =
+      count > 0 ? Gifts().GrantRandomGiftsOneByOne(count, false, "ShoppingArea") : std::vector<Gift>{};
   if (pack) gifts.push_back(*pack);
   _grantedGifts.insert(_grantedGifts.end(), gifts.begin(), gifts.end());
 }

@@ -107,7 +107,9 @@ class ShoppingAreaShopViewConveyorBeltAnimator : public Engine::Behaviour {
   void PlaySound();
   void StopSound();
   Engine::Routine Turn();
-  static float ClampSpeed(float speed) { return Engine::Clamp(speed, -ConveyorAnimationMaxSpeed, ConveyorAnimationMaxSpeed); }
+  static float ClampSpeed(float speed) {
+    return Engine::Clamp(speed, -ConveyorAnimationMaxSpeed, ConveyorAnimationMaxSpeed);
+  }
 
   Engine::Ref<Engine::Transform> _conveyorBeltMotorTransform;
   Engine::Ref<Framework::Core::ColliderSwipeDetector> _colliderSwipeDetector;
