@@ -38,7 +38,7 @@ class Trip : public Testing::StickersTest {
 
   static Framework::SavableIntValue& Fuel() { return Value("Fuel"); }
   static int Cost() { return Asset<Framework::Utility::ScriptableIntValue>("FuelCostPerTrip").Value(); }
-  FrontyardVehicleHandler& Car() { return Get<FrontyardVehicleHandler>("Car"); }
+  FrontyardVehicleHandler& Car() { return Get<FrontyardVehicleHandler>("Family Car"); }
   Ref<ShoppingAreaMain> Shops() { return Scenes::FindComponent<ShoppingAreaMain>(); }
   static bool Shown(std::string_view popup) {
     const Ref<Popup> found = Service<Popups>().FindLive(popup);
