@@ -90,6 +90,7 @@ TEST_F(Trip, AnEmptyCarStillGivesTheYardBackWhileTheShopsAreOpen) {
   ASSERT_TRUE(StepUntil([this] { return !Car().IsDeparting(); }, 8));
   EXPECT_TRUE(Inputs().InputsEnabled());
   EXPECT_FLOAT_EQ(Get<Camera>("Main Camera").OrthographicSize(), 3.84f);
+  EXPECT_FLOAT_EQ(PositionOf("Main Camera").y, 3.84f);
 }
 
 TEST_F(Trip, WithoutFuelATapAsksForFuelAndADroppedPetIsThrownOut) {

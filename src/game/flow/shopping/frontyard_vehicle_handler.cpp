@@ -143,6 +143,7 @@ Vec2 FrontyardVehicleHandler::RoomLimits() const {
 void FrontyardVehicleHandler::ZoomIn(bool moveInstantly) {
   const Ref<Camera> camera = TownCamera();
   if (!camera) return FinishZoom();
+  _cameraHeightBeforeTrip = camera->GetTransform().Position().y;
   Tweens::Kill(*camera);
   if (moveInstantly) {
     camera->SetOrthographicSize(ZoomInCameraSize);
@@ -318,7 +319,10 @@ void FrontyardVehicleHandler::Reset() {
     const auto cameras = FindManager<Managers::MainCameraManager>();
     if (const auto controller = cameras ? cameras->MainRoomCameraController() : nullptr) {
       controller->StopTweenCamera();
-      controller->MoveCamera(Vec2(GetTransform().Position().x, camera->GetTransform().Position().y));
+      // Back at the room's own height: the zoom's, kept at the full size, would show what lies below the floor.
+      const Vec3 at = camera->GetTransform().Position();
+      camera->GetTransform().SetPosition({at.x, _cameraHeightBeforeTrip, at.z});
+      controller->MoveCamera(GetTransform().Position().x);
     }
   }
   for (const Ref<SkeletonSprite>& figure : _skeletonAnimationArray) {

@@ -93,7 +93,7 @@ class FrontyardVehicleHandler : public Engine::Behaviour {
 
   bool _finishedZoomingIn = false;
   bool _departing = false;
-  float _initialCameraSize = 5;
+  float _initialCameraSize = 5, _cameraHeightBeforeTrip = 3.84f;
   int _waitForActors = 0;
   /// Riders on their way to the car, whose walk or jump the reset must end.
   std::vector<Engine::Ref<Actor>> _walking, _jumping;
