@@ -1,5 +1,7 @@
 #include "engine/ui/popup.h"
+#include "game/collections/skins/skins_view.h"
 #include "game/economy/dailies/daily_manager.h"
+#include "game/economy/gifts/gifts_manager.h"
 #include "game/flow/daily_gift/daily_gift_info.h"
 #include "game/flow/daily_gift/daily_gift_popups.h"
 #include "game/stickers_test.h"
@@ -66,10 +68,22 @@ TEST_F(DailyGift, ClosedDuringTheRevealTheGiftIsKeptAndTakenForTheDay) {
   EXPECT_NE(Daily().GetDailyGiftTime(), before);
 }
 
-TEST_F(DailyGift, ASkinWithNoneLeftGivesItsSecondPrizeAndShowsIt) {
+TEST_F(DailyGift, ASkinShowsTheLookItUnlockedOrWithNoneLeftGivesItsSecondPrize) {
   Launch();
   auto& skin = *Assets::Load<DailyGiftSkin>("DailySkin");
+  auto& locked = FindManager<GiftsManager>()->Data()->SkinableItemsHandler->LockedSkinableItems;
+  ASSERT_FALSE(locked.empty());
   const int coins = Value("Coins").Value();
+  while (!locked.empty()) {
+    const Ref<Picture> look = locked.front().SkinSprite;
+    const std::size_t before = locked.size();
+    skin.GiveReward();
+    ASSERT_EQ(locked.size(), before - 1);
+    EXPECT_NE(skin.Sprite(), skin.SecondaryOption->Sprite());
+    EXPECT_EQ(skin.ShownBall(), skin.Ball);
+    if (before == 1) EXPECT_EQ(skin.Sprite(), look);
+  }
+  EXPECT_EQ(Value("Coins").Value(), coins);
   skin.GiveReward();
   EXPECT_EQ(Value("Coins").Value(), coins + skin.SecondaryOption->Amount);
   EXPECT_EQ(skin.Sprite(), skin.SecondaryOption->Sprite());

@@ -1,6 +1,7 @@
 #include "game/flow/daily_gift/daily_gift_info.h"
 
 #include "framework/core/managers/manager_runner.h"
+#include "game/collections/skins/skins_view.h"
 #include "game/economy/food_info.h"
 #include "game/economy/gifts/gifts_manager.h"
 #include "game/economy/possessions_manager.h"
@@ -82,7 +83,10 @@ void DailyGiftSkin::Describe(TypeBuilder<DailyGiftSkin>& type) {
 void DailyGiftSkin::GiveReward() {
   _shownSprite = _shownBall = nullptr;
   const auto gifts = FindManager<GiftsManager>();
-  if (gifts && gifts->GrantRandomSkin()) return;
+  if (const auto skin = gifts ? gifts->GrantRandomSkin() : std::nullopt) {
+    if (skin->SkinSprite) _shownSprite = skin->SkinSprite;
+    return;
+  }
   Log::Warning("Daily Reward: No more skins to give");
   _shownSprite = SecondaryOption->Sprite();
   _shownBall = SecondaryOption->Ball;
