@@ -11,6 +11,7 @@
 #include "game/flow/shopping/shopping_area_main.h"
 #include "game/flow/shopping/shopping_area_shop.h"
 #include "game/stickers_test.h"
+#include "services/analytics/local_analytics.h"
 
 namespace Game {
 namespace {
@@ -130,7 +131,14 @@ TEST_F(Trip, TheSignCountsTripsAndPulsesWhenOneIsPaid) {
 
 TEST_F(Trip, LeavingTheStreetIsFreeAndLeavingAShopPaysTheTripOnce) {
   LaunchYard("- {template: pets/pet, position: [40, 0.5]}");
+  int spent = 0;
+  Asset<Services::LocalAnalytics>("LocalAnalytics")
+      .EventLogged.Subscribe([&spent](const std::string& name, const Services::AnalyticsParameters& parameters) {
+        const std::string event = Services::LocalAnalytics::Format(name, parameters);
+        if (event.find("ShoppingAreaMain") != std::string::npos && event.find("Fuel") != std::string::npos) ++spent;
+      });
   for (const bool inside : {false, true}) {
+    spent = 0;
     Fuel().SetValue(Cost() + 7);
     Tap(PositionOf("Car Tap"));
     ASSERT_TRUE(AtTheShops()) << inside;
@@ -154,6 +162,7 @@ TEST_F(Trip, LeavingTheStreetIsFreeAndLeavingAShopPaysTheTripOnce) {
     ASSERT_TRUE(StepUntil([this] { return !Shops(); }, 6)) << inside;
     Wait(1);
     EXPECT_EQ(Fuel().Value(), before + giftedFuel - (inside ? Cost() : 0)) << inside;
+    EXPECT_EQ(spent, inside ? 1 : 0) << inside;
     Wait(2);
   }
 }
