@@ -98,7 +98,8 @@ void DailyManager::Describe(Engine::TypeBuilder<DailyManager>& type) {
       .Method("AddLevelUps", [](DailyManager& self, int count) { self.GetLevelUpDailyChallenge().AddToCurrent(count); })
       .Method("ShowDailyChallengePopUp", &DailyManager::ShowDailyChallengePopUp)
       .Method("HideDailyChallengePopUp", &DailyManager::HideDailyChallengePopUp)
-      .Method("HideDailyGiftPopUp", &DailyManager::HideDailyGiftPopUp);
+      .Method("HideDailyGiftPopUp", &DailyManager::HideDailyGiftPopUp)
+      .Method("SaveDailyGiftTime", &DailyManager::SaveDailyGiftTime);
 }
 
 void DailyManager::HandleStart(Runner& runner) {
