@@ -1,3 +1,4 @@
+#include "engine/animation/skeleton_sprite.h"
 #include "framework/rooms/room_test.h"
 #include "game/collections/pass/pass_cutscene.h"
 
