@@ -1,9 +1,9 @@
 #include "services/files/web_file_client.h"
 
+#include "data-server/data_server.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/reflect/json.h"
-#include "data-server/data_server.h"
 #include "services/waiting_test.h"
 
 namespace Services {
