@@ -46,7 +46,7 @@ void SoundGroup::Describe(TypeBuilder<SoundGroup>& type) {
 
 Ref<SoundController> SoundGroup::Play(Ref<Transform> follow, Ref<MixerGroup> output) const {
   if (clips.empty() || Runtime::Current().IsStopping()) return nullptr;
-  const Ref<AudioClip> clip = clips[Random::Range(0, int(clips.size()))];
+  const Ref<AudioClip> clip = clips[Random::Incidental().Range(0, int(clips.size()))];
   if (!clip) return nullptr;
 
   const Ref<GameObject> object = GameObject::CreatePersistent("Sound " + clip->Name());
@@ -60,8 +60,8 @@ Ref<SoundController> SoundGroup::Play(Ref<Transform> follow, Ref<MixerGroup> out
   sound->SetOutput(output);
   sound->SetLoop(loop);
   sound->SetSpatialBlend(follow ? spatialBlend : 0);
-  sound->SetVolume(DecibelsToGain(Random::Range(volume.x, volume.y)));
-  sound->SetPitch(std::exp2(Random::Range(pitch.x, pitch.y) / 12));
+  sound->SetVolume(DecibelsToGain(Random::Incidental().Range(volume.x, volume.y)));
+  sound->SetPitch(std::exp2(Random::Incidental().Range(pitch.x, pitch.y) / 12));
   sound->Play();
   return sound;
 }

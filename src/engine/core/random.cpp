@@ -9,12 +9,17 @@ namespace {
 
 struct GameGenerator : RandomGenerator {
   GameGenerator() : RandomGenerator(Seed()) {}
+  explicit GameGenerator(uint64_t seed) : RandomGenerator(seed) {}
 
   static uint64_t Seed() {
     if (const auto seed = Runtime::Current().Options().seed) return *seed;
     std::random_device entropy;
     return uint64_t{entropy()} << 32 | entropy();
   }
+};
+
+struct IncidentalGenerator : GameGenerator {
+  IncidentalGenerator() : GameGenerator(Seed() ^ 0x696e636964656e74) {}
 };
 
 }  // namespace
@@ -41,6 +46,7 @@ float RandomGenerator::Value() {
 }
 
 RandomGenerator& Random::Generator() { return Service<GameGenerator>(); }
+RandomGenerator& Random::Incidental() { return Service<IncidentalGenerator>(); }
 
 Vec2 Random::InsideUnitCircle() {
   for (;;) {

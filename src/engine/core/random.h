@@ -29,6 +29,10 @@ class RandomGenerator {
 namespace Random {
 
 RandomGenerator& Generator();
+/// A stream of its own, from the same seed, for draws that change nothing the game keeps (which take of a sound, its
+/// pitch). Such draws are often made on a bounce, whose moment follows the physics, and the physics may part in its
+/// last digits between processors: on the game's stream they would move every later draw.
+RandomGenerator& Incidental();
 
 inline int Range(int min, int max) { return Generator().Range(min, max); }
 inline float Range(float min, float max) { return Generator().Range(min, max); }

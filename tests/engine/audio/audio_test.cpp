@@ -1,5 +1,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_group.h"
+#include "engine/core/random.h"
 #include "support/game_test.h"
 
 namespace Engine {
@@ -90,6 +91,23 @@ TEST_F(AudioTest, GroupsVaryWithinTheirRanges) {
   EXPECT_EQ(Assets::Load<SoundGroup>("consume/bite")->clips.size(), 3u);
   Wait(0.5f);
   EXPECT_TRUE(Scenes::FindComponents<SoundController>().empty());
+}
+
+// A bounce is heard when the physics says, and the physics may part in its last digits between processors: the takes
+// and pitches of sounds must leave the game's own draws where they were.
+TEST_F(AudioTest, SoundsLeaveTheGamesDrawsAlone) {
+  AddSettings("Taps: {SoundGroup: {clips: [ui/tap, ui/tick], volume: [-30, -10], pitch: [0, 12]}}");
+  const auto draws = [](bool withSounds) {
+    std::vector<float> values;
+    for (int i = 0; i < 5; ++i) {
+      if (withSounds) Assets::Load<SoundGroup>("Taps")->Play();
+      values.push_back(Random::Value());
+    }
+    return values;
+  };
+  const std::vector<float> quiet = draws(false);
+  Restart();
+  EXPECT_EQ(draws(true), quiet);
 }
 
 TEST_F(AudioTest, ControllersFollowAndOnlyLoopsEndWithWhatTheyFollow) {

@@ -228,8 +228,10 @@ void Ballpit::ExplodeBalls(float strengthMultiplier) {
   for (const Ref<Collider>& collider : Physics::OverlapCircle(centre, _explosionRadius, ContactFilter(_layerMask))) {
     const Ref<Rigidbody> body = collider->AttachedRigidbody();
     if (!body) continue;
-    const float fx = Random::Range(_explosionStrengthX.x, _explosionStrengthX.y);
-    const float fy = Random::Range(_explosionStrengthY.x, _explosionStrengthY.y);
+    // How many balls lie in reach follows the physics, which may part in its last digits between processors: their
+    // pushes draw from the balls' own chance and leave the game's draws alone.
+    const float fx = LooseBall::Chance().Range(_explosionStrengthX.x, _explosionStrengthX.y);
+    const float fy = LooseBall::Chance().Range(_explosionStrengthY.x, _explosionStrengthY.y);
     const float t = std::clamp(glm::distance(body->Position(), centre) / _explosionRadius, 0.0f, 1.0f);
     const Ref<BallpitBall> ball = body->GetComponent<BallpitBall>();
     if (!ball) continue;
