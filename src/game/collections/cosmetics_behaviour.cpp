@@ -11,7 +11,12 @@ REGISTER_TYPE(CosmeticsBehaviour, "CosmeticsBehaviour");
 void CosmeticsBehaviour::Describe(TypeBuilder<CosmeticsBehaviour>& type) {
   type.Base<SkeletonSkinSlotAttacher>()
       .Field("_cosmeticsList", &CosmeticsBehaviour::_cosmeticsList, Required)
-      .Method("AddCosmetic", &CosmeticsBehaviour::AddCosmetic);
+      .Method("AddCosmetic", &CosmeticsBehaviour::AddCosmetic)
+      .Property("WornIds", [](const CosmeticsBehaviour& self) {
+        std::string ids;
+        for (const std::string& id : self.GetCosmeticsIDs()) ids += (ids.empty() ? "" : ",") + id;
+        return ids.empty() ? std::string("none") : ids;
+      });
 }
 
 std::vector<SkeletonSkinSlotAtachementInfo> CosmeticsBehaviour::SkinSlotsAttachementInfos() const {
