@@ -48,7 +48,9 @@ TEST_F(Mouths, DrinkFromACupUntilItIsTakenAway) {
   const float left = cup.Amount();
   Wait(0.5f);
   EXPECT_FLOAT_EQ(cup.Amount(), left);
-  EXPECT_EQ(CatAnimation(), ActorAnimationType::Idle);
+  // Back to its own doings: idle, or whatever cute turn its free time draws.
+  EXPECT_THAT(CatAnimation(),
+              testing::Not(testing::AnyOf(ActorAnimationType::Drinking1, ActorAnimationType::Drinking2)));
   EXPECT_TRUE(Cat().ActorAI->Enabled());
   Up();
 }
