@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 
 #include "engine/platform/files.h"
@@ -133,8 +137,24 @@ TEST_F(WindowTest, QuitsAndSavesWhenItsWindowIsDestroyedFromOutside) {
   EXPECT_THAT(seen, ElementsAre("pause"));
 }
 
+// Whether this program can start itself again: a user-mode emulator, without the kernel's help for programs of
+// another processor, can't.
+bool CanRunItselfAgain() {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    execl("/proc/self/exe", "self", "--gtest_list_tests", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Another program kills the game's connection to the display, which ends the process: it saves first.
 TEST_F(WindowTest, SavesBeforeTheEndWhenTheDisplayIsTakenAway) {
+  if (!CanRunItselfAgain()) GTEST_SKIP() << "the process that plays it is this program started again";
   // The child that plays it runs this test again from the start, and finds the parent's name.
   const auto name = std::filesystem::temp_directory_path() / fmt::format("vostrel-lost-display-{}", getpid());
   setenv("VOSTREL_LOST_DISPLAY_MARKER", name.c_str(), 0);
