@@ -166,6 +166,25 @@ TEST_F(PremiumWheel, TicketsArePaidInFivesAndTwiceWithTheVipPass) {
   EXPECT_EQ(Value("Tickets").Value(), 30);
 }
 
+TEST_F(PremiumWheel, OnlyTheVipPassPrizeGivesTheVipPass) {
+  LaunchStickers();
+  AddSettings("PassWheelStars: {FortuneWheelType: {}}");
+  Load("- {template: pass/wheel_tickets_12}", "Prize");
+  Step();
+  auto& prize = Get<FortuneWheelItem>("Tickets Prize");
+  prize.Type = &Asset<FortuneWheelType>("PassWheelStars");
+  const Engine::Ref<Engine::Popup> popup =
+      Engine::Service<Engine::Popups>().Get(PopupPremiumPassWheelReward::PopupName);
+  popup->Show();
+  Step();
+  popup->GetComponent<PopupPremiumPassWheelReward>()->Initialize(prize);
+  EXPECT_TRUE(TakeError("no window for"));
+  Wait(4);
+  EXPECT_FALSE(Asset<Framework::SavableBoolValue>("BuddyPassVip").Value());
+  EXPECT_EQ(Value("Tickets").Value(), 0);
+  EXPECT_FALSE(Engine::Service<Engine::Popups>().FindLive(PopupPremiumPassWheelReward::PopupName));
+}
+
 TEST_F(PremiumWheel, ClosingThePrizeEarlyPaysWhatWasStillToFly) {
   LaunchStickers();
   ShowPrize(40);
@@ -234,6 +253,76 @@ TEST_F(PassStation, ListensAfterASecondAndKeepsTheEndItFirstWrote) {
   Load("- {template: stations/buddy_pass}", "Room");
   Step(2);
   EXPECT_FALSE(Find("Board").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+/// The premium wheel over many seeds, from its scene's start: the item on the wheel nearest the pointer's tip is the
+/// drawn kind, the stick names it, the popup shows it, and exactly it is paid.
+class PremiumWheelSeeds : public Testing::StickersTest {};
+
+TEST_F(PremiumWheelSeeds, EverySpinShowsAndPaysTheAreaUnderThePointer) {
+  struct Case {
+    const char* what;
+    int tickets;
+    bool vip;
+  };
+  const Case cases[] = {
+      {"tickets are drawn", 0, false}, {"the VIP pass is won", 400, false}, {"a VIP holder", 0, true}};
+  for (const Case& each : cases) {
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+      SCOPED_TRACE(fmt::format("{}, seed {}", each.what, seed));
+      options.seed = seed;
+      Restart();
+      LaunchStickers("- {template: app/fade}");
+      auto& settings = Asset<PremiumWheelDataHolder>("BuddyPassSettings");
+      Value("BuddyPassSpinTokens").SetValue(1);
+      Value("Tickets").SetValue(each.tickets);
+      settings.VipUnlocked->SetValue(each.vip);
+      Engine::Scenes::LoadAsync("PremiumPassWheel");
+      Step(3);
+      auto& wheel = Get<BaseFortuneWheel>("Wheel Holder");
+      Get<PremiumPassFortuneWheelManager>("Premium Wheel").SpinButton_OnClick();
+      ASSERT_TRUE(StepUntil([&] { return !wheel.IsQuickSpinning(); }, 12));
+      Step();
+
+      const Engine::Vec3 tip = Find("Stick").GetTransform().Position();
+      Engine::Ref<FortuneWheelItem> nearest;
+      float best = std::numeric_limits<float>::max();
+      for (const auto& item : wheel.Items()) {
+        const float distance = item ? glm::distance(item->GetTransform().Position(), tip) : best;
+        if (distance < best) best = distance, nearest = item;
+      }
+      ASSERT_TRUE(nearest);
+      const bool winsVip = !each.vip && each.tickets >= 400;
+      EXPECT_EQ(nearest->Type, winsVip ? settings.WinningPremiumPass : settings.TicketsPremiumPass);
+      EXPECT_EQ(Get<BaseFortuneWheelStick>("Stick").TargetItem(), nearest);
+      const int amount = nearest->RewardAmmount;
+
+      const auto popupShown = [] {
+        return Engine::Service<Engine::Popups>().FindLive(PopupPremiumPassWheelReward::PopupName);
+      };
+      ASSERT_TRUE(StepUntil(popupShown, 3));
+      Wait(1);
+      const float normalX = Find("Normal").GetTransform().LocalPosition().x;
+      const float vipX = Find("VIP").GetTransform().LocalPosition().x;
+      if (winsVip) {
+        EXPECT_NEAR(vipX, 0, 1);
+        EXPECT_GT(normalX, 1000);
+      } else {
+        EXPECT_EQ(Get<Engine::Text>("Normal/Amount").GetText(), std::to_string(amount));
+        EXPECT_LT(std::abs(normalX), 400);  // in, beside the VIP holder's second window
+        EXPECT_GT(vipX, 1000);
+      }
+      ASSERT_TRUE(StepUntil([&] { return !popupShown(); }, 12));
+      EXPECT_EQ(Value("Tickets").Value(), winsVip ? 400 : amount / 5 * 5 * (each.vip ? 2 : 1));
+      EXPECT_EQ(settings.VipUnlocked->Value(), each.vip || winsVip);
+    }
+  }
 }
 
 }  // namespace

@@ -183,6 +183,37 @@ TEST_F(Wheel, AnOpenedPacksStickersAreOnDiskAtOnce) {
   EXPECT_THAT(onDisk, testing::HasSubstr("\"page\":2,\"position\":1"));
 }
 
+TEST_F(Wheel, EverySpinWinsThePackUnderThePointerOfTheKindDrawn) {
+  for (const int obtained : {0, 1, 10}) {  // two scripted packs, then packs of a kind the odds choose
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE(fmt::format("{} packs obtained, seed {}", obtained, seed));
+      options.seed = seed;
+      Restart();
+      Launch();
+      Value("StickersObtainedPacks").SetValue(obtained);
+      Value("StickersOpenedPacks").SetValue(obtained);
+      Value("SpinTokens").SetValue(1);
+      PopupStickersSystem& popup = Open(false);
+      Click("Main Screen/Spin");
+      ASSERT_TRUE(StepUntil([&] { return popup.FortuneWheel()->IsQuickSpinning(); }, 1));
+      ASSERT_TRUE(StepUntil([&] { return !popup.FortuneWheel()->IsQuickSpinning(); }, 12));
+      Step();
+      const Vec3 tip = Find("Stick").GetTransform().Position();
+      Ref<StickerPack> nearest;
+      float best = std::numeric_limits<float>::max();
+      for (const auto& pack : popup.FortuneWheel()->Packs()) {
+        const float distance = pack ? glm::distance(pack->GetTransform().Position(), tip) : best;
+        if (distance < best) best = distance, nearest = pack;
+      }
+      ASSERT_TRUE(nearest);
+      EXPECT_EQ(nearest, popup.FortuneWheel()->Packs()[popup.FortuneWheel()->AreaUnderStick()]);
+      EXPECT_EQ(popup.FortuneWheelStick()->LastHitStickerPack(), nearest);
+      const auto& queue = Asset<StickerQueueHolder>("StickerQueue");
+      if (obtained < queue.Length() - 1) EXPECT_EQ(nearest->packType, queue.StickerList[obtained + 1].PackType);
+    }
+  }
+}
+
 TEST_F(Wheel, TheSameStickerTwiceInOnePackIsADuplicateTheSecondTime) {
   Launch();
   PopupStickersSystem& popup = Open(false);

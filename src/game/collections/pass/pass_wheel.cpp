@@ -208,8 +208,16 @@ void PopupPremiumPassWheelReward::Describe(TypeBuilder<PopupPremiumPassWheelRewa
 }
 
 void PopupPremiumPassWheelReward::Initialize(const FortuneWheelItem& prize) {
-  if (prize.Type != PremiumWheelDataHolder->TicketsPremiumPass) {
-    PremiumWheelDataHolder->VipUnlocked->SetValue(true);
+  const auto& data = *PremiumWheelDataHolder;
+  // Each kind pays only itself. Taking whatever was not tickets for the VIP pass gave the pass away for any other
+  // prize, with the tickets window left empty.
+  if (prize.Type != data.WinningPremiumPass && prize.Type != data.TicketsPremiumPass) {
+    Log::Error("The premium wheel gave a prize of a kind that it has no window for: {}", prize.GetGameObject().Name());
+    ClosePopup();
+    return;
+  }
+  if (prize.Type == data.WinningPremiumPass) {
+    data.VipUnlocked->SetValue(true);
     Tweens::LocalMoveX(*vipReward, END_VALUE_SINGLE_REWARD, REWARD_WINDOW_ANIMATION_DURATION)
         .SetDelay(0.5f)
         .SetEase(Ease::OutBack)

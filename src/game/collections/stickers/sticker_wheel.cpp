@@ -159,6 +159,12 @@ Ref<WheelSpinner> FortuneWheelStick::Wheel() const {
   return popup ? Ref<WheelSpinner>(popup->FortuneWheel()) : nullptr;
 }
 
+void FortuneWheelStick::KeepItemAt(int area) {
+  const Ref<PopupStickersSystem> popup = PopupStickersSystem::Instance();
+  const Ref<FortuneWheel> wheel = popup ? popup->FortuneWheel() : nullptr;
+  _result = wheel ? ItemAt(wheel->Packs(), area, _lastHitStickerPack) : _lastHitStickerPack;
+}
+
 bool FortuneWheelStick::TakeItem(Collider& other) {
   const Ref<StickerPack> pack = other.GetComponent<StickerPack>();
   if (!pack) return false;

@@ -73,7 +73,7 @@ class FortuneWheelStick : public WheelStick {
  protected:
   Engine::Ref<WheelSpinner> Wheel() const override;
   bool TakeItem(Engine::Collider& other) override;
-  void KeepLastItem() override { _result = _lastHitStickerPack; }
+  void KeepItemAt(int area) override;
   bool TiltsWithTheWheel() const override { return false; }
 
  private:

@@ -101,6 +101,10 @@ void BaseFortuneWheelStick::Describe(TypeBuilder<BaseFortuneWheelStick>& type) {
 
 void BaseFortuneWheelStick::OnCreate() { _fortuneWheel = GetComponentInParent<BaseFortuneWheel>(); }
 
+void BaseFortuneWheelStick::KeepItemAt(int area) {
+  _targetItem = _fortuneWheel ? ItemAt(_fortuneWheel->Items(), area, _lastHitItem) : _lastHitItem;
+}
+
 bool BaseFortuneWheelStick::TakeItem(Collider& other) {
   const Ref<FortuneWheelItem> item = other.GetComponent<FortuneWheelItem>();
   if (!item) return false;

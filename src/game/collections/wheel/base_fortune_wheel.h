@@ -70,7 +70,7 @@ class BaseFortuneWheelStick : public WheelStick {
   void OnCreate() override;
   Engine::Ref<WheelSpinner> Wheel() const override { return _fortuneWheel; }
   bool TakeItem(Engine::Collider& other) override;
-  void KeepLastItem() override { _targetItem = _lastHitItem; }
+  void KeepItemAt(int area) override;
   bool TiltsWithTheWheel() const override { return true; }
 
  private:

@@ -156,10 +156,13 @@ Routine WheelStick::FakeTaps() {
 }
 
 void WheelStick::FortuneWheel_OnFinishedQuickSpinAnimation() {
-  if (const Ref<WheelSpinner> wheel = Wheel()) {
+  const Ref<WheelSpinner> wheel = Wheel();
+  if (wheel)
     wheel->OnFinishedQuickSpinAnimation.Unsubscribe(this, &WheelStick::FortuneWheel_OnFinishedQuickSpinAnimation);
-  }
-  KeepLastItem();
+  // The prize is the item of the area the wheel stopped on, not the item that touched the pointer last. At the tip the
+  // items reach a little into their neighbours' areas, and a peg that flicks the pointer back can touch the item
+  // before once more after the one under it: the child was then shown, and given, the prize beside the one pointed at.
+  KeepItemAt(wheel ? wheel->AreaUnderStick() : -1);
 }
 
 void WheelStick::OnTriggerEnter(Collider& other) {

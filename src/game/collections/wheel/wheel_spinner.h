@@ -92,7 +92,7 @@ class WheelSpinner : public Engine::Behaviour {
   Engine::Tween _spinTween, _pitchTween;
 };
 
-/// The pointer over a wheel: it tilts as pegs pass it and, when a spin ends, holds the item it touched last.
+/// The pointer over a wheel: it tilts as pegs and items pass it and, when a spin ends, holds the item it points at.
 class WheelStick : public Engine::Behaviour, public Engine::ITriggerListener {
  public:
   static constexpr float ResetRotationDelay = 0.1f, RotationZ = 10, FakeRotationDuration = 4;
@@ -116,8 +116,14 @@ class WheelStick : public Engine::Behaviour, public Engine::ITriggerListener {
   virtual Engine::Ref<WheelSpinner> Wheel() const = 0;
   /// Takes what entered as the item touched last, if it is one of the wheel's items.
   virtual bool TakeItem(Engine::Collider& other) = 0;
-  /// Called when a spin ends: the item touched last becomes the result.
-  virtual void KeepLastItem() = 0;
+  /// Called when a spin ends, with the area it stopped on: that area's item becomes the result.
+  virtual void KeepItemAt(int area) = 0;
+  /// The item of `area` in `items`, or `fallback` if the area has none.
+  template <class Item>
+  static Engine::Ref<Item> ItemAt(const std::vector<Engine::Ref<Item>>& items, int area, Engine::Ref<Item> fallback) {
+    if (area < 0 || area >= static_cast<int>(items.size()) || !items[area]) return fallback;
+    return items[area];
+  }
   /// Whether a wheel turning to the left tilts the stick to the left.
   virtual bool TiltsWithTheWheel() const = 0;
 
