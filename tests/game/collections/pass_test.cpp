@@ -290,13 +290,8 @@ TEST_F(PremiumWheelSeeds, EverySpinShowsAndPaysTheAreaUnderThePointer) {
       ASSERT_TRUE(StepUntil([&] { return !wheel.IsQuickSpinning(); }, 12));
       Step();
 
-      const Engine::Vec3 tip = Find("Stick").GetTransform().Position();
-      Engine::Ref<FortuneWheelItem> nearest;
-      float best = std::numeric_limits<float>::max();
-      for (const auto& item : wheel.Items()) {
-        const float distance = item ? glm::distance(item->GetTransform().Position(), tip) : best;
-        if (distance < best) best = distance, nearest = item;
-      }
+      const Engine::Ref<FortuneWheelItem> nearest =
+          Get<PremiumPassFortuneWheelManager>("Premium Wheel").ItemUnderPointer();
       ASSERT_TRUE(nearest);
       const bool winsVip = !each.vip && each.tickets >= 400;
       EXPECT_EQ(nearest->Type, winsVip ? settings.WinningPremiumPass : settings.TicketsPremiumPass);

@@ -56,7 +56,28 @@ void PremiumPassFortuneWheelManager::Describe(TypeBuilder<PremiumPassFortuneWhee
                   const Ref<FortuneWheelItem> prize = self._fortuneWheelStick->TargetItem();
                   return prize && prize->Type == self.PremiumWheelDataHolder->WinningPremiumPass;
                 })
-      .Property("IsSpinning", [](Self& self) { return self._fortuneWheel->IsQuickSpinning(); });
+      .Property("IsSpinning", [](Self& self) { return self._fortuneWheel->IsQuickSpinning(); })
+      .Property("AmountUnderPointer",
+                [](Self& self) {
+                  const Ref<FortuneWheelItem> item = self.ItemUnderPointer();
+                  return item ? item->RewardAmmount : 0;
+                })
+      .Property("VipUnderPointer", [](Self& self) {
+        const Ref<FortuneWheelItem> item = self.ItemUnderPointer();
+        return item && item->Type == self.PremiumWheelDataHolder->WinningPremiumPass;
+      });
+}
+
+Ref<FortuneWheelItem> PremiumPassFortuneWheelManager::ItemUnderPointer() const {
+  const Vec3 tip = _fortuneWheelStick->GetTransform().Position();
+  Ref<FortuneWheelItem> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (const Ref<FortuneWheelItem>& item : _fortuneWheel->Items()) {
+    if (!item) continue;
+    const float distance = glm::distance(item->GetTransform().Position(), tip);
+    if (distance < best) best = distance, nearest = item;
+  }
+  return nearest;
 }
 
 bool PremiumPassFortuneWheelManager::HasInternetAccess() { return Service<Device>().IsReachable(); }

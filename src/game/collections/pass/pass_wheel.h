@@ -52,6 +52,8 @@ class PremiumPassFortuneWheelManager : public Engine::Behaviour, public Framewor
   void AdWatchedSuccessfully();
   /// From a spin until its prize is shown; leaving then would spend the token for nothing.
   bool IsBusy() const { return _busy; }
+  /// The prize drawn nearest the pointer's tip, as the child sees it; none while the wheel has no items.
+  Engine::Ref<FortuneWheelItem> ItemUnderPointer() const;
 
  private:
   void OnFirstFrame() override;
