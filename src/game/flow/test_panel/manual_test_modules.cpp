@@ -243,6 +243,7 @@ namespace Game {
 REGISTER_TYPE(AddBuddyPassTickets, "AddBuddyPassTickets");
 REGISTER_TYPE(AddStickerPacks, "AddStickerPacks");
 REGISTER_TYPE(UnlockSkins, "UnlockSkins");
+REGISTER_TYPE(ActivateSlime, "ActivateSlime");
 REGISTER_TYPE(TriggerAdBase, "TriggerAdBase");
 REGISTER_TYPE(AdsColumn, "AdsColumn");
 
@@ -253,6 +254,11 @@ void AddBuddyPassTickets::Describe(Engine::TypeBuilder<AddBuddyPassTickets>& typ
 
 void AddStickerPacks::Execute() {
   if (const auto gifts = Framework::Core::Managers::FindManager<GiftsManager>()) gifts->GrantStickerPacks(1);
+}
+
+void ActivateSlime::Execute() {
+  if (Engine::Scenes::Find(CutSceneName)) return;
+  Engine::Scenes::LoadAsync(std::string(CutSceneName));
 }
 
 void UnlockSkins::Execute() {

@@ -161,6 +161,16 @@ class AddStickerPacks : public ManualTestTools::ManualTestModule {
   void Execute() override;
 };
 
+/// Plays the buddy pass's cutscene over the rooms, without the fade. A second press while it plays does nothing, as
+/// two of it would each throw their rubbish and open the pass.
+class ActivateSlime : public ManualTestTools::ManualTestModule {
+ public:
+  static constexpr std::string_view CutSceneName = "CutScene";
+
+  static void Describe(Engine::TypeBuilder<ActivateSlime>& type) { type.Base<ManualTestTools::ManualTestModule>(); }
+  void Execute() override;
+};
+
 /// Shows an ad of one network.
 class TriggerAdBase : public ManualTestTools::ManualTestModule {
  public:

@@ -12,6 +12,7 @@
 #include "game/actors/unlocking/unlock_actor.h"
 #include "game/actors/walking/walking_controller.h"
 #include "game/economy/unlockable_item.h"
+#include "game/flow/shopping/shopping_area_shop.h"
 #include "game/minigames/go_to_car_fuel_button.h"
 #include "game/stations/bed.h"
 #include "game/stations/interactable.h"
@@ -508,7 +509,8 @@ void TutorialFuelIndicator::Describe(TypeBuilder<TutorialFuelIndicator>& type) {
       .Field("_delay", &TutorialFuelIndicator::_delay);
 }
 
-void TutorialFuelIndicator::Begin() {
+void TutorialFuelIndicator::OnFirstFrame() {
+  if (IsDone()) return;
   ListenOnce(fuelButton, [this] { Finish(); });
   fuelIndicator->OnEnoughFuel.Subscribe(this, &TutorialFuelIndicator::HandleEnoughFuel);
 }
@@ -547,14 +549,15 @@ void TutorialCheckDistanceToEgg::Describe(TypeBuilder<TutorialCheckDistanceToEgg
       .Field("shouldShowTutorial", &TutorialCheckDistanceToEgg::shouldShowTutorial, Required)
       .Field("eggsDone", &TutorialCheckDistanceToEgg::eggsDone, Required)
       .Field("buildingsDone", &TutorialCheckDistanceToEgg::buildingsDone, Required)
+      .Field("conveyorBelt", &TutorialCheckDistanceToEgg::conveyorBelt, Required)
       .Field("closeButton", &TutorialCheckDistanceToEgg::closeButton, Required);
 }
 
 bool TutorialCheckDistanceToEgg::IsWanted() const { return !eggsDone->Value() && shouldShowTutorial->Value(); }
 
-void TutorialCheckDistanceToEgg::Watch(ConveyorBeltEggs& conveyorBelt) {
+void TutorialCheckDistanceToEgg::OnCreate() {
   if (!IsWanted()) return;
-  conveyorBelt.OnEggsCreated.Subscribe(this, &TutorialCheckDistanceToEgg::HandleEggsCreated);
+  conveyorBelt->OnEggsCreated.Subscribe(this, &TutorialCheckDistanceToEgg::HandleEggsCreated);
   closeButton->onClick.Subscribe(this, [this] {
     if (!buildingsDone->Value()) return;
     closeButton->onClick.UnsubscribeAll(this);
@@ -562,16 +565,27 @@ void TutorialCheckDistanceToEgg::Watch(ConveyorBeltEggs& conveyorBelt) {
   });
 }
 
+void TutorialCheckDistanceToEgg::HandleEggsCreated(const std::vector<Ref<ShoppingAreaShopViewClickableEgg>>& eggs) {
+  _eggsArray.clear();
+  for (const auto& egg : eggs) {
+    if (!egg) continue;
+    _eggsArray.push_back({.giftOrigin = egg->GiftOriginPositionTransform,
+                          .tutorial = egg->GetComponentInChildren<TutorialConveyourBeltEgg>(Inactive::Include)});
+  }
+}
+
 void TutorialCheckDistanceToEgg::OnFrame() {
   if (!IsWanted()) return;
   const Vec3 here = GetTransform().Position();
-  for (const auto& egg : _eggsArray) {
-    if (!egg.GiftOriginPositionTransform || !egg.Tutorial) continue;
-    const bool near = glm::distance(egg.GiftOriginPositionTransform->Position(), here) < checkingDistance;
-    if (near && !egg.Tutorial->IsHandVisible()) {
-      egg.Tutorial->ShowTutorial();
-    } else if (!near && egg.Tutorial->IsHandVisible()) {
-      egg.Tutorial->Hide();
+  for (const auto& [giftOrigin, tutorial] : _eggsArray) {
+    if (!giftOrigin || !tutorial) continue;
+    // The eggs share one done flag: once one is tapped, the hands still riding on the others go too.
+    const bool near =
+        !tutorial->IsDone() && glm::distance(giftOrigin->Position(), here) < checkingDistance;
+    if (near && !tutorial->IsHandVisible()) {
+      tutorial->ShowTutorial();
+    } else if (!near && tutorial->IsHandVisible()) {
+      tutorial->Hide();
     }
   }
 }

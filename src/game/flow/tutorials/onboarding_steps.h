@@ -17,6 +17,8 @@ class ActorStates;
 class Clock;
 class GoToCarFuelButton;
 class Interactable;
+class ShoppingAreaShopViewClickableEgg;
+class ShoppingAreaShopViewConveyorBelt;
 class Sofa;
 class UnlockActor;
 class UnlockableGiftBoxBase;
@@ -241,13 +243,15 @@ class TutorialTryMiniGame : public TutorialPressButton {
   static void Describe(Engine::TypeBuilder<TutorialTryMiniGame>& type);
 };
 
-/// Points at the fuel gauge each time it has enough for a trip, until it is pressed.
+/// Points at the fuel gauge each time it has enough for a trip, until it is pressed. It listens from the start even
+/// while the step before is not done yet, since the gauge lives as long as the town and that step is often done
+/// within the same visit.
 class TutorialFuelIndicator : public TutorialStep {
  public:
   static void Describe(Engine::TypeBuilder<TutorialFuelIndicator>& type);
 
  private:
-  void Begin() override;
+  void OnFirstFrame() override;
   void Unsubscribe() override;
   void HandleEnoughFuel();
 
@@ -269,37 +273,29 @@ class TutorialConveyourBeltEgg : public TutorialStep {
   Engine::Ref<Framework::Core::Clickable> eggClickable;
 };
 
-/// What a shop's conveyor belt tells the egg step: the eggs it has just put on the belt, each with the point its gift
-/// comes out of.
-class ConveyorBeltEggs {
- public:
-  struct Egg {
-    Engine::Ref<Engine::Transform> GiftOriginPositionTransform;
-    Engine::Ref<TutorialConveyourBeltEgg> Tutorial;
-  };
-
-  virtual ~ConveyorBeltEggs() = default;
-  Engine::Event<const std::vector<Egg>&> OnEggsCreated;
-};
-
-/// Shows each belt egg's hand while it is within `checkingDistance` of this point.
+/// Shows each belt egg's hand while it is within `checkingDistance` of this point. The eggs are those the shop's belt
+/// has last put out.
 class TutorialCheckDistanceToEgg : public Engine::Behaviour {
  public:
   static constexpr float checkingDistance = 3;
 
   static void Describe(Engine::TypeBuilder<TutorialCheckDistanceToEgg>& type);
 
-  /// The belt of the shop this stands in; until it is there, nothing is watched.
-  void Watch(ConveyorBeltEggs& conveyorBelt);
-
  private:
+  struct Egg {
+    Engine::Ref<Engine::Transform> giftOrigin;
+    Engine::Ref<TutorialConveyourBeltEgg> tutorial;
+  };
+
+  void OnCreate() override;
   void OnFrame() override;
   bool IsWanted() const;
-  void HandleEggsCreated(const std::vector<ConveyorBeltEggs::Egg>& eggs) { _eggsArray = eggs; }
+  void HandleEggsCreated(const std::vector<Engine::Ref<ShoppingAreaShopViewClickableEgg>>& eggs);
 
   Engine::Ref<Framework::SavableBoolValue> shouldShowTutorial, eggsDone, buildingsDone;
+  Engine::Ref<ShoppingAreaShopViewConveyorBelt> conveyorBelt;
   Engine::Ref<Engine::Button> closeButton;
-  std::vector<ConveyorBeltEggs::Egg> _eggsArray;
+  std::vector<Egg> _eggsArray;
 };
 
 }  // namespace Game
