@@ -2,6 +2,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/controls.h"
 #include "framework/utility/values/savable_value.h"
+#include "game/flow/shopping/shopping_area_shop.h"
 #include "game/flow/tutorials/onboarding_steps.h"
 #include "game/flow/tutorials/sticker_steps.h"
 #include "game/flow/tutorials/tutorial_hand.h"
@@ -141,34 +142,74 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonSteps,
                          testing::Values(ButtonCase{false, true, true}, ButtonCase{false, false, false},
                                          ButtonCase{true, true, false}));
 
-class BeltEggs : public Tutorials, public ConveyorBeltEggs {};
+/// A standing belt of the shop's eggs, each with its own step, and the point they are measured from.
+class BeltEggs : public Tutorials {
+ protected:
+  BeltEggs() {
+    Flag("ShopBuildingTutorialDone").SetValue(true);
+    Load(R"(
+- {name: Close, Button: {}}
+- {name: Check, TutorialCheckDistanceToEgg: {shouldShowTutorial: StepBefore, eggsDone: EggsDone, buildingsDone: BuildingsDone, conveyorBelt: Belt, closeButton: Close}}
+- name: Belt
+  ShoppingAreaShopViewConveyorBelt:
+    _lineTemplate: templates/shopping/belt_segment
+    _eggTemplate: templates/shopping/belt_egg
+    ConveyorBeltAnimator: .
+    _conveyorBeltLinesHolder: Motor/Segments
+    _eggsHolder: Motor/Eggs
+  ShoppingAreaShopViewConveyorBeltAnimator: {_conveyorBeltMotorTransform: Motor, _colliderSwipeDetector: ., _conveyorAnimationDefaultSpeed: 0}
+  BoxCollider: {isTrigger: true, size: [16, 4]}
+  ColliderSwipeDetector: {}
+  children: [{name: Motor, children: [{name: Segments}, {name: Eggs}]}]
+- {name: Shop, template: shopping/shop}
+)");
+    Step();
+    eggs = Get<ShoppingAreaShopViewConveyorBelt>("Belt").CreateEggs(Get<ShoppingAreaShop>("Shop"));
+    Step();
+  }
+  /// The check point this far above the first egg's gift, where the next egg is more than three units away.
+  void CheckAbove(float distance) {
+    Find("Check").GetTransform().SetPosition(eggs[0]->GiftOriginPositionTransform->Position() + Vec3(0, distance, 0));
+  }
+  int HandsOut() const {
+    int out = 0;
+    for (const auto& egg : eggs) out += egg->GetComponentInChildren<TutorialConveyourBeltEgg>()->IsHandVisible();
+    return out;
+  }
+  bool FirstHandOut() const { return eggs[0]->GetComponentInChildren<TutorialConveyourBeltEgg>()->IsHandVisible(); }
+
+  std::vector<Ref<ShoppingAreaShopViewClickableEgg>> eggs;
+};
 
 TEST_F(BeltEggs, AnEggShowsItsHandOnlyWithinThreeUnitsOfTheCheckPoint) {
-  Load(R"(
-- {name: Close, Button: {}}
-- {name: Check, position: [10, 0], TutorialCheckDistanceToEgg: {shouldShowTutorial: StepBefore, eggsDone: EggsDone, buildingsDone: BuildingsDone, closeButton: Close}}
-- name: Egg
-  template: clickable
-  BoxCollider: {size: 1}
-  children:
-    - {name: Gift Origin}
-    - {name: Step, TutorialConveyourBeltEgg: {_done: StepDone, shouldShowTutorial: StepBefore, _hand: Tutorial Hand, eggClickable: Egg}, children: [{template: tutorials/world_hand}]}
-)");
-  Step();
-  Get<TutorialCheckDistanceToEgg>("Check").Watch(*this);
-  OnEggsCreated.Raise({{.GiftOriginPositionTransform = Find("Gift Origin").GetTransform(),
-                        .Tutorial = Get<TutorialConveyourBeltEgg>("Step")}});
-  for (const auto& [x, shown] : {std::pair(7.1f, true), {6.9f, false}, {12.9f, true}, {13.0f, false}}) {
-    Find("Egg").GetTransform().SetPosition({x, 0, 0});
+  for (const auto& [distance, shown] : {std::pair(2.9f, true), {3.0f, false}, {1.5f, true}, {4.0f, false}}) {
+    CheckAbove(distance);
     Wait(0.4f);
-    EXPECT_EQ(HandOut(), shown) << x;
+    EXPECT_EQ(FirstHandOut(), shown) << distance;
+    EXPECT_EQ(HandsOut(), shown ? 1 : 0) << distance;
   }
-  // Closing the shop before the buildings' step leaves the eggs' steps on.
+  // Closing the shop before the buildings' step leaves the eggs' steps on; after it, they end.
   Get<Button>("Close").onClick.Raise();
   EXPECT_FALSE(Flag("EggsDone").Value());
   Flag("BuildingsDone").SetValue(true);
   Get<Button>("Close").onClick.Raise();
   EXPECT_TRUE(Flag("EggsDone").Value());
+  CheckAbove(1);
+  Wait(0.4f);
+  EXPECT_EQ(HandsOut(), 0);
+}
+
+TEST_F(BeltEggs, AnyEggTappedEndsTheHandsOfAllOfThem) {
+  // Halfway between the first two eggs, both are near.
+  const Vec3 between =
+      (eggs[0]->GiftOriginPositionTransform->Position() + eggs[1]->GiftOriginPositionTransform->Position()) / 2.0f;
+  Find("Check").GetTransform().SetPosition(between);
+  Wait(0.4f);
+  ASSERT_EQ(HandsOut(), 2);
+  eggs[5]->GetComponentInChildren<Framework::Core::Clickable>()->onPointerTap.Raise(Framework::Core::UpInputData{});
+  EXPECT_TRUE(Flag("BeltEggTutorialDone").Value());
+  Wait(0.4f);
+  EXPECT_EQ(HandsOut(), 0);
 }
 
 /// The opened pack's three cards, its checkmark and its way to the books, each with its step and hand.

@@ -122,5 +122,25 @@ TEST_F(Notices, ANewGameSignShowsSevenSecondsAndHidesTenUntilTheButtonIsPressed)
   EXPECT_FALSE(Shown("Sign"));
 }
 
+class DelayedSwitchOn : public Testing::GameTest {};
+
+TEST_F(DelayedSwitchOn, SwitchesItsObjectOnAfterTheDelayUnlessItIsGoneBefore) {
+  Load(R"(
+- {name: Early, UIDelayedComponentEnable: {Object: Shown, EnableDelay: 2}}
+- {name: Shown, active: false}
+- {name: Gone, UIDelayedComponentEnable: {Object: Kept Off}}
+- {name: Kept Off, active: false}
+)");
+  Step();
+  Wait(1.9f);
+  EXPECT_FALSE(Find("Shown").ActiveSelf());
+  Destroy(Find("Gone"));
+  Wait(0.2f);
+  EXPECT_TRUE(Find("Shown").ActiveSelf());
+  // Three seconds unless content says otherwise, and nothing once the switch is gone.
+  Wait(1);
+  EXPECT_FALSE(Find("Kept Off").ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Game

@@ -580,8 +580,7 @@ void TutorialCheckDistanceToEgg::OnFrame() {
   for (const auto& [giftOrigin, tutorial] : _eggsArray) {
     if (!giftOrigin || !tutorial) continue;
     // The eggs share one done flag: once one is tapped, the hands still riding on the others go too.
-    const bool near =
-        !tutorial->IsDone() && glm::distance(giftOrigin->Position(), here) < checkingDistance;
+    const bool near = !tutorial->IsDone() && glm::distance(giftOrigin->Position(), here) < checkingDistance;
     if (near && !tutorial->IsHandVisible()) {
       tutorial->ShowTutorial();
     } else if (!near && tutorial->IsHandVisible()) {
