@@ -342,6 +342,10 @@ void DressingRoomScene::OpenBookScene(CosmeticsInfo& info) {
   if (!fade || !Scenes::Exists(BookInteractManager::BookSceneName)) return;
   DisableRoomInput();
   _goToBookcosmeticsInfo = &info;
+  // Leaving for the book skips the carousels' undoing of a try-on, and the room forgets what the pet owns and wore
+  // as it goes: put that back now, or the pet would come out bare.
+  if (const Ref<Actor> actor = CurrentActor(); actor && actor->GetCosmeticsBehaviour())
+    actor->GetCosmeticsBehaviour()->ValidateCosmetics();
   int page = 0;
   const std::string& text = info.albumPage;
   // A page that isn't a number opens the book at its first page.

@@ -24,6 +24,10 @@ std::string Lowered(std::string text) {
   return text;
 }
 
+struct CarouselEvents {
+  Event<DressingRoomList&> moved;
+};
+
 void KillTweens(const Ref<Transform>& transform) {
   if (transform) Tweens::Kill(*transform);
 }
@@ -32,6 +36,7 @@ void KillTweens(const Ref<Transform>& transform) {
 
 REGISTER_TYPE(DressingRoomElement, "DressingRoomElement");
 REGISTER_TYPE(DressingRoomList, "DressingRoomList");
+REGISTER_TYPE(DressingRoomButton, "DressingRoomButton");
 REGISTER_TYPE(CosmeticsUIBar, "CosmeticsUIBar");
 
 // The element.
@@ -152,10 +157,7 @@ void DressingRoomElement::Unequip(float s) {
 
 // The carousel.
 
-Event<DressingRoomList&>& DressingRoomList::OnAnyEvent() {
-  static Event<DressingRoomList&> event;
-  return event;
-}
+Event<DressingRoomList&>& DressingRoomList::OnAnyEvent() { return Service<CarouselEvents>().moved; }
 
 void DressingRoomList::Describe(TypeBuilder<DressingRoomList>& type) {
   type.Base<Behaviour>()
@@ -237,8 +239,9 @@ void DressingRoomList::BuildEntries() {
     }
     const bool listed = std::any_of(_entries.begin(), _entries.end(),
                                     [&](const auto& entry) { return entry.Cosmetics->ID == cosmetic->ID; });
-    // What the album or the pass awards is only offered once it is won.
-    if ((!cosmetic->unlockFromAlbum && !cosmetic->UnlockableFromBuddyPass) || cosmetic->IsAcquired()) {
+    // The pass's prizes are offered only once won. The album's are shown before that too, locked: their album
+    // button is the way to the page that awards them, and it shows only while they are not yet won.
+    if (!cosmetic->UnlockableFromBuddyPass || cosmetic->IsAcquired()) {
       if (!listed) _entries.push_back({cosmetic, _elementTemplates[t]});
     }
   }
@@ -447,6 +450,19 @@ void DressingRoomList::AcquiredAnyPossession(PossessionInfo& possession) {
   if (const auto scene = DressingRoomScene::Instance()) scene->SaveInitialCosmetics();
 }
 
+// The marker of a carousel.
+
+void DressingRoomButton::Describe(TypeBuilder<DressingRoomButton>& type) {
+  type.Base<Behaviour>().Field("_list", &DressingRoomButton::_list);
+}
+
+void DressingRoomButton::OnFirstFrame() {
+  DressingRoomList::OnAnyEvent().Subscribe(this, &DressingRoomButton::Moved);
+  GetGameObject().SetActive(!_list);
+}
+
+void DressingRoomButton::Moved(DressingRoomList& list) { GetGameObject().SetActive(_list == &list); }
+
 // The bar.
 
 void CosmeticsUIBar::Describe(TypeBuilder<CosmeticsUIBar>& type) {
@@ -490,6 +506,10 @@ void CosmeticsUIBar::Setup(DressingRoomList& list, Ref<Game::CosmeticsInfo> cosm
   _cosmeticsInfo = cosmetic;
   _buttonAcquirePossession = Instantiate(*_buttonTemplate, Placement{.parent = _buttonParent.Get()});
   _buttonAcquirePossession->info = cosmetic;
+  // A tap on the button of something owned selects it again, which also shows the lock once a loan has run out.
+  _buttonAcquirePossession->OnClickedButton_PossessionAvailable.Subscribe(this, [list = Ref(&list)] {
+    if (const Ref<DressingRoomElement> centre = list ? list->CentreElement() : nullptr) centre->Acquired();
+  });
   _buttonAcquirePossession->GetGameObject().SetActive(true);
   if (otherList) {
     _buttonAcquirePossession->ShowButtonWithAppearAnimation();

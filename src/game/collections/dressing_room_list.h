@@ -47,12 +47,13 @@ class DressingRoomElement : public Engine::Behaviour {
   void Equip(float durationScale);
   void Unequip(float durationScale);
   void UpdateLock();
+  /// A tap on it, or on its buy button while it is owned: it comes to the centre, and its lock is brought up to date.
+  void Acquired();
 
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnDestroy() override;
-  void Acquired();
   void CosmeticAcquired();
 
   Engine::Ref<Engine::CanvasGroup> _group;
@@ -134,6 +135,18 @@ class DressingRoomList : public Engine::Behaviour {
   int _selectedCosmeticIndex = 0;
   bool _shifting = false, _firstOnBeforeActorChange = true, _rewardLoadedInList = false;
   std::string _rewardId;
+};
+
+/// Shows itself only while its carousel is the one that moved last; without a carousel, only until any moves.
+class DressingRoomButton : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<DressingRoomButton>& type);
+
+ private:
+  void OnFirstFrame() override;
+  void Moved(DressingRoomList& list);
+
+  Engine::Ref<DressingRoomList> _list;
 };
 
 /// The buy button of the centre cosmetic of the carousel that moved last.
