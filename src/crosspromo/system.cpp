@@ -66,6 +66,12 @@ void CrossPromoSettings::Describe(Engine::TypeBuilder<CrossPromoSettings>& type)
 }
 REGISTER_TYPE(CrossPromoSettings, "CrossPromoSettings");
 
+void CrossPromoSettings::Check(Engine::Findings& findings) const {
+  if (CarouselBannerProvider && !CarouselScreenProvider) {
+    findings.Report("a carousel banner opens the carousel screen: give CarouselScreenProvider too");
+  }
+}
+
 Engine::Ref<TemplateProvider> CrossPromoSettings::DefaultCornerBanner() const {
   return CornerBanners.empty() ? nullptr : CornerBanners.front().Provider;
 }
@@ -114,14 +120,17 @@ CrossPromoSystem::CrossPromoSystem(Engine::Ref<CrossPromoSettings> settings) : _
 }
 
 template <class T>
+void CrossPromoSystem::Connect(T& view) {
+  view.ClickedGame = [this](std::shared_ptr<const GamesGroup> group, const ResolvedGameInfo& game,
+                            const Customizer& customizer) { ListenGameClick(std::move(group), game, customizer); };
+  view.Impression = [this](const GamesGroup& group, const GameInfo& game, const Customizer& customizer) {
+    ListenImpression(group, game, customizer);
+  };
+}
+
+template <class T>
 void CrossPromoSystem::ListenTo(BannerSystem<T>& system) {
-  system.Loaded.Subscribe(this, [this](T& view) {
-    view.ClickedGame = [this](std::shared_ptr<const GamesGroup> group, const ResolvedGameInfo& game,
-                              const Customizer& customizer) { ListenGameClick(std::move(group), game, customizer); };
-    view.Impression = [this](const GamesGroup& group, const GameInfo& game, const Customizer& customizer) {
-      ListenImpression(group, game, customizer);
-    };
-  });
+  system.Loaded.Subscribe(this, [this](T& view) { Connect(view); });
 }
 
 void CrossPromoSystem::BuildViews() {
@@ -133,19 +142,52 @@ void CrossPromoSystem::BuildViews() {
                                                                                _settings->HorizontalBannerProvider);
     ListenTo(*_horizontalBannerSystem);
   }
-  if (_settings->CarouselBannerProvider) {
+  BuildCarousel();
+  ListenTo(*_verticalBannerSystem);
+  ListenTo(*_cornerBannerSystem);
+  _parentalViewSystem = std::make_unique<ParentalViewSystem>(*_client, _settings->ParentalGateProvider);
+  _parentalGate = [this]() -> Engine::Task<bool> { return _parentalViewSystem->Show(); };
+}
+
+void CrossPromoSystem::BuildCarousel() {
+  _carouselTarget = {};
+  if (_settings->CarouselScreenProvider) {
+    _carouselScreenSystem = std::make_unique<PromotionScreenSystem<CarouselScreen>>(
+        _client.get(), _settings->CarouselScreenProvider, _tracker.get());
+    _carouselScreenSystem->Loaded.Subscribe(this, [this](CarouselScreen& view) {
+      view.Setup(_client.get(), _carouselTarget.group, _carouselTarget.games, _carouselTarget.game);
+      Connect(view);
+    });
+  }
+  // A tap on the carousel banner opens the carousel screen, so there is no carousel banner without one; the content
+  // check says so too.
+  if (_settings->CarouselBannerProvider && _carouselScreenSystem) {
     _carouselBannerSystem = std::make_unique<BannerSystem<CarouselBanner>>(_client.get(), _tracker.get(),
                                                                            _settings->CarouselBannerProvider);
     _carouselBannerSystem->Loaded.Subscribe(this, [this](CarouselBanner& view) {
       view.Impression = [this](const GamesGroup& group, const GameInfo& game, const Customizer& customizer) {
         ListenImpression(group, game, customizer);
       };
+      view.ClickedGame = [this, banner = &view](std::shared_ptr<const GamesGroup> group, const ResolvedGameInfo& game,
+                                                const Customizer&) { OpenCarousel(*banner, std::move(group), game); };
     });
   }
-  ListenTo(*_verticalBannerSystem);
-  ListenTo(*_cornerBannerSystem);
-  _parentalViewSystem = std::make_unique<ParentalViewSystem>(*_client, _settings->ParentalGateProvider);
-  _parentalGate = [this]() -> Engine::Task<bool> { return _parentalViewSystem->Show(); };
+}
+
+void CrossPromoSystem::OpenCarousel(const CarouselBanner& banner, std::shared_ptr<const GamesGroup> group,
+                                    const ResolvedGameInfo& game) {
+  if (_carouselScreenSystem->IsVisible()) return;
+  _carouselTarget = {banner.ShownGames(), game.Info, std::move(group)};
+  ShowCarouselAsync();
+}
+
+Engine::Task<> CrossPromoSystem::ShowCarouselAsync() {
+  try {
+    co_await _carouselScreenSystem->ShowAsync();
+  } catch (const Engine::Cancelled&) {
+  } catch (const std::exception&) {
+    // Logged by the screen system; the banner stays, and the next tap tries again.
+  }
 }
 
 std::string CrossPromoSystem::GetConfigurationKey() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crosspromo/banners.h"
+#include "crosspromo/carousel.h"
 #include "crosspromo/parental_gate.h"
 #include "crosspromo/redirect.h"
 #include "crosspromo/template_provider.h"
@@ -19,6 +20,7 @@ struct ProviderVariant {
 /// The asset "CrossPromoSettings".
 struct CrossPromoSettings : Engine::Asset {
   static void Describe(Engine::TypeBuilder<CrossPromoSettings>& type);
+  void Check(Engine::Findings& findings) const override;
 
   /// The first corner banner's.
   Engine::Ref<TemplateProvider> DefaultCornerBanner() const;
@@ -97,7 +99,10 @@ class CrossPromoSystem : public Engine::Tracked {
   BannerSystem<VerticalBanner>& VerticalBannerSystem() { return *_verticalBannerSystem; }
   /// Null when the settings give no template.
   BannerSystem<HorizontalBanner>* HorizontalBannerSystem() { return _horizontalBannerSystem.get(); }
+  /// Null unless the settings give a carousel screen's template too.
   BannerSystem<CarouselBanner>* CarouselBannerSystem() { return _carouselBannerSystem.get(); }
+  /// Null when the settings give no template.
+  PromotionScreenSystem<CarouselScreen>* CarouselScreenSystem() { return _carouselScreenSystem.get(); }
   ParentalViewSystem& GetParentalViewSystem() { return *_parentalViewSystem; }
 
   std::string GetConfigurationKey() const;
@@ -108,6 +113,13 @@ class CrossPromoSystem : public Engine::Tracked {
   void BuildViews();
   template <class T>
   void ListenTo(BannerSystem<T>& system);
+  template <class T>
+  void Connect(T& view);
+  void BuildCarousel();
+  /// Opens the carousel screen on the tapped game of the carousel banner, unless it is up already.
+  void OpenCarousel(const CarouselBanner& banner, std::shared_ptr<const GamesGroup> group,
+                    const ResolvedGameInfo& game);
+  Engine::Task<> ShowCarouselAsync();
   Engine::Task<> UpdateConfiguration();
   Engine::Task<> ClickAsync(std::shared_ptr<const GamesGroup> group, ResolvedGameInfo game, Customizer customizer);
 
@@ -122,6 +134,13 @@ class CrossPromoSystem : public Engine::Tracked {
   std::unique_ptr<BannerSystem<VerticalBanner>> _verticalBannerSystem;
   std::unique_ptr<BannerSystem<HorizontalBanner>> _horizontalBannerSystem;
   std::unique_ptr<BannerSystem<CarouselBanner>> _carouselBannerSystem;
+  std::unique_ptr<PromotionScreenSystem<CarouselScreen>> _carouselScreenSystem;
+  /// What the carousel screen shows when it opens: the carousel banner's games, the tapped one and their group.
+  struct CarouselTarget {
+    std::vector<ResolvedGameInfo> games;
+    std::shared_ptr<const GameInfo> game;
+    std::shared_ptr<const GamesGroup> group;
+  } _carouselTarget;
   std::unique_ptr<ParentalViewSystem> _parentalViewSystem;
   ParentalGate _parentalGate;
   std::optional<Engine::Task<bool>> _gateShown;

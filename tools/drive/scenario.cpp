@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "crosspromo/system.h"
 #include "data-server/data_server.h"
 #include "engine/core/clock.h"
 #include "engine/platform/device.h"
@@ -104,6 +105,16 @@ void Interpreter::AddDeviceCommands() {
                            }
                            _server->SetMood(mood->second, w.size() > 1 ? w[1] : "");
                          }};
+  // Puts up a banner that no screen of the game shows, so that what it opens can be played through touches.
+  _commands["promote"] = {1, 1, [this](Words w) {
+                            auto& promotions = CrossPromo::CrossPromoSystem::Instance();
+                            if (w[0] == "carousel" && promotions.CarouselBannerSystem()) {
+                              promotions.CarouselBannerSystem()->SetShow(true);
+                            } else {
+                              throw std::invalid_argument("promote needs carousel, and its banner in the settings");
+                            }
+                            _play.Step(2);
+                          }};
   _commands["pause"] = {0, 0, [this](Words) { _play.Game().SetPaused(true); }};
   _commands["resume"] = {0, 0, [this](Words) { _play.Game().SetPaused(false); }};
   _commands["restart"] = {0, 0, [this](Words) { _play.Restart(); }};
