@@ -76,6 +76,7 @@ TEST_F(Screens, ASecondShowJoinsTheFirstAndBothEndWhenTheScreenCloses) {
   EXPECT_TRUE(Provider()->LoadedFromBundle());
   EXPECT_FALSE(first.IsDone());
 
+  const Engine::Ref<NotingScreen> closed(&view);
   Engine::Destroy(view.GetGameObject());
   EXPECT_TRUE(Eventually([&] { return first.IsDone() && second.IsDone(); }));
   EXPECT_FALSE(first.HasFailed());
@@ -84,7 +85,9 @@ TEST_F(Screens, ASecondShowJoinsTheFirstAndBothEndWhenTheScreenCloses) {
   EXPECT_FALSE(Provider()->LoadedFromBundle());
   const Engine::Task<> again = screens->ShowAsync();
   ASSERT_TRUE(Eventually([&] { return screens->Screen() != nullptr; }));
-  EXPECT_NE(screens->Screen(), &view);
+  // The new view may sit where the closed one was, so it is told apart by the closed one being gone.
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(Engine::Scenes::FindComponents<NotingScreen>().size(), 1u);
   EXPECT_EQ(screens->Screen()->shown, 1);
 }
 

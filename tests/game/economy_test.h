@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "engine/core/clock.h"
 #include "engine/platform/device.h"
 #include "engine/ui/controls.h"
@@ -7,6 +9,7 @@
 #include "framework/core/app/application_installer.h"
 #include "framework/touch_test.h"
 #include "game/economy/possessions_manager.h"
+#include "services/ads/ad_mob_installer.h"
 #include "services/analytics/firebase_initializer.h"
 
 namespace Testing {
@@ -40,7 +43,19 @@ RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
     Step(10);
   }
 
-  void AwaitAds() { Wait(4); }
+  /// The stand-in networks answer from threads of their own, in real time, which a busy machine can make later than
+  /// the game's seconds: the rewarded interstitial is waited for until it has loaded.
+  void AwaitAds() {
+    Wait(4);
+    const auto loaded = [] {
+      const auto installer = Services::AdMobInstaller::Instance();
+      return !installer || installer->CanBeDisplayed();
+    };
+    for (int frames = 0; frames < 20'000 && !loaded(); ++frames) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Step();
+    }
+  }
   static void Skip(double hours) { Engine::Service<Engine::Clock>().Skip(Engine::TimeSpan::FromHours(hours)); }
   static void GoOffline() { Engine::Service<Engine::Device>().SetReachable(false); }
 
