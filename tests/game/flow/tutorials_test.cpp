@@ -6,6 +6,7 @@
 #include "game/flow/tutorials/onboarding_steps.h"
 #include "game/flow/tutorials/sticker_steps.h"
 #include "game/flow/tutorials/tutorial_hand.h"
+#include "game/minigames/go_to_car_fuel_button.h"
 #include "support/game_test.h"
 
 namespace Game {
@@ -141,6 +142,41 @@ TEST_P(ButtonSteps, ShowOnlyWhenTheStepBeforeIsDoneAndTheyAreNot) {
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonSteps,
                          testing::Values(ButtonCase{false, true, true}, ButtonCase{false, false, false},
                                          ButtonCase{true, true, false}));
+
+/// The gauge's hand comes each time the gauge has fuel for a trip, also once the step before is done while the gauge
+/// is out.
+TEST_F(Tutorials, TheFuelGaugesHandComesWithFuelForATripOnceTheStepBeforeIsDone) {
+  Flag("StepBefore").SetValue(false);
+  Load(R"(
+- name: Canvas
+  Canvas: {}
+  children:
+    - template: ui/fuel_gauge
+      children:
+        - {name: Step, TutorialFuelIndicator: {_done: StepDone, shouldShowTutorial: StepBefore, _hand: Hand, fuelButton: .., fuelIndicator: ..},
+           children: [{name: Hand, template: tutorials/ui_hand}]}
+)");
+  Step();
+  auto& gauge = Get<GoToCarFuelButton>("Fuel Gauge");
+  // The gauge is off until it is first shown, and the step starts with it.
+  gauge.Show(true);
+  Step();
+  const auto handOut = [this] { return Find("Hand").ActiveInHierarchy(); };
+  gauge.OnEnoughFuel.Raise();
+  Wait(1.2f);
+  EXPECT_FALSE(handOut());
+  Flag("StepBefore").SetValue(true);
+  gauge.OnEnoughFuel.Raise();
+  Wait(0.9f);
+  EXPECT_FALSE(handOut());
+  Wait(0.3f);
+  EXPECT_TRUE(handOut());
+  Get<Button>("Fuel Gauge").onClick.Raise();
+  EXPECT_TRUE(Flag("StepDone").Value());
+  gauge.OnEnoughFuel.Raise();
+  Wait(1.5f);
+  EXPECT_FALSE(handOut());
+}
 
 /// A standing belt of the shop's eggs, each with its own step, and the point they are measured from.
 class BeltEggs : public Tutorials {

@@ -243,9 +243,9 @@ class TutorialTryMiniGame : public TutorialPressButton {
   static void Describe(Engine::TypeBuilder<TutorialTryMiniGame>& type);
 };
 
-/// Points at the fuel gauge each time it has enough for a trip, until it is pressed. It listens from the start even
-/// while the step before is not done yet, since the gauge lives as long as the town and that step is often done
-/// within the same visit.
+/// Points at the fuel gauge each time it has enough for a trip, until it is pressed. It listens from its start even
+/// while the step before is not done yet, since it starts with the gauge's first showing and then lives as long as
+/// the town: the step before may be done meanwhile.
 class TutorialFuelIndicator : public TutorialStep {
  public:
   static void Describe(Engine::TypeBuilder<TutorialFuelIndicator>& type);
