@@ -79,6 +79,25 @@ TEST_F(Tutorials, AShowDuringAFadeOutFadesInFromNothingAtTheNewPlace) {
   EXPECT_FLOAT_EQ(Alpha(), 1);
 }
 
+TEST_F(Tutorials, AHandSwitchedOffWithWhatHoldsItWhileItFadesOutIsGoneWhenThatComesBack) {
+  Load("- {name: Holder, children: [{template: tutorials/world_hand}]}");
+  Step();
+  Hand().Show({1, 1, 0}, 0);
+  Wait(0.4f);
+  Hand().Hide();
+  Wait(0.1f);
+  Find("Holder").SetActive(false);
+  Wait(1);
+  Find("Holder").SetActive(true);
+  Step();
+  EXPECT_FALSE(HandOut());
+  // And it shows again as before.
+  Hand().Show({2, 1, 0}, 0);
+  Wait(0.4f);
+  EXPECT_TRUE(HandOut());
+  EXPECT_FLOAT_EQ(Alpha(), 1);
+}
+
 TEST_F(Tutorials, TheTapAnimationSoundsTheTapAndTheCounterFadesAwayAfterTheThird) {
   Load(R"(
 - name: Demo

@@ -1,6 +1,7 @@
 #include "game/flow/tutorials/tutorial_hand.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/tween/tweens.h"
 
@@ -52,6 +53,19 @@ void TutorialHandBase::Hide() {
 void TutorialHandBase::HideComplete() {
   Unplace();
   GetGameObject().SetActive(false);
+}
+
+// What holds the hand may be switched off while the hand fades out, as the fuel gauge is when it has slid away. The
+// fade dies with it, and the hand would come back with it half seen, and never fade again.
+void TutorialHandBase::OnDisable() {
+  _cutShort = !IsShowing && _tweener.IsAlive();
+  Stop();
+}
+
+void TutorialHandBase::OnEnable() {
+  if (!std::exchange(_cutShort, false) || IsShowing) return;
+  SetAlpha(0);
+  HideComplete();
 }
 
 void TutorialHandBase::Stop() {

@@ -38,9 +38,13 @@ class TutorialHandBase : public Engine::Behaviour {
   virtual Engine::Tween FadeTo(float alpha) = 0;
 
  private:
-  void OnDisable() override { Stop(); }
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override { Stop(); }
   void Stop();
+
+  /// Switched off while it faded out: it is to be gone when it is back.
+  bool _cutShort = false;
 
   Engine::Tween _tweener;
 };
