@@ -39,7 +39,11 @@ REGISTER_TYPE(DressingRoomScene, "DressingRoomScene");
 REGISTER_TYPE(DressingRoom, "DressingRoom");
 
 void DressingRoomNewCosmeticsHolder::Describe(TypeBuilder<DressingRoomNewCosmeticsHolder>& type) {
-  type.Base<Asset>().Field("PossessionInfo", &DressingRoomNewCosmeticsHolder::PossessionInfo);
+  type.Base<Asset>()
+      .Field("PossessionInfo", &DressingRoomNewCosmeticsHolder::PossessionInfo)
+      .Property("Count", [](const DressingRoomNewCosmeticsHolder& self) {
+        return static_cast<int>(self.PossessionInfo.size());
+      });
 }
 
 void DressingBase::Describe(TypeBuilder<DressingBase>& type) {

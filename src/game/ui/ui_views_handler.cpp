@@ -66,7 +66,14 @@ void UIViewsHandler::OnFirstFrame() {
     SetUIView(UIViewType::SceneView, scene.Name());
   });
   Scenes::Unloaded().Subscribe(this, [this](Scene& scene) {
-    if (IsSceneView(scene) && !Runtime::Current().IsStopping()) ShowGameView(true);
+    if (!IsSceneView(scene) || Runtime::Current().IsStopping()) return;
+    // One scene over the town may hand over to another, as the stickers book does to the dressing room: the town's
+    // buttons come back only once the last of them is gone.
+    for (const Ref<Scene>& other : Scenes::All()) {
+      if (other != &scene && other->IsLoaded() && IsSceneView(*other))
+        return SetUIView(UIViewType::SceneView, other->Name());
+    }
+    ShowGameView(true);
   });
 }
 

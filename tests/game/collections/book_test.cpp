@@ -1,8 +1,12 @@
+#include "engine/platform/preferences.h"
 #include "engine/ui/popup.h"
 #include "framework/save/save_manager.h"
 #include "game/collections/book/stickers_book.h"
+#include "game/collections/cosmetics_info.h"
+#include "game/collections/dressing_room.h"
 #include "game/stations/book/book_shelf.h"
 #include "game/stickers_test.h"
+#include "game/ui/unload_zoomed_in_scene.h"
 
 namespace Game {
 namespace {
@@ -85,6 +89,63 @@ TEST_F(Book, FillingTheVisibilityPageShowsTheNextBookAndFillingTheBookUnlocksIt)
   for (int id : {131, 132, 133}) Stick(id);
   EXPECT_TRUE(Flag("Book2Unlocked").Value());
   EXPECT_FALSE(Flag("Book3Visible").Value());
+}
+
+TEST_F(Book, APageOfClothesGivesThemToTheDressingRoomAndItsPrizeLeadsThereOnlyWhenWon) {
+  Launch();
+  auto& crown = Asset<CosmeticsInfo>("Crown");
+  auto& newCosmetics = Asset<DressingRoomNewCosmeticsHolder>("DressingRoomAlbumRewards");
+  newCosmetics.PossessionInfo = {&Asset<CosmeticsInfo>("PartyHat")};  // an earlier page's, already shown
+  for (int id : {121, 122, 123, 124, 125}) Stick(id);
+  Wait(4);
+  EXPECT_EQ(crown.Amount(), 1);
+  ASSERT_EQ(newCosmetics.PossessionInfo.size(), 1u);
+  EXPECT_EQ(newCosmetics.PossessionInfo[0], &crown);
+  EXPECT_TRUE(Find("Try Prize").ActiveSelf());
+  EXPECT_TRUE(Find("Try Prize/Card/Go").ActiveSelf());
+
+  int bookUnloads = 0, roomLoads = 0;
+  Scenes::Loaded().Subscribe([&](Scene& scene) { roomLoads += scene.Name() == "DressingRoom"; });
+  Scenes::Unloaded().Subscribe([&](Scene& scene) { bookUnloads += scene.Name() == "Book 1"; });
+  Click("Try Prize/Card/Go");
+  EXPECT_FALSE(Find("Try Prize").ActiveSelf());
+  Wait(2);
+  EXPECT_EQ(roomLoads, 1);
+  EXPECT_EQ(bookUnloads, 1);
+  Scenes::UnloadAsync(Scenes::Find("DressingRoom"));
+  Step(5);
+
+  // Opened again, the page is paid already: its badge shows the prize with no way to go.
+  OpenBook();
+  EXPECT_EQ(crown.Amount(), 1);
+  Click("Page 1-2/Badge");
+  EXPECT_TRUE(Find("Try Prize").ActiveSelf());
+  EXPECT_FALSE(Find("Try Prize/Card/Go").ActiveSelf());
+}
+
+TEST_F(Book, APrizePopupClosedAndOpenedAgainGoesOnceToTheToy) {
+  Launch();
+  Flag("Book2Visible").SetValue(true);
+  Flag("Book2Unlocked").SetValue(true);
+  Manager().OnBackToBookListButtonPress();
+  Wait(2);
+  Manager().MoveRight();
+  Wait(1);
+  Manager().Fade(true, false, "2");
+  Wait(2);
+  ASSERT_FALSE(Manager().IsBookOpened);
+  for (int id : {221, 222, 223, 224, 225}) Stick(id);
+  Wait(4);
+  ASSERT_TRUE(Find("Try Prize/Card/Go").ActiveSelf());
+  Click("Try Prize/Card/Close");
+  Click("Page 2-2/Badge");
+  Click("Try Prize/Card/Close");
+  Click("Page 2-2/Badge");
+  int closings = 0;
+  Manager().GetComponent<UnloadZoomedInScene>()->OnBeforeCloseScene.Subscribe([&] { ++closings; });
+  Click("Try Prize/Card/Go");
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(Preferences::GetString(FakePopupStickers::ToysIdKey), "PopTheBalloon");
 }
 
 TEST_F(Book, ASlideToAHiddenBookStopsAtTheFirstRefusal) {

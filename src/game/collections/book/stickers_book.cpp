@@ -9,12 +9,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widget.h"
+#include "framework/core/app/fade_to_black.h"
 #include "framework/core/managers/manager_runner.h"
 #include "framework/save/save_manager.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/camera_glide.h"
 #include "game/actors/hatching/actor_hatch.h"
+#include "game/collections/dressing_room.h"
 #include "game/collections/stickers/sticker_popup.h"
 #include "game/economy/possessions_manager.h"
 #include "game/minigames/mini_games_manager.h"
@@ -29,6 +31,7 @@
 namespace Game {
 
 using namespace Engine;
+using Framework::Core::FadeToBlack;
 using Framework::Core::Managers::FindManager;
 using Framework::Core::Managers::SaveSystem::SaveManager;
 
@@ -767,7 +770,7 @@ void StickerSocketSet::AfterPageCompleted(bool showPopup) {
 void StickerSocketSet::ShowPopup() {
   if (const Ref<FakePopupStickers> popups = FakePopupStickers::Instance(); popups && _popupPrizeObject) {
     popups->OpenBookPopups(FakePopupStickers::BookPopups::TryMiniGame, nullptr, 0, std::nullopt, nullptr,
-                           _popupPrizeObject, _shouldShowButtonPrize);
+                           _popupPrizeObject, _shouldShowButtonPrize || _openDressingRoom, _openDressingRoom);
   } else if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) {
     book->SetSwipeDetectorState(true);
   }
@@ -793,10 +796,18 @@ void StickerSocketSet::PayRewards() {
   _celebrating = false;
   BookPageRewardsHolder& rewards = PossessionsRewardHolder;
   if (!rewards.ListOfPossessionInfoRewards.empty()) {
-    if (const Ref<PossessionsManager> possessions = FindManager<PossessionsManager>()) {
-      for (const auto& reward : rewards.ListOfPossessionInfoRewards) {
-        if (reward.PossessionInfoRewards)
-          possessions->ModifyPossessionAmount(reward.PossessionInfoRewards->ID, reward.Amount);
+    // Clothes won here are shown first, and worn, the next time the dressing room opens.
+    const Ref<StickerSocketManager> pages = StickerSocketManager::Instance();
+    const Ref<DressingRoomNewCosmeticsHolder> newCosmetics = pages ? pages->NewCosmetics() : nullptr;
+    if (newCosmetics) newCosmetics->PossessionInfo.clear();
+    const Ref<PossessionsManager> possessions = FindManager<PossessionsManager>();
+    for (const auto& reward : rewards.ListOfPossessionInfoRewards) {
+      const Ref<PossessionInfo> info = reward.PossessionInfoRewards;
+      if (!info) continue;
+      if (possessions) possessions->ModifyPossessionAmount(info->ID, reward.Amount);
+      if (info->unlockFromAlbum && !info->UnlockableFromBuddyPass) {
+        _openDressingRoom = true;
+        if (newCosmetics) newCosmetics->PossessionInfo.push_back(info);
       }
     }
   }
@@ -824,7 +835,8 @@ void StickerSocketManager::Describe(TypeBuilder<StickerSocketManager>& type) {
   type.Base<Behaviour>()
       .Field("StickerSocketSetList", &StickerSocketManager::StickerSocketSetList, Required)
       .Field("StickerPacksHolder", &StickerSocketManager::StickerPacksHolder, Required)
-      .Field("CurrentBookCount", &StickerSocketManager::CurrentBookCount);
+      .Field("CurrentBookCount", &StickerSocketManager::CurrentBookCount)
+      .Field("DressingRoomCosmeticsHolder", &StickerSocketManager::DressingRoomCosmeticsHolder);
 }
 
 SaveManager& StickerSocketManager::GetSaveManager() const { return Saves(); }
@@ -930,7 +942,7 @@ bool FakePopupStickers::AnyShown() const {
 
 void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int price,
                                        std::optional<StickerJsonInfo> currentSticker, Ref<StickerSocket> stickerSocket,
-                                       Ref<GameObject> prizeTemplate, bool shouldShowButton) {
+                                       Ref<GameObject> prizeTemplate, bool shouldShowButton, bool goToClothes) {
   if (AnyShown()) return;
   if (type == BookPopups::BuyStickers && (!currentSticker || price == 0 || !icon || !stickerSocket)) return;
   if (type != BookPopups::BuyStickers && type != BookPopups::BuyAlbum && type != BookPopups::CompleteThisPage &&
@@ -938,10 +950,11 @@ void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int p
     throw std::out_of_range("type");
   }
   if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(false);
-  for (const auto& button : {_buyAlbumButton, _buyStickerButton, _completeThisPageButton, _closeButton_BuySticker,
-                             _closeButton_BuyAlbum, _closeButton_CompleteThisPage}) {
+  // Every button is cleared, the prize's go button included, so that whatever an earlier opening wired acts no more.
+  for (const auto& button : {_buyAlbumButton, _buyStickerButton, _completeThisPageButton, _tryMiniGameButton}) {
     button->onClick.UnsubscribeAll(this);
   }
+  UnwireCloseButtons();
   PopupEnabled = true;
   if (type == BookPopups::BuyStickers) {
     _currentSticker = currentSticker;
@@ -962,9 +975,12 @@ void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int p
   }
   if (type == BookPopups::TryMiniGame) {
     ReplaceChildren(*_parentObjectTryMiniGame, prizeTemplate);
-    // Cleared above, so that the go button acts once whatever earlier openings wired.
     _tryMiniGameButton->GetGameObject().SetActive(shouldShowButton);
-    if (shouldShowButton) _tryMiniGameButton->onClick.Subscribe(this, &FakePopupStickers::GoToToy);
+    if (goToClothes) {
+      _tryMiniGameButton->onClick.Subscribe(this, &FakePopupStickers::GoToDressingRoom);
+    } else if (shouldShowButton) {
+      _tryMiniGameButton->onClick.Subscribe(this, &FakePopupStickers::GoToToy);
+    }
     WireClose(*_closeButton_TryMinigame, _tryMiniGame);
     _tryMiniGame->SetActive(true);
     if (const Ref<StickerCardHoldManager> deck = StickerCardHoldManager::Instance()) {
@@ -1060,11 +1076,33 @@ void FakePopupStickers::GoToToy() {
   RestoreSwipeDetection();
 }
 
+void FakePopupStickers::GoToDressingRoom() {
+  _tryMiniGameButton->onClick.UnsubscribeAll(this);
+  const Ref<FadeToBlack> fade = FadeToBlack::Instance;
+  if (fade && Scenes::Exists(DressingRoomScene::DressingRoomSceneName)) {
+    // The book goes only once the room is there behind the fade, so the town never shows in between.
+    fade->LoadSceneWithFade(std::string(DressingRoomScene::DressingRoomSceneName), {}, [] {
+      if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetClosing();
+      if (const Ref<Scene> book = Scenes::Find(BookInteractManager::BookSceneName)) Scenes::UnloadAsync(book);
+    });
+  }
+  _tryMiniGame->SetActive(false);
+  RestoreSwipeDetection();
+}
+
+void FakePopupStickers::UnwireCloseButtons() {
+  for (const auto& button :
+       {_closeButton_BuySticker, _closeButton_BuyAlbum, _closeButton_TryMinigame, _closeButton_CompleteThisPage}) {
+    button->onClick.UnsubscribeAll(this);
+  }
+}
+
 void FakePopupStickers::RestoreSwipeDetection() {
   if (const Ref<StickerCardHoldManager> deck = StickerCardHoldManager::Instance()) {
     deck->ToggleTopCardDraggable(true);
     deck->ResetStickersLocation();
   }
+  UnwireCloseButtons();
   PopupEnabled = false;
   if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(true);
 }

@@ -18,6 +18,7 @@ class MixerGroup;
 namespace Game {
 
 class ActorInfo;
+class DressingRoomNewCosmeticsHolder;
 class PossessionInfo;
 class UIShine;
 class UnloadZoomedInScene;
@@ -169,9 +170,11 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
 
   bool PopupEnabled = false;
 
+  /// A filled page's prize popup goes, by its button, to the toy of that page or, for clothes, to the dressing room.
   void OpenBookPopups(BookPopups type, Engine::Ref<Engine::Picture> icon, int price,
                       std::optional<StickerJsonInfo> currentSticker, Engine::Ref<StickerSocket> stickerSocket,
-                      Engine::Ref<Engine::GameObject> prizeTemplate = nullptr, bool shouldShowButton = false);
+                      Engine::Ref<Engine::GameObject> prizeTemplate = nullptr, bool shouldShowButton = false,
+                      bool goToClothes = false);
   /// The toy of the last page completed, kept in the preferences.
   static constexpr std::string_view ToysIdKey = "ToysID";
   void OnBuyStickerButton();
@@ -186,7 +189,9 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   void OnDestroy() override;
   bool AnyShown() const;
   void GoToToy();
+  void GoToDressingRoom();
   void GoToFortuneWheel();
+  void UnwireCloseButtons();
   void WireClose(Engine::Button& close, Engine::Ref<Engine::GameObject> popup);
   static void ReplaceChildren(Engine::Transform& parent, Engine::Ref<Engine::GameObject> prizeTemplate);
 
@@ -327,6 +332,8 @@ class StickerSocketSet : public Engine::Behaviour {
   std::vector<Engine::Ref<Engine::Button>> buttonsToDisable;
   /// From a page's completion until its prize is paid.
   bool _celebrating = false;
+  /// The prize just paid holds clothes won in the album: the popup's button leads to the dressing room.
+  bool _openDressingRoom = false;
 };
 
 /// Ties the pages together: puts placed stickers back, finds places and reports each book's progress.
@@ -339,6 +346,8 @@ class StickerSocketManager : public Engine::Behaviour {
   Engine::Event<const std::string&, int> OnBookPageDone;
 
   Engine::Ref<StickerPacksHolder> Holder() const { return StickerPacksHolder; }
+  /// What a page has just awarded for the dressing room to show first; optional.
+  Engine::Ref<DressingRoomNewCosmeticsHolder> NewCosmetics() const { return DressingRoomCosmeticsHolder; }
   Engine::Ref<StickerSocket> FindSticker(int page, int stickerId) const;
   void SetFade(bool on, int page, int stickerId);
   void UpdateStickerSockets(const std::string& bookId);
@@ -355,6 +364,7 @@ class StickerSocketManager : public Engine::Behaviour {
   std::vector<Engine::Ref<StickerSocketSet>> StickerSocketSetList;
   Engine::Ref<Game::StickerPacksHolder> StickerPacksHolder;
   int CurrentBookCount = 2;
+  Engine::Ref<DressingRoomNewCosmeticsHolder> DressingRoomCosmeticsHolder;
 };
 
 class StickerCardHoldManager;
