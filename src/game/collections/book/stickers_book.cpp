@@ -698,7 +698,8 @@ void StickerSocketSet::BadgePressed() {
     return hatched ? MoveToActor() : MoveToHatch();
   }
   if (const Ref<FakePopupStickers> popups = FakePopupStickers::Instance()) {
-    popups->OpenBookPopups(FakePopupStickers::BookPopups::CompleteThisPage, nullptr, 0, std::nullopt, nullptr);
+    popups->OpenBookPopups(FakePopupStickers::BookPopups::CompleteThisPage, nullptr, 0, std::nullopt, nullptr,
+                           _popupPrizeObject);
   }
 }
 
@@ -917,6 +918,7 @@ void FakePopupStickers::Describe(TypeBuilder<FakePopupStickers>& type) {
       .Field("_completeThisPage", &FakePopupStickers::_completeThisPage, Required)
       .Field("_completeThisPageButton", &FakePopupStickers::_completeThisPageButton, Required)
       .Field("_closeButton_CompleteThisPage", &FakePopupStickers::_closeButton_CompleteThisPage, Required)
+      .Field("_parentObjectCompletePage", &FakePopupStickers::_parentObjectCompletePage, Required)
       .Field("currencyChangedAnalytics", &FakePopupStickers::currencyChangedAnalytics)
       .Field("_stickerQueueHolder", &FakePopupStickers::_stickerQueueHolder, Required)
       .Field("_placeStickerSound", &FakePopupStickers::_placeStickerSound)
@@ -991,6 +993,7 @@ void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int p
   }
   _completeThisPageButton->onClick.Subscribe(this, &FakePopupStickers::CompletePageButton_OnClick);
   WireClose(*_closeButton_CompleteThisPage, _completeThisPage);
+  ReplaceChildren(*_parentObjectCompletePage, prizeTemplate);
   _completeThisPage->SetActive(true);
 }
 

@@ -209,6 +209,7 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   Engine::Ref<Engine::Transform> _parentObjectTryMiniGame;
   Engine::Ref<Engine::GameObject> _completeThisPage;
   Engine::Ref<Engine::Button> _completeThisPageButton, _closeButton_CompleteThisPage;
+  Engine::Ref<Engine::Transform> _parentObjectCompletePage;
   Engine::Ref<CasualFirebase::GenericEvent> currencyChangedAnalytics;
   Engine::Ref<StickerQueueHolder> _stickerQueueHolder;
   Engine::Ref<StickerSocket> _currentStickerSocket;
