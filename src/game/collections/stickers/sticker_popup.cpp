@@ -8,6 +8,7 @@
 #include "framework/core/managers/manager_runner.h"
 #include "framework/localization/localization.h"
 #include "framework/save/save_manager.h"
+#include "game/collections/book/stickers_book.h"
 #include "game/collections/wheel/base_fortune_wheel.h"
 #include "game/minigames/fuel_animation.h"
 #include "game/ui/widgets/ui_shine.h"
@@ -908,6 +909,12 @@ void PopupStickersSystem::HandleBackButton() {
 
 void PopupStickersSystem::PacksChanged(const std::string& bookId) {
   OnPackOpened.Raise(bookId);
+  // Opened over the book, the pack's stickers join its deck at once, and those the first pack sticks for free are in
+  // their places, not only the next time the book opens.
+  if (const Ref<StickerSocketManager> pages = StickerSocketManager::Instance()) {
+    pages->UpdateStickerSockets(bookId);
+    pages->TryUpdateUiElements(bookId);
+  }
   if (IsBookActionNecessary) {
     IsBookActionNecessary->SetValue(false);
     IsBookActionNecessary->SetValue(true);

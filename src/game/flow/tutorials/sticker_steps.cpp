@@ -285,6 +285,8 @@ void TutorialStickersToBookHandler::OnFirstFrame() {
 
 void TutorialStickersToBookHandler::Start(int index) {
   const auto step = Steps()[static_cast<std::size_t>(index)];
+  // A place filled already, as by buying its sticker, would never be found again: the hand would show for ever.
+  if (step->Socket()->IsFound) return HandleFound(index);
   step->Show();
   step->Socket()->OnFound.Subscribe(this, [this, index] { HandleFound(index); });
 }
