@@ -2,6 +2,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/controls.h"
 #include "framework/utility/values/savable_value.h"
+#include "game/collections/book/stickers_book.h"
 #include "game/flow/shopping/shopping_area_shop.h"
 #include "game/flow/tutorials/onboarding_steps.h"
 #include "game/flow/tutorials/sticker_steps.h"
@@ -27,6 +28,10 @@ Card1Done: {SavableBoolValue: {}}
 Card2Done: {SavableBoolValue: {}}
 Card3Done: {SavableBoolValue: {}}
 BooksDone: {SavableBoolValue: {}}
+BookOpened: {SavableBoolValue: {}}
+Sticker1Done: {SavableBoolValue: {}}
+Sticker2Done: {SavableBoolValue: {}}
+Sticker3Done: {SavableBoolValue: {}}
 )");
   }
 
@@ -333,6 +338,49 @@ TEST_F(StickerCards, TheCheckmarkTurnsAllCardsAndEndsTheStep) {
   for (const char* card : {"Card1Done", "Card2Done", "Card3Done"}) EXPECT_TRUE(Flag(card).Value()) << card;
   Wait(1.4f);
   EXPECT_EQ(HandsOut(), "Books Hand");
+}
+
+/// Three places of the book, each with its dragging hand, led by the handler once the first book has opened.
+class StickerDemonstrations : public Tutorials {
+ protected:
+  StickerDemonstrations() {
+    std::string steps;
+    for (int i = 1; i <= 3; ++i) {
+      steps += fmt::format(R"(
+    - {{name: Place {0}, RectTransform: {{}}, Image: {{}}, StickerSocket: {{StickerID: 11{0}}}}}
+    - {{name: Step {0}, TutorialMoveStickerToBook: {{socket: Place {0}, done: Sticker{0}Done, tutorialHand: Hand {0},
+       handImage: Hand {0}, normalHand: ui/hand/point, pressedHand: ui/hand/press}},
+       children: [{{name: Hand {0}, active: false, RectTransform: {{}}, TutorialHandUI: {{}}, Image: {{}}}}]}})",
+                           i);
+    }
+    Load(fmt::format(R"(
+- name: Canvas
+  Canvas: {{}}
+  children:{}
+    - {{name: Steps, TutorialStickersToBookHandler: {{tutorialOpenFirstBook: BookOpened, firstStickerTutorial: Step 1,
+       secondStickerTutorial: Step 2, thirdStickerTutorial: Step 3}}}}
+)",
+                     steps));
+    Step();
+  }
+  bool Showing(int step) { return Get<TutorialMoveStickerToBook>(fmt::format("Step {}", step)).IsShowingHand(); }
+  void Fill(int place) { Get<StickerSocket>(fmt::format("Place {}", place)).SetStickerSocketToFound(); }
+};
+
+TEST_F(StickerDemonstrations, OnlyTheShownPlaceLeadsOnAndPlacesFilledBeforeArePassed) {
+  Fill(2);
+  Flag("BookOpened").SetValue(true);
+  Wait(1.1f);
+  EXPECT_TRUE(Showing(1));
+  Fill(3);  // not the shown one's place
+  Wait(0.1f);
+  EXPECT_TRUE(Showing(1));
+  EXPECT_FALSE(Flag("Sticker3Done").Value());
+  Fill(1);
+  // The second and third places were filled already: nothing is left to show them.
+  for (const char* done : {"Sticker1Done", "Sticker2Done", "Sticker3Done"}) EXPECT_TRUE(Flag(done).Value()) << done;
+  Wait(3);
+  for (int step = 1; step <= 3; ++step) EXPECT_FALSE(Showing(step)) << step;
 }
 
 }  // namespace
