@@ -121,6 +121,10 @@ Format::Index LayoutByGroup(const std::vector<Raster>& rasters) {
 }  // namespace
 
 void WriteAtlas(std::vector<Raster> rasters, const std::filesystem::path& baked, const std::string& folder) {
+  // What is drawn behind an opaque picture that fills the screen is left out.
+  for (Raster& raster : rasters) {
+    raster.entry.opaque = std::ranges::all_of(raster.pixels, [](uint32_t pixel) { return pixel >> 24 == 0xff; });
+  }
   // By folder, and in each the pictures wider than a page first, since they decide how wide theirs is.
   std::ranges::stable_sort(rasters, std::greater(), [](const Raster& raster) {
     return std::tuple(Cells(raster.entry.width) > PageCells, raster.entry.height, raster.entry.width);

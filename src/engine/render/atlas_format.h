@@ -29,6 +29,7 @@ struct Entry {
   std::array<float, 4> slice{};  ///< Left, bottom, right, top in world units.
   int page = 0;
   int x = 0, y = 0, width = 0, height = 0;  ///< Pixels from the page's top left.
+  bool opaque = false;                      ///< Whether every pixel of it is.
 };
 
 struct Index {
@@ -49,7 +50,7 @@ inline std::ostream& operator<<(std::ostream& out, const Entry& entry) {
   for (const auto& numbers : {entry.box, entry.slice}) {
     for (float number : numbers) out << ' ' << number;
   }
-  for (int number : {entry.page, entry.x, entry.y, entry.width, entry.height}) out << ' ' << number;
+  for (int number : {entry.page, entry.x, entry.y, entry.width, entry.height, int{entry.opaque}}) out << ' ' << number;
   return out;
 }
 
@@ -57,7 +58,7 @@ inline std::istream& operator>>(std::istream& in, Entry& entry) {
   in >> std::quoted(entry.name);
   for (float& number : entry.box) in >> number;
   for (float& number : entry.slice) in >> number;
-  return in >> entry.page >> entry.x >> entry.y >> entry.width >> entry.height;
+  return in >> entry.page >> entry.x >> entry.y >> entry.width >> entry.height >> entry.opaque;
 }
 
 inline std::ostream& operator<<(std::ostream& out, const Index& index) {

@@ -55,6 +55,8 @@ struct DrawList {
     Mat4 worldToClip{1};
     std::optional<Color> clear;
     std::vector<Batch> batches;
+    /// Whether something in it covers the whole target with opaque pixels, so that no earlier pass shows.
+    bool hidesEarlier = false;
   };
 
   std::vector<Point> points;

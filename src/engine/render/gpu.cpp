@@ -4,10 +4,15 @@
 #include <fmt/format.h>
 #include <zstd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <bit>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/clock.h"
 #include "engine/render/atlas_format.h"
 
 namespace Engine {
@@ -87,6 +92,12 @@ void SetStencil(const DrawList::State& state) {
 }  // namespace
 
 Gpu::Gpu() {
+#ifdef __GLIBC__
+  // A software rasteriser keeps textures in this process's heap. Once a freed page has raised the C library's
+  // threshold, the next ones would come from the heap's middle, which is never given back; below this size they still
+  // do, and above it every page is mapped on its own and returned whole when freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   using Point = DrawList::Point;
   std::array<GLuint, 2> buffers;
   glGenBuffers(buffers.size(), buffers.data());
@@ -102,8 +113,10 @@ Gpu::Gpu() {
 }
 
 void Gpu::Draw(const DrawList& list, Texture* screen, Vec2 windowSize) {
-  ++_frame;
-  Release(PageIdleFrames);
+  ++_picture;
+  _now = Service<Clock>().Monotonic();
+  const TimeSpan since = _now - TimeSpan::FromSeconds(PageIdleSeconds);
+  Release([&](const Resident& resident) { return resident.lastDrawn < since; });
   glBufferData(GL_ARRAY_BUFFER, std::span(list.points).size_bytes(), list.points.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(), GL_STREAM_DRAW);
   for (const DrawList::Pass& pass : list.passes) DrawPass(pass, pass.target ? pass.target.get() : screen, windowSize);
@@ -163,7 +176,8 @@ Bitmap Gpu::Read(Texture& texture) {
 /// Leaves the texture bound.
 Gpu::Resident& Gpu::Upload(Texture& texture) {
   Resident& resident = _residents[texture.weak_from_this()];
-  resident.lastFrame = _frame;
+  resident.lastPicture = _picture;
+  resident.lastDrawn = _now;
   const bool isNew = resident.name == 0;
   if (isNew) glGenTextures(1, &resident.name);
   glBindTexture(GL_TEXTURE_2D, resident.name);
@@ -251,13 +265,15 @@ const Gpu::Program& Gpu::ProgramFor(const DrawList::Batch& batch) {
   return _programs[key] = {name, glGetUniformLocation(name, "worldToClip"), glGetUniformLocation(name, "alphaCutoff")};
 }
 
-void Gpu::ReleaseIdlePages() { Release(0); }
+void Gpu::ReleaseIdlePages() {
+  Release([&](const Resident& resident) { return resident.lastPicture < _picture; });
+}
 
-void Gpu::Release(uint64_t idleFrames) {
+void Gpu::Release(const std::function<bool(const Resident&)>& idle) {
   std::erase_if(_residents, [&](const auto& entry) {
     const auto& [handle, resident] = entry;
     const auto texture = handle.lock();
-    if (texture && (texture->_pageFile.empty() || _frame - resident.lastFrame <= idleFrames)) return false;
+    if (texture && (texture->_pageFile.empty() || !idle(resident))) return false;
     glDeleteFramebuffers(1, &resident.framebuffer);
     glDeleteRenderbuffers(1, &resident.stencil);
     glDeleteTextures(1, &resident.name);

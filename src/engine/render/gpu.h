@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
+#include "engine/core/date_time.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {
@@ -11,8 +13,9 @@ namespace Engine {
 /// Carries out draw lists with OpenGL ES 3.
 class Gpu {
  public:
-  /// A page that has not been drawn for this many frames gives its memory back until it is next drawn.
-  static constexpr int PageIdleFrames = 10 * Time::FramesPerSecond;
+  /// A page that has not been drawn for this long gives its memory back until it is next drawn. It is counted on the
+  /// clock rather than in pictures, which a software rasteriser may show a dozen a second of.
+  static constexpr double PageIdleSeconds = 10;
 
   /// Needs a current context, and leaves its GL objects to end with that.
   Gpu();
@@ -31,7 +34,8 @@ class Gpu {
     unsigned framebuffer = 0;
     unsigned stencil = 0;
     size_t bytes = 0;
-    uint64_t lastFrame = 0;
+    uint64_t lastPicture = 0;
+    TimeSpan lastDrawn;
   };
 
   struct Program {
@@ -45,13 +49,14 @@ class Gpu {
   void BindTarget(Texture& texture);
   const Program& ProgramFor(const DrawList::Batch& batch);
   void DrawPass(const DrawList::Pass& pass, Texture* target, Vec2 windowSize);
-  /// Frees what destroyed textures left, and pages that have not been drawn for more than `idleFrames`.
-  void Release(uint64_t idleFrames);
+  /// Frees what destroyed textures left, and the pages for which `idle` is true.
+  void Release(const std::function<bool(const Resident&)>& idle);
 
   std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> _residents;
   /// By number of samplers and whether it is for masks.
   std::map<std::pair<size_t, bool>, Program> _programs;
-  uint64_t _frame = 0;
+  uint64_t _picture = 0;
+  TimeSpan _now;
 };
 
 }  // namespace Engine

@@ -26,6 +26,8 @@ std::array<uint8_t, 4> Premultiplied(const Color& color, Blend blend) {
           blend == Blend::Additive ? uint8_t{0} : Byte(alpha)};
 }
 
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
 Rect Bounding(const Mat4& matrix, const Rect& area) {
   const Bounds bounds = TransformedBounds(matrix, area);
   return Rect::FromMinMax(bounds.Min(), bounds.Max());
@@ -70,6 +72,31 @@ void Painter::Draw(const Picture& picture, const Mat4& toWorld, Color tint, Blen
                                            {corner + across + up, {uv.x + uv.width, uv.y + uv.height}, color, slot},
                                            {corner + up, {uv.x, uv.y + uv.height}, color, slot}});
   _list.indices.insert(_list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Painter::Opaque(const Rect& area, const Mat4& toWorld) {
+  if (_state != DrawList::State{}) return;
+  std::array<Vec2, 4> corners;
+  std::ranges::transform(
+      std::array{area.Min(), Vec2(area.Max().x, area.Min().y), area.Max(), Vec2(area.Min().x, area.Max().y)},
+      corners.begin(), [&](Vec2 corner) { return Vec2(toWorld * Vec4(corner, 0, 1)); });
+  // The view is inside when each of its corners is on the inner side of every edge, whichever way round they go. A
+  // pixel is filled when its centre is covered, so an edge may fall a little short of the view's.
+  const float twice = Cross(corners[1] - corners[0], corners[2] - corners[0]);
+  if (!(std::abs(twice) > 0)) return;
+  const float turn = Sign(twice);
+  const float slack = 0.25f * _view.height / _pixels.y;
+  for (const Vec2& point :
+       {_view.Min(), Vec2(_view.Max().x, _view.Min().y), _view.Max(), Vec2(_view.Min().x, _view.Max().y)}) {
+    for (size_t edge = 0; edge < 4; ++edge) {
+      const Vec2 along = corners[(edge + 1) % 4] - corners[edge];
+      if (!(turn * Cross(along, point - corners[edge]) >= -slack * glm::length(along))) return;
+    }
+  }
+  // Masks that later renderers test against are kept.
+  std::erase_if(Batches(), [](const DrawList::Batch& batch) { return batch.state.output == Output::Color; });
+  _batchOpen = false;
+  _list.passes[_pass].hidesEarlier = true;
 }
 
 /// Counts the coming indices into a batch that has the texture, and returns the texture's slot in it.

@@ -36,6 +36,10 @@ class Painter {
   /// The picture at its own size, with its pivot at the origin of `toWorld`.
   void Draw(const Picture& picture, const Mat4& toWorld, Color tint = {1, 1, 1, 1}, Blend blend = Blend::Normal);
 
+  /// Says that what comes next fills `area`, in the space of `toWorld`, with opaque pixels. If that covers the whole
+  /// view, without a mask or a clip, what was drawn before it can't show, and is left out.
+  void Opaque(const Rect& area, const Mat4& toWorld);
+
   /// Until the matching pop, draws only where the shape is more opaque than `alphaCutoff`. Masks nest.
   /// The shape itself does not show.
   void PushMask(const Shape& shape, float alphaCutoff = 0.5f);

@@ -56,6 +56,7 @@ std::unique_ptr<Asset> Picture::Load(const std::string& name) {
       Rect::FromMinMax(Vec2(entry.x, entry.y + entry.height) / page, Vec2(entry.x + entry.width, entry.y) / page);
   picture->_box = {entry.box[0], entry.box[1], entry.box[2], entry.box[3]};
   picture->_slice = {entry.slice[0], entry.slice[1], entry.slice[2], entry.slice[3]};
+  picture->_opaque = entry.opaque;
   return picture;
 }
 

@@ -30,6 +30,8 @@ class Picture : public Asset {
   const Rect& Uv() const { return _uv; }
   /// The left, bottom, right and top borders that slicing doesn't stretch, in world units.
   const Vec4& Slice() const { return _slice; }
+  /// Whether every pixel of it is opaque, as the baker found; pictures made at run time are not known to be.
+  bool IsOpaque() const { return _opaque; }
 
  private:
   static std::unique_ptr<Asset> Load(const std::string& name);
@@ -39,6 +41,7 @@ class Picture : public Asset {
   Rect _box{-0.5f, -0.5f, 1, 1};
   Rect _uv{0, 1, 1, -1};
   Vec4 _slice;
+  bool _opaque = false;
 };
 
 }  // namespace Engine

@@ -44,7 +44,11 @@ void Sprite::Draw(Painter& painter) {
   Mat4 toWorld = GetTransform().Matrix();
   if (_flipX) toWorld[0] = -toWorld[0];
   if (_flipY) toWorld[1] = -toWorld[1];
-  if (_mode == Mode::Simple) return painter.Draw(*picture, toWorld, _color, _blend);
+  const bool opaque = picture->IsOpaque() && _color.a >= 1 && _blend == Blend::Normal;
+  if (_mode == Mode::Simple) {
+    if (opaque) painter.Opaque(picture->Box(), toWorld);
+    return painter.Draw(*picture, toWorld, _color, _blend);
+  }
 
   // A negative size mirrors, as a negative scale does.
   const Vec2 size = Size();
@@ -52,6 +56,7 @@ void Sprite::Draw(Painter& painter) {
   toWorld[1] *= Sign(size.y);
   const Rect area = Rect::FromMinMax(-picture->Pivot() * glm::abs(size), (1.0f - picture->Pivot()) * glm::abs(size));
   Mesh mesh;
+  if (opaque) painter.Opaque(area, toWorld);
   _mode == Mode::Sliced ? mesh.AddSliced(*picture, area, _color) : mesh.AddTiled(*picture, area, _color);
   painter.Draw(picture->GetTexture(), mesh, toWorld, Color::White(), _blend);
 }

@@ -163,12 +163,29 @@ const DrawList& Stage::BuildFrame() {
   std::vector<Camera*> cameras = _cameras;
   std::ranges::stable_sort(cameras, {},
                            [](const Camera* camera) { return std::pair(!camera->TargetTexture(), camera->Depth()); });
-  for (const Camera* camera : cameras) Paint(*camera);
+  // A camera that clears the screen wipes out what the cameras before it drew, so they are not drawn at all: their
+  // pictures need no memory, and a software rasteriser no time.
+  size_t firstOnScreen = 0;
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    if (!cameras[i]->TargetTexture() && cameras[i]->Clears()) firstOnScreen = i;
+  }
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    if (cameras[i]->TargetTexture() || i >= firstOnScreen) Paint(*cameras[i]);
+  }
 
   const Vec2 pixels = Service<Screen>().Size();
   // The overlay has no depth, so z is flattened rather than clipped.
   Paint(View(), {.worldToClip = glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), ToVec3(2.0f / pixels, 1e-9f))},
         pixels);
+  // Nor is what lies under an opaque picture that fills the screen.
+  auto& passes = _list.passes;
+  const auto onScreen = [](const DrawList::Pass& pass) { return !pass.target; };
+  const auto cover = std::ranges::find_if(
+      passes.rbegin(), passes.rend(), [&](const DrawList::Pass& pass) { return onScreen(pass) && pass.hidesEarlier; });
+  if (cover != passes.rend()) {
+    const auto end = std::prev(cover.base());
+    passes.erase(std::remove_if(passes.begin(), end, onScreen), end);
+  }
 
   DrawList::Pass& first = *std::ranges::find(_list.passes, nullptr, &DrawList::Pass::target);
   first.clear = first.clear.value_or(Color::Black()).WithAlpha(1);

@@ -101,12 +101,14 @@ LayoutSize Image::GetLayoutSize(Axis axis) const {
 void Image::Paint(Painter& painter, const Mat4& toWorld, Color color) {
   const Shape shape{_picture, GetRectTransform().GetRect(), _mode, _fill, _fillAmount};
   if (_built != shape) Build(shape);
+  if (_opaqueArea && color.a >= 1) painter.Opaque(*_opaqueArea, toWorld);
   painter.Draw(_picture ? _picture->GetTexture() : nullptr, _mesh, toWorld, color);
 }
 
 void Image::Build(const Shape& shape) {
   _built = shape;
   _mesh.Clear();
+  _opaqueArea.reset();
   Rect area = shape.area;
   if (!(area.width > 0 && area.height > 0)) return;
 
@@ -120,7 +122,11 @@ void Image::Build(const Shape& shape) {
     if (_mode == Mode::Fit) area = Fitted(area, _picture->Size());
     _mesh.AddRect(area, _picture->Uv(), Color::White());
   }
-  if (_fillAmount < 1) _mesh = Filled(_mesh, area, _fill, _fillAmount);
+  if (_fillAmount < 1) {
+    _mesh = Filled(_mesh, area, _fill, _fillAmount);
+  } else if (!_picture || _picture->IsOpaque()) {
+    _opaqueArea = area;
+  }
 }
 
 }  // namespace Engine

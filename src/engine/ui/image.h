@@ -50,6 +50,8 @@ class Image : public Graphic {
 
   std::optional<Shape> _built;
   Mesh _mesh;
+  /// What the mesh fills with opaque pixels, if it is all opaque.
+  std::optional<Rect> _opaqueArea;
 };
 
 }  // namespace Engine

@@ -116,6 +116,44 @@ TEST_F(BakedArtTest, EachFolderHasPagesOfItsOwnAndOnlyThoseInViewAreKept) {
   EXPECT_EQ(Service<Graphics>().TextureBytes() - before, bytesOf(pageOf("toys/other/ball")));
 }
 
+TEST_F(BakedArtTest, WhatAnOpaquePictureHidesFromTheWholeScreenIsNeitherDrawnNorLoaded) {
+  Show(R"(
+- {name: Panel, Sprite: {picture: ui/panel, mode: Sliced, size: [8, 8]}}
+- {name: Cover, position: [-4, -4], Sprite: {picture: toys/set/tile, mode: Tiled, size: [8, 8]}})");
+  // The bytes of the pages that the last picture drew.
+  const auto kept = [&] {
+    ColorsAt({});
+    Assets::ReleaseUnused();
+    return Service<Graphics>().TextureBytes();
+  };
+  Sprite& cover = Get<Sprite>("Cover");
+  EXPECT_THAT(ColorsAt({{-3.9f, 0}, {3.9f, 0}}), ElementsAre(Green, Blue));
+  const std::size_t covered = kept();
+  Find("Cover").SetActive(false);
+  const std::size_t uncovered = kept();
+  Find("Panel").SetActive(false);
+  const std::size_t panel = uncovered - kept();
+  Find("Panel").SetActive(true);
+  Find("Cover").SetActive(true);
+  ASSERT_GT(panel, 0u);
+
+  const std::function<void()> showingThePanel[] = {
+      [&] { cover.SetColor(Color::White().WithAlpha(0.9f)); },
+      [&] { cover.GetTransform().SetPosition(Vec2(-3.8f, -4)); },
+      [&] {
+        cover.GetTransform().SetEulerAngles({0, 0, 5});
+      },
+  };
+  for (const auto& change : showingThePanel) {
+    change();
+    EXPECT_EQ(kept(), covered + panel);
+    cover.SetColor(Color::White());
+    cover.GetTransform().SetPosition(Vec2(-4, -4));
+    cover.GetTransform().SetEulerAngles({});
+    EXPECT_EQ(kept(), covered);
+  }
+}
+
 TEST_F(BakedArtTest, AFaultyDrawingFailsByName) {
   const std::pair<std::string, const char*> cases[] = {
       {"<svg><g></svg>", "line 1"},
@@ -144,13 +182,19 @@ TEST_F(BakedArtTest, PagesLoadWhenSeenAndADamagedOneIsReportedWhileTheFrameGoesO
 
 TEST_F(BakedArtTest, AnIdlePageIsFreedOnRequestOrAfterAWhileAndComesBack) {
   Show("[{name: Panel, Sprite: {picture: ui/panel}}]");
+  std::size_t before = 0;
+  // A while is counted in time, however few pictures were shown in it.
   const std::function<void()> ways[] = {&Assets::ReleaseUnused, [&] {
-                                          for (int i = 0; i < Gpu::PageIdleFrames; ++i) ColorsAt({});
+                                          Wait(Gpu::PageIdleSeconds - 0.5);
+                                          ColorsAt({});
+                                          EXPECT_EQ(Service<Graphics>().TextureBytes(), before);
+                                          Wait(1);
+                                          ColorsAt({});
                                         }};
   for (const auto& release : ways) {
     Find("Panel").SetActive(true);
     EXPECT_THAT(ColorsAt({{0, 0}}), ElementsAre(Red));
-    const std::size_t before = Service<Graphics>().TextureBytes();
+    before = Service<Graphics>().TextureBytes();
     Find("Panel").SetActive(false);
     ColorsAt({});
     EXPECT_EQ(Service<Graphics>().TextureBytes(), before);

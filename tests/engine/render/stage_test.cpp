@@ -77,6 +77,19 @@ TEST_F(StageTest, SmallSpritesOfEightTexturesShareACallAndBackgroundsGetTheirOwn
   EXPECT_EQ(add(10), 3u);
 }
 
+TEST_F(StageTest, ACameraThatClearsTheScreenHidesTheCamerasBeforeIt) {
+  Show(R"(
+- {name: a, Sprite: {color: "#ff0000"}}
+- {name: b, position: [2, 0], Sprite: {}}
+- {name: Top, position: [0, 0, -10], Camera: {size: 4, depth: 1, clears: false}})");
+  // b is drawn by both cameras while the top one doesn't clear, and by that one only once it does.
+  EXPECT_EQ(Drawn(), "abab");
+  EXPECT_THAT(ColorsAt({{0, 0}, {2, 0}}), ElementsAre(Red, White));
+  Get<Camera>("Top").SetClears(true);
+  EXPECT_EQ(Drawn(), "ab");
+  EXPECT_THAT(ColorsAt({{0, 0}, {2, 0}}), ElementsAre(Red, White));
+}
+
 TEST_F(StageTest, ConvertsBetweenScreenViewportAndWorld) {
   Service<Screen>().SetSize({160, 80});
   const Camera& camera = *Camera::Main();
