@@ -88,8 +88,16 @@ void Hand::Carry(const std::string& path) {
     for (float last = INFINITY; side * offset() > 0.3f && side * offset() < last; _play.Step(6)) last = side * offset();
   }
   if (!IsOnScreen(goal())) throw Failure(fmt::format("'{}' did not come into view", path));
-  // Twice more, because the camera or the target may have moved meanwhile; then at rest, so that it isn't a throw.
+  // Twice more, because the camera or the target may have moved meanwhile. Near an edge the view slides on under the
+  // finger, on a narrow screen even over the target: the finger stays on it until it is still, as a child's would.
+  // Then at rest, so that it isn't a throw.
   for (const int frames : {20, 4, 2}) MoveTo(goal(), frames);
+  for (int round = 0; round < 60; ++round) {
+    const Vec2 before = goal();
+    _play.Step(4);
+    if (glm::distance(goal(), before) < 1) break;
+    MoveTo(goal(), 4);
+  }
   _play.Step(8);
 }
 

@@ -33,7 +33,16 @@ double Number(const std::string& word) {
   return node.Number();
 }
 
-Vec2 Point(const std::string& x, const std::string& y) { return {Number(x), Number(y)}; }
+/// In pixels, or as a share of the screen's side: "70%".
+float Coordinate(const std::string& word, float side) {
+  if (word.ends_with('%')) return static_cast<float>(Number(word.substr(0, word.size() - 1))) / 100 * side;
+  return static_cast<float>(Number(word));
+}
+
+Vec2 Point(const std::string& x, const std::string& y) {
+  const Vec2 screen = Service<Screen>().Size();
+  return {Coordinate(x, screen.x), Coordinate(y, screen.y)};
+}
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;

@@ -1,10 +1,21 @@
 #include "game/economy/rewards/coins_rewards_queue.h"
 
+#include <ranges>
+
 #include "game/economy/rewards/rewarded_coin.h"
 
 namespace Game {
 
+namespace {
+
+/// About half a coin: this much of the view's sides is left around the coins that the camera shows.
+constexpr float CoinReach = 0.8f;
+
+}  // namespace
+
 REGISTER_TYPE(CoinsRewardsQueue, "CoinsRewardsQueue");
+
+void CoinsRewardsQueue::Describe(Engine::TypeBuilder<CoinsRewardsQueue>& type) { type.Base<RewardsQueue>(); }
 
 void CoinsRewardsQueue::FindRewards() {
   for (RewardCoins* spawner : Engine::Scenes::FindComponents<RewardCoins>(Engine::Inactive::Include)) {
@@ -23,17 +34,31 @@ void CoinsRewardsQueue::HandlePayout(const RewardCoinsBase::Coins& coins) {
   }
 }
 
+bool CoinsRewardsQueue::IsSeen(const RewardedCoin& coin) const {
+  return IsInView(coin.GetTransform().Position().x, CoinReach);
+}
+
 void CoinsRewardsQueue::ShowUncollectedCoins() {
   std::erase_if(rewardedCoins, [](const auto& coin) { return !coin; });
-  const auto seen = [this](const auto& coin) { return IsInView(coin->GetTransform().Position().x); };
-  if (rewardedCoins.empty() || std::ranges::any_of(rewardedCoins, seen)) return;
+  const auto seen = [this](const auto& coin) { return IsSeen(*coin); };
+  if (std::ranges::all_of(rewardedCoins, seen)) return;
+  const auto [left, right] = std::ranges::minmax(rewardedCoins | std::views::transform([](const auto& coin) {
+                                                   return coin->GetTransform().Position().x;
+                                                 }));
+  const auto unseen = std::ranges::find_if_not(rewardedCoins, seen);
+  // Coins too far apart to be seen at once: the first of those out of view, and the rest after it.
+  const bool together = right - left < ViewWidth() - 2 * CoinReach;
   DisableInput();
-  MoveCameraTo(rewardedCoins.front()->GetTransform().Position().x, [this] { EnableInput(); });
+  MoveCameraTo(together ? (left + right) / 2 : (*unseen)->GetTransform().Position().x, [this] { EnableInput(); });
 }
 
 void CoinsRewardsQueue::HandleTap(Engine::Ref<RewardedCoin> coin) {
   std::erase_if(rewardedCoins, [coin](const auto& other) { return !other || other == coin; });
-  if (rewardedCoins.empty()) EnableCameraSliding();
+  if (rewardedCoins.empty()) return EnableCameraSliding();
+  // The room stays held for coins that the player can no longer see.
+  if (std::ranges::none_of(rewardedCoins, [this](const auto& other) { return IsSeen(*other); })) {
+    ShowUncollectedCoins();
+  }
 }
 
 }  // namespace Game

@@ -8,14 +8,19 @@ namespace Game {
 /// Shows each payout of a `RewardCoins`, and keeps the room from sliding until all its coins have been tapped.
 class CoinsRewardsQueue : public RewardsQueue {
  public:
-  /// Something else that took the camera away leaves the room held: this brings the camera back to the first coin
-  /// still lying there, so that the player can find them and free the room. Nothing while one of them is in view.
+  static void Describe(Engine::TypeBuilder<CoinsRewardsQueue>& type);
+
+  /// Something else that took the camera away leaves the room held: this brings the camera back to the coins still
+  /// lying there, all of them where they fit in the view, so that the player can find them and free the room.
+  /// Nothing while every one of them is in view.
   void ShowUncollectedCoins();
 
  private:
   void FindRewards() override;
   void HandlePayout(const RewardCoinsBase::Coins& coins);
   void HandleTap(Engine::Ref<RewardedCoin> coin);
+  /// Whole, or nearly.
+  bool IsSeen(const RewardedCoin& coin) const;
 
   /// The untapped ones of every payout.
   RewardCoinsBase::Coins rewardedCoins;

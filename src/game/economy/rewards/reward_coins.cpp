@@ -34,9 +34,15 @@ void RewardCoinsBase::OnFirstFrame() {
 void RewardCoinsBase::CoinsRewardedStatus_ValueChanged() {
   if (!coinsRewardedStatus->Value()) return;
   if (const Ref<Camera> camera = Camera::Main(); camera && moveToMainCameraOnReward) {
-    GetTransform().SetPosition(Vec3(camera->GetTransform().Position().x, GetTransform().Position().y, 0));
+    const float x = camera->GetTransform().Position().x;
+    GetTransform().SetPosition(Vec3(x, GetTransform().Position().y, 0));
+    // Thrown out as they are, a narrow screen's coins would fly past its sides, where the held room keeps the
+    // player from them; they stay in the view they were paid into.
+    const float reach = std::max(0.0f, camera->ViewSize().x / 2 - ViewMargin);
+    _keepWithin = {x - reach, x + reach};
   }
   InstantiateRequiredCoins();
+  _keepWithin.reset();
   if (autoLockAfterUnlocking) coinsRewardedStatus->SetValue(false);
 }
 
@@ -44,6 +50,7 @@ Ref<RewardedCoin> RewardCoinsBase::Launch(bool large, int value, std::optional<V
   const Ref<RewardedCoin> coin = Instantiate(*(large ? largeCoinTemplate : multipleCoinsTemplate),
                                              {.parent = &GetTransform(), .position = position});
   if (value > 0) coin->rewardCurrencyValue = value;
+  if (_keepWithin) coin->KeepWithin(_keepWithin->x, _keepWithin->y);
   coin->GetGameObject().SetActive(true);
   coin->Reward();
   return coin;

@@ -30,8 +30,14 @@ class RewardCoinsBase : public Engine::Behaviour {
   void PayOut(int count, int value);
 
  private:
+  /// How far inside the view's sides a coin comes down: whole, and clear of the buttons at the screen's sides.
+  static constexpr float ViewMargin = 1.2f;
+
   void OnFirstFrame() override;
   void CoinsRewardedStatus_ValueChanged();
+
+  /// The world x between which the coins being paid out stay.
+  std::optional<Engine::Vec2> _keepWithin;
 };
 
 class RewardCoins final : public RewardCoinsBase {

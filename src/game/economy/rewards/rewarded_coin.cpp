@@ -70,12 +70,15 @@ void RewardedCoin::OnFirstFrame() {
 // It bounces off the room's ends: beyond them it could never be tapped, and the room would never slide again.
 void RewardedCoin::OnFixedStep() {
   if (HasLanded()) return;
-  const auto rooms = Framework::Core::Managers::FindManager<Framework::Core::Managers::RoomManager>();
+  float left = _keepLeft, right = _keepRight;
   Bounds visual, usable;
-  if (!rooms || !rooms->GetCurrentBounds(visual, usable)) return;
+  const auto rooms = Framework::Core::Managers::FindManager<Framework::Core::Managers::RoomManager>();
+  if (rooms && rooms->GetCurrentBounds(visual, usable)) {
+    left = std::max(left, usable.Min().x), right = std::min(right, usable.Max().x);
+  }
   const float x = GetTransform().Position().x;
   const Vec2 velocity = _rigidbody2D->Velocity();
-  if ((x < usable.Min().x && velocity.x < 0) || (x > usable.Max().x && velocity.x > 0)) {
+  if ((x < left && velocity.x < 0) || (x > right && velocity.x > 0)) {
     _rigidbody2D->SetVelocity({-velocity.x, velocity.y});
   }
 }

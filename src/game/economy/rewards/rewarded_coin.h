@@ -26,6 +26,8 @@ class RewardedCoin : public Engine::Behaviour, public Engine::ITriggerListener {
 
   /// Launches it.
   void Reward();
+  /// It bounces back at these world x until it lands, as it does at the room's ends.
+  void KeepWithin(float left, float right) { _keepLeft = left, _keepRight = right; }
   Framework::Core::Clickable& GetClickable() const { return *_clickable; }
   bool HasLanded() const { return _rigidbody2D->IsKinematic(); }
 
@@ -48,6 +50,7 @@ class RewardedCoin : public Engine::Behaviour, public Engine::ITriggerListener {
   /// It falls past floors and shelves whose top is higher than this, where furniture could hide it.
   float _highestLanding = INFINITY;
   float _sortingGroupYOffset = 0;
+  float _keepLeft = -INFINITY, _keepRight = INFINITY;
 };
 
 }  // namespace Game

@@ -14,6 +14,10 @@ constexpr float CameraSeconds = 2;
 
 REGISTER_TYPE(RewardsQueue, "RewardsQueue");
 
+void RewardsQueue::Describe(Engine::TypeBuilder<RewardsQueue>& type) {
+  type.Base<Engine::Behaviour>().Property("HoldsTouches", [](RewardsQueue& self) { return self._ignoreInput; });
+}
+
 void RewardsQueue::OnFirstFrame() {
   FindManager<InputManager>()->shouldIgnoreIInput.Subscribe(this, [this] { return _ignoreInput; });
   roomManager = FindManager<RoomManager>();
@@ -35,9 +39,9 @@ void RewardsQueue::MoveCameraTo(float x, std::function<void()> arrived) {
   _move = StartRoutine(AwaitCamera(roomCameraController->TweenCamera(x, true, CameraSeconds), std::move(arrived)));
 }
 
-bool RewardsQueue::IsInView(float x) const {
+bool RewardsQueue::IsInView(float x, float inside) const {
   const Engine::Transform& camera = roomCameraController->GetCamera()->GetTransform();
-  return std::abs(x - camera.Position().x) < roomCameraController->CameraSize() / 2;
+  return std::abs(x - camera.Position().x) < ViewWidth() / 2 - inside;
 }
 
 Engine::Routine RewardsQueue::AwaitCamera(Engine::Tween move, std::function<void()> arrived) {

@@ -6,6 +6,9 @@ namespace Game {
 
 /// Takes the camera to rewards, holding back the player's sliding and touches meanwhile.
 class RewardsQueue : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<RewardsQueue>& type);
+
  protected:
   void OnFirstFrame() override;
   /// Once, when the first room has loaded.
@@ -18,8 +21,10 @@ class RewardsQueue : public Engine::Behaviour {
   void EnableInput() { _ignoreInput = false; }
   /// Calls `arrived` once, when this move is over or something else has cut it short. A later move replaces it.
   void MoveCameraTo(float x, std::function<void()> arrived);
-  /// Whether the camera sees that x, in world units.
-  bool IsInView(float x) const;
+  /// Whether the camera sees that x, in world units, at least `inside` from the view's sides.
+  bool IsInView(float x, float inside = 0) const;
+  /// Of what the camera sees, in world units.
+  float ViewWidth() const { return roomCameraController->CameraSize(); }
 
  private:
   void HandleRoomLoaded();
