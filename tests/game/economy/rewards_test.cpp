@@ -1,3 +1,4 @@
+#include "engine/platform/screen.h"
 #include "framework/rooms/room_camera.h"
 #include "game/economy/rewards/coins_rewards_queue.h"
 #include "game/economy/rewards/item_rewards_queue.h"
@@ -105,6 +106,56 @@ TEST_F(Rewards, TheCameraComesBackToCoinsThatStillHoldTheRoom) {
   EXPECT_NEAR(CameraX(), atCoins + 30, 0.5f) << "with every coin picked up, the camera stays";
 }
 
+// A view narrower than a payout's throw: coins that flew past its sides would hold the room for good, out of reach.
+TEST_F(Rewards, ANarrowScreensCoinsStayWhereThePlayerCanReachThem) {
+  Engine::Service<Engine::Screen>().SetSize({640, 768});
+  Launch();
+  const auto seen = [this](const RewardedCoin* coin) {
+    return std::abs(coin->GetTransform().Position().x - CameraX()) < Camera().CameraSize() / 2 - 0.5f;
+  };
+  const auto unseen = [&] { return std::ranges::count_if(FloorCoins(), std::not_fn(seen)); };
+  const auto tapOneInSight = [&] {
+    const auto coins = FloorCoins();
+    const auto coin = std::ranges::find_if(coins, seen);
+    ASSERT_NE(coin, coins.end());
+    Tap((*coin)->GetTransform().Position());
+    Wait(0.25f);
+  };
+  // Thrown from high up, as over a room's furniture, they fly furthest.
+  Find("Spawner").GetTransform().SetPosition(Engine::Vec2(0, 7));
+  Camera().TweenCamera(30, true, 0.1f);
+  Wait(0.2f);
+  PayOut(20);
+  Wait(3);
+  EXPECT_EQ(unseen(), 0) << "they land in the view they were paid into";
+
+  // Something else took the camera half a view away meanwhile: the whole payout is shown again.
+  const float atCoins = CameraX();
+  Camera().TweenCamera(atCoins + Camera().CameraSize() / 2, true, 1);
+  Wait(1.1f);
+  ASSERT_GT(unseen(), 0);
+  Get<CoinsRewardsQueue>("Queues").ShowUncollectedCoins();
+  Wait(2.1f);
+  EXPECT_EQ(unseen(), 0);
+
+  // Two payouts too far apart for one view: once those in sight are picked up, the camera goes to the others.
+  for (int tap = 0; tap < 20 && !FloorCoins().empty(); ++tap) tapOneInSight();
+  PayOut(3);
+  Wait(2.1f);
+  Camera().TweenCamera(CameraX() + 30, true, 1);
+  Wait(1.1f);
+  PayOut(2);
+  Wait(2.1f);
+  const float second = CameraX();
+  for (int tap = 0; tap < 2; ++tap) tapOneInSight();
+  EXPECT_EQ(FloorCoins().size(), 3u);
+  Wait(2.1f);
+  EXPECT_LT(CameraX(), second - 20);
+  for (int tap = 0; tap < 3; ++tap) tapOneInSight();
+  EXPECT_TRUE(FloorCoins().empty());
+  EXPECT_TRUE(Slides());
+}
+
 TEST_F(Rewards, AnEmptyPayoutLocksNothing) {
   Launch();
   PayOut(0);
@@ -119,6 +170,10 @@ TEST_F(Rewards, CoinsLandAtTheFrontAndInsideTheRoom) {
   Launch();
   Get<RewardCoins>("Spawner").moveToMainCameraOnReward = false;
   Find("Spawner").GetTransform().SetPosition(Engine::Vec2(1, 3));
+  // Thrown from high up, as over a room's furniture, they fly furthest.
+  Find("Spawner").GetTransform().SetPosition(Engine::Vec2(0, 7));
+  Camera().TweenCamera(30, true, 0.1f);
+  Wait(0.2f);
   PayOut(20);
   Wait(3);
   for (RewardedCoin* coin : FloorCoins()) {

@@ -42,9 +42,8 @@ void CoinsRewardsQueue::ShowUncollectedCoins() {
   std::erase_if(rewardedCoins, [](const auto& coin) { return !coin; });
   const auto seen = [this](const auto& coin) { return IsSeen(*coin); };
   if (std::ranges::all_of(rewardedCoins, seen)) return;
-  const auto [left, right] = std::ranges::minmax(rewardedCoins | std::views::transform([](const auto& coin) {
-                                                   return coin->GetTransform().Position().x;
-                                                 }));
+  const auto [left, right] = std::ranges::minmax(
+      rewardedCoins | std::views::transform([](const auto& coin) { return coin->GetTransform().Position().x; }));
   const auto unseen = std::ranges::find_if_not(rewardedCoins, seen);
   // Coins too far apart to be seen at once: the first of those out of view, and the rest after it.
   const bool together = right - left < ViewWidth() - 2 * CoinReach;
