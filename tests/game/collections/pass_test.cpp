@@ -7,6 +7,7 @@
 #include "game/collections/pass/pass_progress.h"
 #include "game/collections/pass/pass_track.h"
 #include "game/collections/pass/pass_wheel.h"
+#include "game/economy/dailies/daily_manager.h"
 #include "game/stations/buddy_pass_interactable.h"
 #include "game/stickers_test.h"
 
@@ -202,6 +203,26 @@ TEST_F(PremiumWheel, HalfOfTheTracksTicketsWinTheVipPass) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(wheel.DetermineReward(), settings.TicketsPremiumPass);
   Value("Tickets").SetValue(400);
   EXPECT_EQ(wheel.DetermineReward(), settings.WinningPremiumPass);
+}
+
+TEST_F(PremiumWheel, TheDaysGiftWaitsWhileThePassOrItsWheelIsOpen) {
+  LaunchStickers("- {template: app/fade}");
+  auto& daily = *Framework::Core::Managers::FindManager<DailyManager>();
+  Engine::Scenes::LoadAsync("BuddyPass");
+  ASSERT_TRUE(StepUntil([] { return Engine::Scenes::Find("BuddyPass"); }, 5));
+  Wait(1);
+  EXPECT_FALSE(daily.EnableDailyGifts);
+  BuddyPassScenes::Swap("BuddyPass", "PremiumPassWheel");
+  ASSERT_TRUE(StepUntil([] { return !Engine::Scenes::Find("BuddyPass"); }, 5));
+  Wait(1);
+  EXPECT_FALSE(daily.EnableDailyGifts);
+  BuddyPassScenes::Swap("PremiumPassWheel", "BuddyPass");
+  ASSERT_TRUE(StepUntil([] { return !Engine::Scenes::Find("PremiumPassWheel"); }, 5));
+  Wait(1);
+  EXPECT_FALSE(daily.EnableDailyGifts);
+  Get<UnloadScene>("Close").UnloadSceneAsync();
+  ASSERT_TRUE(StepUntil([] { return !Engine::Scenes::Find("BuddyPass"); }, 5));
+  EXPECT_TRUE(daily.EnableDailyGifts);
 }
 
 TEST_F(PremiumWheel, BackWaitsUntilTheSpinsPrizeIsShown) {

@@ -78,6 +78,9 @@ Task<> BuddyPassScenes::Swap(std::string from, std::string to) {
   while (!*covered) co_await NextFrame();
   co_await Scenes::LoadAsync(to);
   if (const Ref<Scene> scene = Scenes::Find(from)) co_await Scenes::UnloadAsync(scene);
+  // Each pass scene keeps the day's gift away while it is open, and lets it come again as it goes. The one going goes
+  // after the other came, so it let the gift pop up over the wheel or the track: it is held off again here.
+  if (const auto daily = FindManager<DailyManager>()) daily->EnableDailyGifts = false;
   if (FadeToBlack::Instance) FadeToBlack::Instance->FadeOut();
 }
 
