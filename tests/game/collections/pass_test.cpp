@@ -58,6 +58,20 @@ class Pass : public Testing::StickersTest {
   }
 };
 
+TEST_F(Pass, TheSmallWheelAndItsPointerAreWhollyOnTheScreen) {
+  for (const Engine::Vec2Int& size : {Engine::Vec2Int{1280, 720}, Engine::Vec2Int{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    options.screenSize = size;
+    Restart();
+    Open(0);
+    const Engine::Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    for (const char* part : {"Small Wheel/Pin", "Small Wheel/Wheel", "Small Wheel/Get Tokens/Badge"}) {
+      const Engine::Rect rect = Get<Engine::RectTransform>(part).ScreenRect();
+      EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max() - Engine::Vec2(0.5f))) << part;
+    }
+  }
+}
+
 TEST_F(Pass, TheBarCountsHalfAStarForTheFirstLevelAndOneForEachNext) {
   Open(0);
   const std::pair<int, float> cases[] = {{0, 0},      {40, 0.25f}, {80, 0.5f},  {120, 1},
