@@ -104,6 +104,18 @@ TEST_F(Pass, APrizeClaimedJustBeforeLeavingIsPaidOnce) {
   EXPECT_TRUE(cell.IsClaimed());
 }
 
+TEST_F(Pass, ATouchOnTheCollectedPrizeItselfTakesItsCardAway) {
+  Open(80);
+  Click("FREE Side 1/Button");
+  ASSERT_TRUE(StepUntil([] { return Scenes::FindComponent<BuddyPassRewardCollectedPopUp>(); }, 2));
+  Wait(1);
+  const Vec2 prize = Get<RectTransform>("Collected Card(Clone)/Frame/Icon").ScreenRect().Center();
+  Service<Input>().Press(0, prize);
+  Step();
+  Service<Input>().Release(0);
+  EXPECT_TRUE(StepUntil([] { return !Scenes::FindComponent<BuddyPassRewardCollectedPopUp>(); }, 2));
+}
+
 TEST_F(Pass, AClaimIsOnDiskWithThePrize) {
   Open(80);
   const std::string key = Get<BuddyPassFreeType>("FREE Side 1").GetPrefsKey();
