@@ -44,6 +44,7 @@ REGISTER_TYPE(CosmeticsUIBar, "CosmeticsUIBar");
 void DressingRoomElement::Describe(TypeBuilder<DressingRoomElement>& type) {
   type.Base<Behaviour>()
       .Field("_group", &DressingRoomElement::_group, FromSelf | Required)
+      .Field("_buttonAcquirePossession", &DressingRoomElement::_buttonAcquirePossession)
       .Field("_buttonEquipElement", &DressingRoomElement::_buttonEquipElement, Required)
       .Field("gotoAlbumButton", &DressingRoomElement::gotoAlbumButton)
       .Field("_icon", &DressingRoomElement::_icon, Required)
@@ -59,6 +60,11 @@ void DressingRoomElement::Describe(TypeBuilder<DressingRoomElement>& type) {
 
 void DressingRoomElement::OnCreate() {
   _buttonEquipElement->onClick.Subscribe(this, &DressingRoomElement::Acquired);
+  if (_buttonAcquirePossession) {
+    _buttonAcquirePossession->OnClickedButton_PossessionAvailable.Subscribe(this, &DressingRoomElement::Acquired);
+    // It starts only once it has its cosmetic; the empty place never gives it one.
+    _buttonAcquirePossession->SetEnabled(false);
+  }
   if (gotoAlbumButton) gotoAlbumButton->GetGameObject().SetActive(false);
 }
 
@@ -74,6 +80,7 @@ void DressingRoomElement::OnDestroy() {
     Tweens::Kill(*_display);
   }
   if (_cosmeticsInfo) _cosmeticsInfo->OnAcquired.UnsubscribeAll(this);
+  if (_buttonAcquirePossession) _buttonAcquirePossession->GetButton().onClick.UnsubscribeAll(this);
 }
 
 bool DressingRoomElement::IsLockShown() const {
@@ -84,6 +91,10 @@ void DressingRoomElement::Setup(DressingRoomList& list, Ref<Game::CosmeticsInfo>
   _dressingRoomList = &list;
   _cosmeticsInfo = cosmetic;
   if (cosmetic) {
+    if (_buttonAcquirePossession) {
+      _buttonAcquirePossession->info = cosmetic;
+      _buttonAcquirePossession->SetEnabled(true);
+    }
     cosmetic->OnAcquired.Subscribe(this, &DressingRoomElement::CosmeticAcquired);
     GetGameObject().SetName("Element : " + cosmetic->Name());
     _hasDisplay = cosmetic->HasDisplay && _display;
@@ -98,6 +109,10 @@ void DressingRoomElement::Setup(DressingRoomList& list, Ref<Game::CosmeticsInfo>
       });
     }
   } else {
+    if (_buttonAcquirePossession) {
+      _buttonAcquirePossession->GetButton().onClick.Subscribe(this, &DressingRoomElement::Acquired);
+      _buttonAcquirePossession->HideAllButtons();
+    }
     GetGameObject().SetName("Element : Empty");
     _hasDisplay = false;
     _iconInitialPosition = _icon->GetTransform().LocalPosition().y;
@@ -136,9 +151,12 @@ void DressingRoomElement::Equip(float s) {
     Tweens::Scale(_display->GetTransform(), EquipScale, f);
     Tweens::Fade(*_display, 0, f);
   }
-  // The icon rises onto the pet and fades out there.
-  Tweens::LocalMoveY(_icon->GetTransform(), _toOffset->LocalPosition().y, d * s);
+  // The icon rises onto the pet and fades out there; the button answers again once it has arrived.
+  Tweens::LocalMoveY(_icon->GetTransform(), _toOffset->LocalPosition().y, d * s).OnComplete(this, [this] {
+    if (_buttonAcquirePossession) _buttonAcquirePossession->EnableButtonInteractability();
+  });
   Tweens::Fade(*_group, 0, f).SetDelay(std::max(d - 0.1f, 0.0f) * s);
+  if (_buttonAcquirePossession) _buttonAcquirePossession->DisableButtonInteractability();
 }
 
 void DressingRoomElement::Unequip(float s) {

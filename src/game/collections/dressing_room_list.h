@@ -57,6 +57,8 @@ class DressingRoomElement : public Engine::Behaviour {
   void CosmeticAcquired();
 
   Engine::Ref<Engine::CanvasGroup> _group;
+  /// How this one is had: a price, an ad, the album, or the time left on a loan.
+  Engine::Ref<ButtonAcquirePossession> _buttonAcquirePossession;
   Engine::Ref<Engine::Button> _buttonEquipElement, gotoAlbumButton;
   Engine::Ref<Engine::Image> _icon, _display, _shadow, _lockImage;
   Engine::Ref<Engine::Text> _title;
