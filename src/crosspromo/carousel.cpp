@@ -176,6 +176,8 @@ void CarouselScreen::OnFirstFrame() {
   if (_closeButton) _closeButton->onClick.Subscribe(this, &CarouselScreen::Close);
   if (_previous) _previous->onClick.Subscribe(this, &CarouselScreen::PreviousClicked);
   if (_next) _next->onClick.Subscribe(this, &CarouselScreen::NextClicked);
+  // Over the game, and over its popups too, back is for the carousel.
+  Framework::Core::BackButtonHandler::Handler().AddHandler(this, Framework::Core::BackButtonHandler::PopUpsOrder);
 }
 
 float CarouselScreen::MeasurePageWidth() {

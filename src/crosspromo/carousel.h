@@ -5,6 +5,7 @@
 #include "engine/audio/sound_group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/core/popups/back_button_handler.h"
 
 namespace CrossPromo {
 
@@ -62,8 +63,8 @@ class CarouselScreenElement : public Engine::Behaviour {
 
 /// The carousel banner's games side by side, a page each, opened on the game that was tapped. A drag moves the pages
 /// with the finger and, let go, they glide to the nearest page, faster as it comes near; the tabs and the previous
-/// and next buttons steer them to a page at an even speed.
-class CarouselScreen : public Engine::Behaviour, public ICrossPromoScreen {
+/// and next buttons steer them to a page at an even speed. Back closes it, as its close button does.
+class CarouselScreen : public Engine::Behaviour, public ICrossPromoScreen, public Framework::Core::IHandleBackButton {
  public:
   static void Describe(Engine::TypeBuilder<CarouselScreen>& type);
 
@@ -101,6 +102,8 @@ class CarouselScreen : public Engine::Behaviour, public ICrossPromoScreen {
  private:
   void OnFirstFrame() override;
   void OnFrame() override;
+  bool HandlesBack() const override { return true; }
+  void HandleBackButton() override { Close(); }
 
   /// The viewport's width, once laid out.
   float MeasurePageWidth();
