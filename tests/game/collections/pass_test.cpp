@@ -212,6 +212,22 @@ TEST_F(PremiumWheel, OnlyTheVipPassPrizeGivesTheVipPass) {
   EXPECT_FALSE(Engine::Service<Engine::Popups>().FindLive(PopupPremiumPassWheelReward::PopupName));
 }
 
+TEST_F(PremiumWheel, ItsSettingsOfferOnlyTicketsAndTheVipPassWhichEndsThePlainSet) {
+  LaunchStickers();
+  auto& settings = Asset<PremiumWheelDataHolder>("BuddyPassSettings");
+  const Engine::Object& checked = settings;
+  Engine::Findings findings;
+  checked.Check(findings);
+  EXPECT_THAT(findings.Take(), testing::IsEmpty());
+  AddSettings("PassWheelStars: {FortuneWheelType: {}}");
+  settings.PremiumWheelItemSet.front()->Type = &Asset<FortuneWheelType>("PassWheelStars");
+  settings.NonPremiumWheelItemSet.pop_back();
+  checked.Check(findings);
+  const std::vector<std::string> found = findings.Take();
+  EXPECT_THAT(found, testing::Contains(testing::HasSubstr("neither tickets nor the VIP pass")));
+  EXPECT_THAT(found, testing::Contains(testing::HasSubstr("must end with the VIP pass")));
+}
+
 TEST_F(PremiumWheel, ClosingThePrizeEarlyPaysWhatWasStillToFly) {
   LaunchStickers();
   ShowPrize(40);

@@ -198,6 +198,19 @@ void PremiumWheelDataHolder::Describe(TypeBuilder<PremiumWheelDataHolder>& type)
 
 void PremiumWheelDataHolder::Check(Findings& findings) const {
   if (requiredToLevelUp <= 0) findings.Report("requiredToLevelUp must be above 0");
+  // The prize popup has a window for tickets and one for the VIP pass, and nothing for any other kind.
+  for (const auto* set : {&PremiumWheelItemSet, &NonPremiumWheelItemSet}) {
+    for (const Ref<FortuneWheelItem>& item : *set) {
+      if (item && item->Type != TicketsPremiumPass && item->Type != WinningPremiumPass) {
+        findings.Report(fmt::format("the premium wheel's prize {} is neither tickets nor the VIP pass",
+                                    item->GetGameObject().Name()));
+      }
+    }
+  }
+  const auto& plain = NonPremiumWheelItemSet;
+  if (plain.empty() || !plain.back() || plain.back()->Type != WinningPremiumPass) {
+    findings.Report("NonPremiumWheelItemSet must end with the VIP pass, which is won by tickets and never drawn");
+  }
   if (!buddyPassRewardsDatabase) return;
   for (const auto& column : buddyPassRewardsDatabase->ScriptableRewards()) {
     std::vector<Ref<BuddyPassScriptableReward>> rewards;
