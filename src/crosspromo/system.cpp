@@ -119,18 +119,15 @@ CrossPromoSystem::CrossPromoSystem(Engine::Ref<CrossPromoSettings> settings) : _
   _tracker = std::make_unique<CrossPromoConfigTracker>(*_client);
 }
 
-template <class T>
-void CrossPromoSystem::Connect(T& view) {
-  view.ClickedGame = [this](std::shared_ptr<const GamesGroup> group, const ResolvedGameInfo& game,
-                            const Customizer& customizer) { ListenGameClick(std::move(group), game, customizer); };
-  view.Impression = [this](const GamesGroup& group, const GameInfo& game, const Customizer& customizer) {
-    ListenImpression(group, game, customizer);
-  };
-}
-
-template <class T>
-void CrossPromoSystem::ListenTo(BannerSystem<T>& system) {
-  system.Loaded.Subscribe(this, [this](T& view) { Connect(view); });
+template <class System>
+void CrossPromoSystem::ListenTo(System& system) {
+  system.Loaded.Subscribe(this, [this](auto& view) {
+    view.ClickedGame = [this](std::shared_ptr<const GamesGroup> group, const ResolvedGameInfo& game,
+                              const Customizer& customizer) { ListenGameClick(std::move(group), game, customizer); };
+    view.Impression = [this](const GamesGroup& group, const GameInfo& game, const Customizer& customizer) {
+      ListenImpression(group, game, customizer);
+    };
+  });
 }
 
 void CrossPromoSystem::BuildViews() {
@@ -144,7 +141,13 @@ void CrossPromoSystem::BuildViews() {
   }
   BuildCarousel();
   ListenTo(*_verticalBannerSystem);
+  _verticalBannerSystem->Loaded.Subscribe(this, [this](VerticalBanner& view) {
+    view.ClickedOnWebViewElement.Subscribe(this, [this](VerticalBanner&) { OpenPromotionScreen(); });
+  });
   ListenTo(*_cornerBannerSystem);
+  _promotionScreenSystem = std::make_unique<CrossPromo::PromotionScreenSystem<PromotionScreen>>(
+      _client.get(), _settings->PromotionScreenProvider, _tracker.get());
+  ListenTo(*_promotionScreenSystem);
   _parentalViewSystem = std::make_unique<ParentalViewSystem>(*_client, _settings->ParentalGateProvider);
   _parentalGate = [this]() -> Engine::Task<bool> { return _parentalViewSystem->Show(); };
 }
@@ -154,10 +157,11 @@ void CrossPromoSystem::BuildCarousel() {
   if (_settings->CarouselScreenProvider) {
     _carouselScreenSystem = std::make_unique<PromotionScreenSystem<CarouselScreen>>(
         _client.get(), _settings->CarouselScreenProvider, _tracker.get());
+    // Given what to show before its taps and impressions are listened to, and before it shows.
     _carouselScreenSystem->Loaded.Subscribe(this, [this](CarouselScreen& view) {
       view.Setup(_client.get(), _carouselTarget.group, _carouselTarget.games, _carouselTarget.game);
-      Connect(view);
     });
+    ListenTo(*_carouselScreenSystem);
   }
   // A tap on the carousel banner opens the carousel screen, so there is no carousel banner without one; the content
   // check says so too.
@@ -264,6 +268,18 @@ Engine::Task<> CrossPromoSystem::ClickAsync(std::shared_ptr<const GamesGroup> gr
   const auto configuration = _tracker->Configuration();
   if (!configuration) co_return;
   _redirectHandler->Redirect(*configuration, *group, game, customizer);
+}
+
+void CrossPromoSystem::OpenPromotionScreen() {
+  if (!_promotionScreenSystem->IsVisible()) ShowPromotionScreenAsync();
+}
+
+Engine::Task<> CrossPromoSystem::ShowPromotionScreenAsync() {
+  try {
+    co_await _promotionScreenSystem->ShowAsync();
+  } catch (const std::exception&) {
+    // Already logged by the screen's system; the next tap tries again.
+  }
 }
 
 void CrossPromoSystem::ListenImpression(const GamesGroup& group, const GameInfo& game, const Customizer& customizer) {

@@ -3,6 +3,7 @@
 #include "crosspromo/banners.h"
 #include "crosspromo/carousel.h"
 #include "crosspromo/parental_gate.h"
+#include "crosspromo/promotion_screen.h"
 #include "crosspromo/redirect.h"
 #include "crosspromo/template_provider.h"
 #include "services/files/file_client_wrapper.h"
@@ -104,6 +105,7 @@ class CrossPromoSystem : public Engine::Tracked {
   /// Null when the settings give no template.
   PromotionScreenSystem<CarouselScreen>* CarouselScreenSystem() { return _carouselScreenSystem.get(); }
   ParentalViewSystem& GetParentalViewSystem() { return *_parentalViewSystem; }
+  CrossPromo::PromotionScreenSystem<PromotionScreen>& GetPromotionScreenSystem() { return *_promotionScreenSystem; }
 
   std::string GetConfigurationKey() const;
 
@@ -111,10 +113,13 @@ class CrossPromoSystem : public Engine::Tracked {
   static HandlerFactory& Factory();
 
   void BuildViews();
-  template <class T>
-  void ListenTo(BannerSystem<T>& system);
-  template <class T>
-  void Connect(T& view);
+  /// Passes the taps and impressions of each view that the system loads on to `ListenGameClick` and
+  /// `ListenImpression`.
+  template <class System>
+  void ListenTo(System& system);
+  /// The more-games tile of the side list opens the promotion screen, unless it is up already.
+  void OpenPromotionScreen();
+  Engine::Task<> ShowPromotionScreenAsync();
   void BuildCarousel();
   /// Opens the carousel screen on the tapped game of the carousel banner, unless it is up already.
   void OpenCarousel(const CarouselBanner& banner, std::shared_ptr<const GamesGroup> group,
@@ -134,6 +139,7 @@ class CrossPromoSystem : public Engine::Tracked {
   std::unique_ptr<BannerSystem<VerticalBanner>> _verticalBannerSystem;
   std::unique_ptr<BannerSystem<HorizontalBanner>> _horizontalBannerSystem;
   std::unique_ptr<BannerSystem<CarouselBanner>> _carouselBannerSystem;
+  std::unique_ptr<CrossPromo::PromotionScreenSystem<PromotionScreen>> _promotionScreenSystem;
   std::unique_ptr<PromotionScreenSystem<CarouselScreen>> _carouselScreenSystem;
   /// What the carousel screen shows when it opens: the carousel banner's games, the tapped one and their group.
   struct CarouselTarget {

@@ -145,7 +145,9 @@ void UpdateSize(Engine::RectTransform* rect, float bonusWidth, float bonusHeight
   if (!rect) throw Engine::ArgumentNull("rect");
   Engine::Service<Engine::Layouts>().Rebuild(*rect);
   const auto canvases = rect->GetComponentsInParent<Engine::Canvas>(Engine::Inactive::Include);
-  const float scale = canvases.empty() ? 1.0f : canvases.back()->ScaleFactor();
+  // World units to the canvas's units. The scale factor is that only where world units are pixels, as on an overlay;
+  // a canvas in a camera's view lies in world units, and its transform carries the whole conversion either way.
+  const float scale = canvases.empty() ? 1.0f : canvases.back()->GetTransform().LossyScale().x;
   if (rect->GetTransform().ChildCount() == 0) {
     if (width) rect->SetSize(Engine::AxisX, 0);
     if (height) rect->SetSize(Engine::AxisY, 0);

@@ -28,7 +28,8 @@ class Banners : public Testing::WaitingTest {
           CornerBanners: [{Variant: round, Provider: CornerBannerView}]
           HorizontalBannerProvider: HorizontalBannerView
           VerticalBannerProvider: VerticalBannerView
-          ParentalGateProvider: ParentalGateView)");
+          ParentalGateProvider: ParentalGateView
+          PromotionScreenProvider: PromotionScreenView)");
     Serve("CrossPromo/Configs/com.pelkar.vostrel.json", R"({"PublicName": "Vostrel", "Groups": [
       {"GroupKey": "CornerBanner", "Items": [{"GameInfoKey": "Games/self.json"}, {"GameInfoKey": "Games/a.json"},
         {"GameInfoKey": "Games/bare.json"}, {"GameInfoKey": "Games/b.json"}, {"GameInfoKey": "Games/installed.json"},

@@ -28,6 +28,7 @@ class OverTheNetwork : public Testing::WaitingTest {
                                                               ResourcesKey: crosspromo/gate}}}}}}
       CrossPromoSettings:
         CrossPromoSettings: {{FileClient: Web, DevelopmentClient: Web, ParentalGateProvider: Gate,
+                             PromotionScreenProvider: PromotionScreenView,
                              FallbackConfigurationKey: "Configs/{{0}}.json"}})",
                             server.Url("config")));
     AddFile("templates/crosspromo/gate.yaml", "{name: Built-in gate}");

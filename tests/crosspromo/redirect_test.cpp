@@ -26,7 +26,8 @@ class Promotions : public Testing::WaitingTest {
     AddSettings(R"(
       Served: {CrossPromo.ServedFiles: {}}
       CrossPromoSettings:
-        CrossPromoSettings: {FileClient: Served, DevelopmentClient: Served, FallbackConfigurationKey: "Configs/{0}.json"})");
+        CrossPromoSettings: {FileClient: Served, DevelopmentClient: Served, FallbackConfigurationKey: "Configs/{0}.json",
+                             PromotionScreenProvider: PromotionScreenView})");
     Services::ActionQueueRunner::InitializeOnLoad();
     for (std::string_view app : {Self, Cats}) fs::create_directories(Services::LocalFileServices::FolderOf(app.data()));
     // The table's key is asked under the promotions' folder like every other.
@@ -323,6 +324,7 @@ TEST_F(Promotions, TheConfigurationChoosesTheCornerLookAndTheGateIsFetchedFirst)
         DevelopmentClient: Served
         FallbackConfigurationKey: "Configs/{0}.json"
         ParentalGateProvider: Gate
+        PromotionScreenProvider: PromotionScreenView
         CornerVariantPropertyKey: corner_variant
         CornerBanners: [{Variant: round, Provider: Round}, {Variant: square, Provider: Square}])");
   const std::string original = *Engine::Files::Read(DataDir() / "served/CrossPromo/Configs/com.pelkar.vostrel.json");

@@ -120,6 +120,23 @@ TEST_F(Work, ALayoutRunsOnceToSizeItsRowAndIsSwitchedOffAgain) {
   EXPECT_EQ(row.GetRectTransform().Size(), Engine::Vec2(202, 46));
   EXPECT_FALSE(row.Enabled());
 
+  // The same in a camera's view, where the canvas lies in world units.
+  Load(R"(
+    - {name: Eye, position: [0, 0, -10], Camera: {size: 3.6}}
+    - name: Seen
+      Canvas: {mode: Camera, camera: Eye}
+      children:
+        - name: Row
+          RectTransform: {anchor: bottom-left, size: [500, 100]}
+          HorizontalLayout: {spacing: 10, padding: {left: 5, right: 7, top: 2, bottom: 4}, align: top}
+          children: [{name: A, RectTransform: [100, 40]}, {name: B, RectTransform: [60, 30]}])",
+       "Seen");
+  auto& seen = *Engine::Scenes::FindComponents<Engine::HorizontalLayout>().back();
+  ASSERT_NE(&seen, &row);
+  UpdateLayoutOnce(&seen, true, true);
+  EXPECT_NEAR(seen.GetRectTransform().Size().x, 182, 0.01f);
+  EXPECT_NEAR(seen.GetRectTransform().Size().y, 46, 0.01f);
+
   UpdateSize(&Get<Engine::RectTransform>("Nothing"), 3, 3, true, false);
   EXPECT_EQ(Get<Engine::RectTransform>("Nothing").Size(), Engine::Vec2(0, 50));
   EXPECT_THROW(UpdateSize(nullptr, 0, 0, true, true), Engine::ArgumentNull);

@@ -114,15 +114,24 @@ void Interpreter::AddDeviceCommands() {
                            }
                            _server->SetMood(mood->second, w.size() > 1 ? w[1] : "");
                          }};
-  // Puts up a banner that no screen of the game shows, so that what it opens can be played through touches.
-  _commands["promote"] = {1, 1, [this](Words w) {
+  // Puts up a banner that no scene of the game shows, so that what it opens can be played.
+  _commands["promote"] = {1, 2, [](Words w) {
                             auto& promotions = CrossPromo::CrossPromoSystem::Instance();
-                            if (w[0] == "carousel" && promotions.CarouselBannerSystem()) {
-                              promotions.CarouselBannerSystem()->SetShow(true);
-                            } else {
-                              throw std::invalid_argument("promote needs carousel, and its banner in the settings");
+                            const std::map<std::string, std::function<void(bool)>> banners = {
+                                {"vertical", [&](bool show) { promotions.VerticalBannerSystem().SetShow(show); }},
+                                {"carousel",
+                                 [&](bool show) {
+                                   if (!promotions.CarouselBannerSystem()) {
+                                     throw std::invalid_argument("the settings give no carousel banner");
+                                   }
+                                   promotions.CarouselBannerSystem()->SetShow(show);
+                                 }},
+                            };
+                            const auto banner = banners.find(w[0]);
+                            if (banner == banners.end() || (w.size() > 1 && w[1] != "off")) {
+                              throw std::invalid_argument("promote needs vertical or carousel, and may end with off");
                             }
-                            _play.Step(2);
+                            banner->second(w.size() == 1);
                           }};
   _commands["pause"] = {0, 0, [this](Words) { _play.Game().SetPaused(true); }};
   _commands["resume"] = {0, 0, [this](Words) { _play.Game().SetPaused(false); }};
