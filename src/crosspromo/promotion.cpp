@@ -83,12 +83,21 @@ Engine::Task<std::vector<ResolvedGameInfo>> LoadInfosAsync(std::vector<GameInfoR
     loads.push_back(Services::LoadObjectFromJsonAsync<GameInfo>(&client, reference.GameInfoKey, token, trySync));
   }
   std::vector<ResolvedGameInfo> resolved;
+  std::exception_ptr failure;
   for (std::size_t i = 0; i < loads.size(); ++i) {
-    std::optional<GameInfo> info = co_await loads[i];
-    if (!info) throw std::runtime_error("Could not get game info! " + references[i].GameInfoKey);
-    resolved.emplace_back(std::make_shared<const GameInfoReference>(references[i]),
-                          std::make_shared<const GameInfo>(std::move(*info)));
+    // Every load is waited for even once one has failed, as offline all of them do: a failure left unseen would be
+    // reported as an error of its own.
+    try {
+      std::optional<GameInfo> info = co_await loads[i];
+      if (failure) continue;
+      if (!info) throw std::runtime_error("Could not get game info! " + references[i].GameInfoKey);
+      resolved.emplace_back(std::make_shared<const GameInfoReference>(references[i]),
+                            std::make_shared<const GameInfo>(std::move(*info)));
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
   }
+  if (failure) std::rethrow_exception(failure);
   co_return resolved;
 }
 

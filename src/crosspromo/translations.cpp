@@ -1,5 +1,6 @@
 #include "crosspromo/translations.h"
 
+#include "engine/text/right_to_left.h"
 #include "services/build_kind.h"
 #include "services/files/load_json.h"
 
@@ -172,8 +173,11 @@ Task<> TranslatedText::LookUp(std::string key, Engine::CancellationToken token) 
     const std::optional<std::string> text = co_await TranslationSystem::Instance()->GetTranslator().GetTranslationAsync(
         Engine::Service<Engine::Device>().Language(), key, token);
     token.ThrowIfCancelled();
-    if (_text) _text->SetText(text.value_or(""));
+    // Right-to-left texts are shaped for display, as every text of the game is.
+    if (_text) _text->SetText(Engine::ShapeRightToLeft(text.value_or("")));
   } catch (const Engine::Cancelled&) {
+  } catch (const Services::InternetNotReachableException&) {
+    // Offline the text stays empty; that is no fault of the game's.
   }
 }
 

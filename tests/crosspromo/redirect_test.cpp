@@ -102,6 +102,12 @@ TEST_F(Promotions, TheTrackerHandsEachGroupToItsSubscribersAndAMissingDocumentCh
 
   const std::vector<GameInfoReference> missing = {Engine::Json::Read<GameInfoReference>(R"({"GameInfoKey": "x"})")};
   EXPECT_THROW(Await(LoadInfosAsync(missing, client, {})), std::runtime_error);
+
+  // Offline every document fails; the first failure is the answer, and none of the others goes unseen as an error.
+  Client().offline = true;
+  const std::vector<GameInfoReference> several(3, Engine::Json::Read<GameInfoReference>(R"({"GameInfoKey": "y"})"));
+  EXPECT_THROW(Await(LoadInfosAsync(several, client, {})), Services::InternetNotReachableException);
+  Step(3);
 }
 
 TEST_F(Promotions, AViewNamesTheFirstOptionItsGroupLacks) {

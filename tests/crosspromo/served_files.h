@@ -17,6 +17,7 @@ class ServedFiles : public Services::ScriptableFileClient {
   Engine::Task<std::optional<fs::path>> GetFileAsync(Services::GetFileParameters parameters,
                                                      Engine::CancellationToken) override {
     requested.push_back(parameters.Key);
+    requestedAt.push_back(Engine::Time::PreciseUnscaledNow());
     if (offline) throw Services::InternetNotReachableException();
     const fs::path file = Engine::Files::DataFolder() / "served" / parameters.Key;
     co_return fs::is_regular_file(file) ? std::optional(file) : std::nullopt;
@@ -34,6 +35,8 @@ class ServedFiles : public Services::ScriptableFileClient {
 
   bool offline = false;
   std::vector<std::string> requested;
+  /// In seconds of the game's clock, one for each request.
+  std::vector<double> requestedAt;
 };
 
 }  // namespace CrossPromo

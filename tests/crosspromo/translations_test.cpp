@@ -3,6 +3,7 @@
 #include "crosspromo/served_files.h"
 #include "engine/platform/files.h"
 #include "engine/reflect/json.h"
+#include "engine/text/right_to_left.h"
 
 namespace CrossPromo {
 namespace {
@@ -81,6 +82,26 @@ TEST_F(Translations, AChangedKeyCancelsTheEarlierLookupSoThatItCannotEndLastWith
   EXPECT_TRUE(Await(Texts().PreloadLanguageAsync(SystemLanguage::French)));
   Step(5);
   EXPECT_EQ(Get<Engine::Text>("Label").GetText(), "Hello");
+}
+
+TEST_F(Translations, AShownTextIsShapedForItsScriptAndStaysEmptyOffline) {
+  Serve("Texts/Common/Arabic.json", {{"title", "ألعاب"}});
+  Engine::Service<Engine::Device>().SetLanguage(SystemLanguage::Arabic);
+  Load(R"(
+- name: Label
+  RectTransform: [300, 60]
+  Text: {text: ""}
+  CrossPromo.TranslatedText: {_key: title}
+)");
+  EXPECT_TRUE(Eventually([&] { return !Get<Engine::Text>("Label").GetText().empty(); }));
+  EXPECT_EQ(Get<Engine::Text>("Label").GetText(), Engine::ShapeRightToLeft("ألعاب"));
+  EXPECT_NE(Get<Engine::Text>("Label").GetText(), "ألعاب");
+
+  Client().offline = true;
+  Engine::Service<Engine::Device>().SetLanguage(SystemLanguage::German);
+  Get<TranslatedText>("Label").UpdateKey("title");
+  Step(5);
+  EXPECT_EQ(Get<Engine::Text>("Label").GetText(), "");
 }
 
 }  // namespace
