@@ -179,6 +179,8 @@ void PromotionScreenGroupElement::CreateInstance(std::shared_ptr<const GamesGrou
   _group = group;
   if (!_viewGameElement || !_itemsParent) return;
   const Ref<Engine::GameObject> made = Engine::Instantiate(*_viewGameElement, &_itemsParent->GetTransform());
+  // Named by place, so that a tester can point at the third tile of a section.
+  made->SetName(fmt::format("{} {}", _viewGameElement->Name(), _itemsParent->GetTransform().ChildCount()));
   made->GetTransform().SetLocalScale({1, 1, 1});
   made->SetActive(true);
   const Ref<PromotionScreenGameElement> tile = made->GetComponent<PromotionScreenGameElement>();
@@ -535,6 +537,7 @@ void PromotionScreen::Show(Services::IFileClient& fileClient,
 PromotionScreenHeader& PromotionScreen::CreateHeaderGroup(std::shared_ptr<const GamesGroup> group,
                                                           Services::IFileClient& fileClient) {
   const Ref<Engine::GameObject> made = Engine::Instantiate(*_groupElementHeader, &_groupsParent->GetTransform());
+  made->SetName(_groupElementHeader->Name());
   made->GetTransform().SetLocalScale({1, 1, 1});
   made->SetActive(true);
   PromotionScreenHeader& header = *made->GetComponent<PromotionScreenHeader>();
@@ -547,6 +550,8 @@ PromotionScreenHeader& PromotionScreen::CreateHeaderGroup(std::shared_ptr<const 
 Engine::RectTransform& PromotionScreen::CreateGroup(std::shared_ptr<const GamesGroup> group,
                                                     Services::IFileClient& fileClient) {
   const Ref<Engine::GameObject> made = Engine::Instantiate(*_groupElementTemplate, &_groupsParent->GetTransform());
+  // Named after its group, as a tester knows them.
+  made->SetName(group->GroupKey);
   made->GetTransform().SetLocalScale({1, 1, 1});
   made->SetActive(true);
   PromotionScreenGroupElement& section = *made->GetComponent<PromotionScreenGroupElement>();

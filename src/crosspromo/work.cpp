@@ -5,7 +5,9 @@
 
 namespace CrossPromo {
 
-void WorkingBehaviour::Describe(Engine::TypeBuilder<WorkingBehaviour>& type) { type.Base<Engine::Behaviour>(); }
+void WorkingBehaviour::Describe(Engine::TypeBuilder<WorkingBehaviour>& type) {
+  type.Base<Engine::Behaviour>().Property("IsWorking", &WorkingBehaviour::IsWorking);
+}
 REGISTER_TYPE(WorkingBehaviour, "CrossPromo.WorkingBehaviour");
 
 void WorkingBehaviour::SetIsWorking(bool working) {
@@ -144,28 +146,28 @@ Engine::Task<> TimeSlicer::WaitPerfect(Engine::CancellationToken token) {
 void UpdateSize(Engine::RectTransform* rect, float bonusWidth, float bonusHeight, bool width, bool height) {
   if (!rect) throw Engine::ArgumentNull("rect");
   Engine::Service<Engine::Layouts>().Rebuild(*rect);
-  const auto canvases = rect->GetComponentsInParent<Engine::Canvas>(Engine::Inactive::Include);
-  // World units to the canvas's units. The scale factor is that only where world units are pixels, as on an overlay;
-  // a canvas in a camera's view lies in world units, and its transform carries the whole conversion either way.
-  const float scale = canvases.empty() ? 1.0f : canvases.back()->GetTransform().LossyScale().x;
   if (rect->GetTransform().ChildCount() == 0) {
     if (width) rect->SetSize(Engine::AxisX, 0);
     if (height) rect->SetSize(Engine::AxisY, 0);
     return;
   }
+  // The children are measured in the rectangle's own units, which are the canvas's. World units would need the
+  // canvas's scale, and still be off while an ancestor is scaled, as a screen is while it pops up.
+  const Engine::Transform& own = rect->GetTransform();
   std::optional<Engine::Vec2> low, high;
-  for (const auto& child : rect->GetTransform().Children()) {
+  for (const auto& child : own.Children()) {
     const auto childRect = child->GetGameObject().GetComponent<Engine::RectTransform>();
     if (!childRect) continue;
     for (const Engine::Vec3& corner : childRect->WorldCorners()) {
-      low = glm::min(low.value_or(Engine::Vec2(corner)), Engine::Vec2(corner));
-      high = glm::max(high.value_or(Engine::Vec2(corner)), Engine::Vec2(corner));
+      const Engine::Vec2 local(own.InverseTransformPoint(corner));
+      low = glm::min(low.value_or(local), local);
+      high = glm::max(high.value_or(local), local);
     }
   }
   // Children that aren't laid out give nothing to measure: the size stays.
   if (!low) return;
-  if (width) rect->SetSize(Engine::AxisX, (high->x - low->x) / scale + bonusWidth);
-  if (height) rect->SetSize(Engine::AxisY, (high->y - low->y) / scale + bonusHeight);
+  if (width) rect->SetSize(Engine::AxisX, high->x - low->x + bonusWidth);
+  if (height) rect->SetSize(Engine::AxisY, high->y - low->y + bonusHeight);
 }
 
 namespace {

@@ -297,7 +297,7 @@ TEST_F(PromotionScreens, WithNothingToFeatureOrOfflineTheHeaderGoesAndTheSection
       ASSERT_TRUE(Eventually([&] { return ActiveGame(Header()) == "a"; }));
       Client().offline = true;
     }
-    Engine::GameObject& header = Find("Header(Clone)");
+    Engine::GameObject& header = Find("Groups/Header");
     ASSERT_TRUE(Eventually([&] { return !header.ActiveSelf(); }));
     EXPECT_FALSE(header.GetComponent<PromotionScreenHeader>()->IsWorking());
     // The section now begins at the top of the list.

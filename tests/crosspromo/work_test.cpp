@@ -120,16 +120,20 @@ TEST_F(Work, ALayoutRunsOnceToSizeItsRowAndIsSwitchedOffAgain) {
   EXPECT_EQ(row.GetRectTransform().Size(), Engine::Vec2(202, 46));
   EXPECT_FALSE(row.Enabled());
 
-  // The same in a camera's view, where the canvas lies in world units.
+  // The same in a camera's view, where the canvas lies in world units, and inside a card that is popping up.
   Load(R"(
     - {name: Eye, position: [0, 0, -10], Camera: {size: 3.6}}
     - name: Seen
       Canvas: {mode: Camera, camera: Eye}
       children:
-        - name: Row
-          RectTransform: {anchor: bottom-left, size: [500, 100]}
-          HorizontalLayout: {spacing: 10, padding: {left: 5, right: 7, top: 2, bottom: 4}, align: top}
-          children: [{name: A, RectTransform: [100, 40]}, {name: B, RectTransform: [60, 30]}])",
+        - name: Card
+          scale: 0.8
+          RectTransform: fill
+          children:
+            - name: Row
+              RectTransform: {anchor: bottom-left, size: [500, 100]}
+              HorizontalLayout: {spacing: 10, padding: {left: 5, right: 7, top: 2, bottom: 4}, align: top}
+              children: [{name: A, RectTransform: [100, 40]}, {name: B, RectTransform: [60, 30]}])",
        "Seen");
   auto& seen = *Engine::Scenes::FindComponents<Engine::HorizontalLayout>().back();
   ASSERT_NE(&seen, &row);
