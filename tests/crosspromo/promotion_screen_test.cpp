@@ -303,7 +303,7 @@ TEST_F(PromotionScreens, WithNothingToFeatureOrOfflineTheHeaderGoesAndTheSection
     // The section now begins at the top of the list.
     const float listTop =
         Find("Promotion Screen/Panel/List").GetComponent<Engine::RectTransform>()->ScreenRect().Max().y;
-    EXPECT_NEAR(plain.Rect().ScreenRect().Max().y, listTop, 1);
+    EXPECT_NEAR(plain.Rect().ScreenRect().Max().y, listTop - 6, 1);  // below the list's padding
     Client().offline = false;
   }
 }
