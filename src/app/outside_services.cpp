@@ -47,6 +47,12 @@ void ConnectOutsideServices(Engine::Runtime& runtime) {
   // The shipped game names no data server, so it promotes nothing; a test server can be named at launch.
   if (const char* url = std::getenv("VOSTREL_DATA_SERVER"); url && *url) {
     runtime.BeforeFirstScene.Subscribe([url = std::string(url)] { CrossPromo::CrossPromoSystem::UseDataServer(url); });
+    // And a banner that no scene shows, to try what it opens.
+    if (const char* banner = std::getenv("VOSTREL_PROMOTE"); banner && *banner) {
+      runtime.AfterFirstScene.Subscribe([banner = std::string(banner)] {
+        if (!PromoteBanner(banner, true)) Engine::Log::Warning("There is no banner {} to put up", banner);
+      });
+    }
   }
   runtime.AfterFirstScene.Subscribe([] { Ads::Core::IronSourceUtilBehaviour::Create(); });
   runtime.AfterFirstScene.Subscribe(&Services::ActionQueueRunner::InitializeOnLoad);
@@ -55,6 +61,20 @@ void ConnectOutsideServices(Engine::Runtime& runtime) {
   Engine::Service<Engine::Device>().UrlOpened.Subscribe([](const std::string& url) {
     if (auto* store = dynamic_cast<Services::LocalStore*>(&Services::IAppStore::Current())) store->RecordOpenedUrl(url);
   });
+}
+
+bool PromoteBanner(std::string_view banner, bool show) {
+  auto& promotions = CrossPromo::CrossPromoSystem::Instance();
+  if (banner == "vertical") {
+    promotions.VerticalBannerSystem().SetShow(show);
+    return true;
+  }
+  // Only where the settings give one.
+  if (auto* carousel = promotions.CarouselBannerSystem(); banner == "carousel" && carousel) {
+    carousel->SetShow(show);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace App

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/game.h"
-#include "crosspromo/system.h"
+#include "app/outside_services.h"
 #include "data-server/data_server.h"
 #include "engine/core/clock.h"
 #include "engine/platform/device.h"
@@ -115,23 +115,13 @@ void Interpreter::AddDeviceCommands() {
                            _server->SetMood(mood->second, w.size() > 1 ? w[1] : "");
                          }};
   // Puts up a banner that no scene of the game shows, so that what it opens can be played.
-  _commands["promote"] = {1, 2, [](Words w) {
-                            auto& promotions = CrossPromo::CrossPromoSystem::Instance();
-                            const std::map<std::string, std::function<void(bool)>> banners = {
-                                {"vertical", [&](bool show) { promotions.VerticalBannerSystem().SetShow(show); }},
-                                {"carousel",
-                                 [&](bool show) {
-                                   if (!promotions.CarouselBannerSystem()) {
-                                     throw std::invalid_argument("the settings give no carousel banner");
-                                   }
-                                   promotions.CarouselBannerSystem()->SetShow(show);
-                                 }},
-                            };
-                            const auto banner = banners.find(w[0]);
-                            if (banner == banners.end() || (w.size() > 1 && w[1] != "off")) {
-                              throw std::invalid_argument("promote needs vertical or carousel, and may end with off");
+  _commands["promote"] = {1, 2, [this](Words w) {
+                            if ((w.size() > 1 && w[1] != "off") || !App::PromoteBanner(w[0], w.size() == 1)) {
+                              throw std::invalid_argument(
+                                  "promote needs vertical, or carousel where the settings give one, and may end with "
+                                  "off");
                             }
-                            banner->second(w.size() == 1);
+                            _play.Step(2);
                           }};
   _commands["pause"] = {0, 0, [this](Words) { _play.Game().SetPaused(true); }};
   _commands["resume"] = {0, 0, [this](Words) { _play.Game().SetPaused(false); }};
