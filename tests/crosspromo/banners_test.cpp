@@ -198,8 +198,8 @@ TEST_F(Banners, TheSideListOpensToFitItsTilesAndReusesThemWhenOpenedAgain) {
     impressions.push_back(customizer.FullPath() + ":" + game.PublicName);
   };
   Engine::RectTransform& parent = *Find("Vertical Banner/List").GetComponent<Engine::RectTransform>();
-  // 30 above, the more-games tile of 79, then three tiles of 118, 20 apart, and 30 below.
-  const float opened = 30 + 79 + 20 + 3 * 118 + 2 * 20 + 30;
+  // 30 above, the more-games tile of 64, then three tiles of 96, 20 apart, and 30 below.
+  const float opened = 30 + 64 + 20 + 3 * 96 + 2 * 20 + 30;
   EXPECT_TRUE(Eventually([&] { return !list.IsOpening(); }));
   EXPECT_NEAR(parent.Size().y, opened, 0.5f);
   // Each tile reports once its icon is in, in whatever order the icons arrive.
@@ -207,7 +207,7 @@ TEST_F(Banners, TheSideListOpensToFitItsTilesAndReusesThemWhenOpenedAgain) {
   EXPECT_THAT(impressions, testing::UnorderedElementsAre("verticalbanner.element:a", "verticalbanner.element:b",
                                                          "verticalbanner.element:c"));
   const std::vector<Engine::Ref<VerticalBannerElement>> tiles = list.UsedElements();
-  EXPECT_NEAR(tiles[1]->Rect().AnchoredPosition().y, -(30 + 79 + 20 + 118 + 20), 0.5f);
+  EXPECT_NEAR(tiles[1]->Rect().AnchoredPosition().y, -(30 + 64 + 20 + 96 + 20), 0.5f);
 
   system.VerticalBannerSystem().SetShow(false);
   EXPECT_TRUE(list.UsedElements().empty());
