@@ -105,10 +105,14 @@ void GroupLoader::Unsubscribe() {
   _subscription = nullptr;
 }
 
-bool GroupLoader::IsNewGame(const ResolvedGameInfo& game) const {
-  if (const auto* own = TryGetProperty<BooleanDynamicProperty>(*game.Reference, _newGamePropertyKey)) return own->Value;
-  if (const auto* info = TryGetProperty<BooleanDynamicProperty>(*game.Info, _newGamePropertyKey)) return info->Value;
+bool IsNewGame(const ResolvedGameInfo& game, std::string_view key) {
+  if (const auto* own = TryGetProperty<BooleanDynamicProperty>(*game.Reference, key)) return own->Value;
+  if (const auto* info = TryGetProperty<BooleanDynamicProperty>(*game.Info, key)) return info->Value;
   return false;
+}
+
+bool GroupLoader::IsNewGame(const ResolvedGameInfo& game) const {
+  return CrossPromo::IsNewGame(game, _newGamePropertyKey);
 }
 
 Task<> GroupLoader::Updated(std::shared_ptr<const GamesGroup> group) {

@@ -21,6 +21,8 @@ bool ClearPicture(Engine::Image& image);
 bool HasPicture(const Engine::Image& image);
 /// The device's language as the promotions' files name it: "English", "French".
 std::string LanguageName();
+/// Whether the game's entry says it is new, or else its document; neither means no.
+bool IsNewGame(const ResolvedGameInfo& game, std::string_view key);
 
 /// A view that shows one group of the configuration: it subscribes to the group's key, loads the apps' documents, keeps
 /// those it may show, lets the view fetch their pictures ahead, then hands the list on.
@@ -96,9 +98,12 @@ class BaseBanner : public GroupLoader {
   void CancelIteration();
   /// The token of a new cycle, the earlier one stopped.
   Engine::CancellationToken BeginIteration();
+
+ public:
   /// The game after the active one, wrapping; the first when none is active yet, which then becomes the active one.
   static int NextIndex(std::optional<int>& active, int count);
 
+ protected:
   std::string _isVisibleAnimatorKey = "IsVisible";
   float _changeDisplayedGameDelay = 2;
   std::optional<Engine::CancellationSource> _tokenSource;

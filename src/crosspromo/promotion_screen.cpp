@@ -328,7 +328,7 @@ Task<> PromotionScreenHeader::InitializeAsync(std::shared_ptr<const GamesGroup> 
     _gameInfos = FilterGames(games);
     CheckRandomize(*group, std::span(_gameInfos), _randomizeItemsPropertyKey);
     CheckOrder(*group, std::span(_gameInfos), _orderNewGames,
-               [this](const ResolvedGameInfo& game) { return IsNewGame(game); });
+               [this](const ResolvedGameInfo& game) { return IsNewGame(game, _newGamePropertyKey); });
     if (_gameInfos.empty()) {
       HideForGood();
     } else if (IsActiveAndEnabled()) {
@@ -347,12 +347,6 @@ std::vector<ResolvedGameInfo> PromotionScreenHeader::FilterGames(const std::vect
   return kept;
 }
 
-bool PromotionScreenHeader::IsNewGame(const ResolvedGameInfo& game) const {
-  if (const auto* own = TryGetProperty<BooleanDynamicProperty>(*game.Reference, _newGamePropertyKey)) return own->Value;
-  if (const auto* info = TryGetProperty<BooleanDynamicProperty>(*game.Info, _newGamePropertyKey)) return info->Value;
-  return false;
-}
-
 void PromotionScreenHeader::CancelIteration() {
   if (_tokenSource) {
     _tokenSource->Cancel();
@@ -364,14 +358,8 @@ void PromotionScreenHeader::CancelIteration() {
 void PromotionScreenHeader::IterateGame() {
   CancelIteration();
   if (_gameInfos.empty()) return;
-  int next = 0;
-  if (_activeGameIndex) {
-    next = *_activeGameIndex + 1;
-  } else {
-    // A tap while the first pictures load already means the first game.
-    _activeGameIndex = 0;
-  }
-  if (next >= static_cast<int>(_gameInfos.size())) next = 0;
+  // Without a game on screen yet the first becomes the active one, so that a tap while its pictures load means it.
+  const int next = BaseBanner::NextIndex(_activeGameIndex, static_cast<int>(_gameInfos.size()));
   _tokenSource.emplace();
   IterateGameAsync(next, _tokenSource->Token());
 }

@@ -135,7 +135,6 @@ class PromotionScreenHeader : public WorkingBehaviour {
   void UpdateGameInfoText(const GameInfo& game);
   /// Without games to feature, or offline, the header goes for good and the sections move up.
   void HideForGood();
-  bool IsNewGame(const ResolvedGameInfo& game) const;
 
   int _activeAnimationEntry = 0;
   std::optional<int> _activeGameIndex;
