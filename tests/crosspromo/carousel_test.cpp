@@ -25,7 +25,8 @@ class Carousel : public Testing::WaitingTest {
           VerticalBannerProvider: VerticalBannerView
           CarouselBannerProvider: CarouselBannerView
           CarouselScreenProvider: CarouselScreenView
-          ParentalGateProvider: ParentalGateView)");
+          ParentalGateProvider: ParentalGateView
+          PromotionScreenProvider: PromotionScreenView)");
     Serve("CrossPromo/Configs/com.pelkar.vostrel.json", R"({"PublicName": "Vostrel",
       "StringOptions": [{"Key": "click_url", "Value": "https://store.example/{TARGET_IDENTIFIER}"}],
       "Groups": [{"GroupKey": "CarouselBanner", "Items": [{"GameInfoKey": "Games/a.json"},
