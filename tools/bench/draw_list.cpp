@@ -1,5 +1,11 @@
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <fstream>
+
+#include "engine/render/atlas_format.h"
+#include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/render/stage.h"
 
@@ -32,6 +38,55 @@ void DrawListOfMovingSprites(benchmark::State& state) {
   state.counters["draw_calls"] = list.DrawCalls();
 }
 BENCHMARK(DrawListOfMovingSprites)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+/// A page of the game's art drawn for the first time since it was released, against the same page drawn again: what
+/// a frame pays for each page that comes into view. Every page of every atlas, each through a picture on it.
+void PageOnFirstDraw(benchmark::State& state) {
+  Runtime runtime({});
+  const Ref<Camera> camera = GameObject::CreatePersistent("Camera")->AddComponent<Camera>();
+  camera->GetTransform().SetPosition(Vec3(0, 0, -10));
+  camera->SetTargetTexture(Texture::Create(64, 64));
+  const Ref<Sprite> sprite = GameObject::CreatePersistent("Sprite")->AddComponent<Sprite>();
+  std::vector<std::pair<std::string, std::size_t>> pages;  // A picture on each page, and the page's bytes.
+  const std::filesystem::path& baked = runtime.Options().bakedDir;
+  for (const auto& folder : std::filesystem::directory_iterator(baked)) {
+    std::ifstream file(AtlasFormat::IndexPath(baked, folder.path().filename()));
+    const AtlasFormat::Index index = AtlasFormat::ReadIndex(file);
+    for (size_t page = 0; page < index.pages.size(); ++page) {
+      const auto entry = std::ranges::find(index.entries, static_cast<int>(page), &AtlasFormat::Entry::page);
+      std::size_t bytes = 0;
+      for (int level = 0; level < AtlasFormat::Levels; ++level) bytes += index.pages[page].LevelBytes(level);
+      if (entry != index.entries.end()) pages.emplace_back(entry->name, bytes);
+    }
+  }
+  const auto draw = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    Service<Graphics>().Render(*camera);
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  double cold = 0, warm = 0, worst = 0, worstPerMegabyte = 0, megabytes = 0;
+  for (auto _ : state) {
+    for (const auto& [name, bytes] : pages) {
+      sprite->SetPicture(Assets::Load<Picture>(name));
+      Assets::ReleaseUnused();
+      const double first = draw(), again = draw();
+      cold += first;
+      warm += again;
+      worst = std::max(worst, first - again);
+      worstPerMegabyte = std::max(worstPerMegabyte, (first - again) / (static_cast<double>(bytes) / 1e6));
+      megabytes += static_cast<double>(bytes) / 1e6;
+    }
+  }
+  const auto perPage = static_cast<double>(pages.size() * state.iterations());
+  state.counters["pages"] = static_cast<double>(pages.size());
+  state.counters["first_draw_ms"] = cold / perPage;
+  state.counters["again_ms"] = warm / perPage;
+  state.counters["worst_load_ms"] = worst;
+  state.counters["load_ms_per_MB"] = (cold - warm) / megabytes;
+  state.counters["worst_load_ms_per_MB"] = worstPerMegabyte;
+}
+BENCHMARK(PageOnFirstDraw)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Engine

@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/clock.h"
@@ -117,6 +118,7 @@ void Gpu::Draw(const DrawList& list, Texture* screen, Vec2 windowSize) {
   _now = Service<Clock>().Monotonic();
   const TimeSpan since = _now - TimeSpan::FromSeconds(PageIdleSeconds);
   Release([&](const Resident& resident) { return resident.lastDrawn < since; });
+  KeepWithinBudget();
   glBufferData(GL_ARRAY_BUFFER, std::span(list.points).size_bytes(), list.points.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(), GL_STREAM_DRAW);
   for (const DrawList::Pass& pass : list.passes) DrawPass(pass, pass.target ? pass.target.get() : screen, windowSize);
@@ -279,6 +281,27 @@ void Gpu::Release(const std::function<bool(const Resident&)>& idle) {
     glDeleteTextures(1, &resident.name);
     return true;
   });
+}
+
+void Gpu::KeepWithinBudget() {
+  std::vector<std::pair<TimeSpan, const Resident*>> spare;
+  size_t pages = 0;
+  const TimeSpan unseenSince = _now - TimeSpan::FromSeconds(PageSpareSeconds);
+  for (const auto& [handle, resident] : _residents) {
+    const auto texture = handle.lock();
+    if (!texture || texture->_pageFile.empty()) continue;
+    pages += resident.bytes;
+    if (resident.lastDrawn < unseenSince) spare.emplace_back(resident.lastDrawn, &resident);
+  }
+  if (pages <= _pageBudget) return;
+  std::ranges::sort(spare, {}, [](const auto& entry) { return entry.first; });
+  std::set<const Resident*> freed;
+  for (const auto& [lastDrawn, resident] : spare) {
+    if (pages <= _pageBudget) break;
+    pages -= resident->bytes;
+    freed.insert(resident);
+  }
+  Release([&](const Resident& resident) { return freed.contains(&resident); });
 }
 
 size_t Gpu::TextureBytes() const {

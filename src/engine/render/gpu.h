@@ -16,6 +16,11 @@ class Gpu {
   /// A page that has not been drawn for this long gives its memory back until it is next drawn. It is counted on the
   /// clock rather than in pictures, which a software rasteriser may show a dozen a second of.
   static constexpr double PageIdleSeconds = 10;
+  /// While the pages take more than the budget, those not drawn for this long go sooner, the longest unseen first,
+  /// so that moving between scenes and rooms doesn't hold all that was seen in the last ten seconds.
+  static constexpr double PageSpareSeconds = 1;
+  /// A software rasteriser keeps pages in the game's own memory.
+  static constexpr size_t DefaultPageBudget = 40'000'000;
 
   /// Needs a current context, and leaves its GL objects to end with that.
   Gpu();
@@ -27,6 +32,7 @@ class Gpu {
   /// Frees the atlas pages that the last frame did not show. They come back when next drawn.
   void ReleaseIdlePages();
   size_t TextureBytes() const;
+  void SetPageBudget(size_t bytes) { _pageBudget = bytes; }
 
  private:
   struct Resident {
@@ -49,12 +55,14 @@ class Gpu {
   void BindTarget(Texture& texture);
   const Program& ProgramFor(const DrawList::Batch& batch);
   void DrawPass(const DrawList::Pass& pass, Texture* target, Vec2 windowSize);
+  void KeepWithinBudget();
   /// Frees what destroyed textures left, and the pages for which `idle` is true.
   void Release(const std::function<bool(const Resident&)>& idle);
 
   std::map<std::weak_ptr<Texture>, Resident, std::owner_less<>> _residents;
   /// By number of samplers and whether it is for masks.
   std::map<std::pair<size_t, bool>, Program> _programs;
+  size_t _pageBudget = DefaultPageBudget;
   uint64_t _picture = 0;
   TimeSpan _now;
 };

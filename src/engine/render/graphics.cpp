@@ -29,4 +29,6 @@ Bitmap Graphics::Read(Texture& texture) { return _gpu->Read(texture); }
 
 std::size_t Graphics::TextureBytes() const { return _gpu->TextureBytes(); }
 
+void Graphics::SetPageBudget(std::size_t bytes) { _gpu->SetPageBudget(bytes); }
+
 }  // namespace Engine

@@ -24,6 +24,8 @@ class Graphics : public Tracked {
   Bitmap Read(Texture& texture);
 
   std::size_t TextureBytes() const;
+  /// How many bytes of atlas pages may stay once out of sight for a moment; see `Gpu`.
+  void SetPageBudget(std::size_t bytes);
 
  private:
   std::unique_ptr<GlContext> _offscreen;

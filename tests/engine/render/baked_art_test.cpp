@@ -203,5 +203,44 @@ TEST_F(BakedArtTest, AnIdlePageIsFreedOnRequestOrAfterAWhileAndComesBack) {
   }
 }
 
+TEST_F(BakedArtTest, OverTheBudgetPagesUnseenForASecondGoTheLongestUnseenFirst) {
+  Write("toys/other/ball.svg", Svg(R"(viewBox="-50 -50 100 100" data-density="0.1")", "<circle r='40' class='red'/>"));
+  ASSERT_EQ(Bake(), "");
+  Show(R"(
+- {name: Post, Sprite: {picture: toys/set/post}}
+- {name: Ball, Sprite: {picture: toys/other/ball}}
+- {name: Panel, Sprite: {picture: ui/panel}})");
+  const auto bytesOf = [&](const char* name) {
+    for (const char* other : {"Post", "Ball", "Panel"}) Find(other).SetActive(other == std::string_view(name));
+    ColorsAt({});
+    Assets::ReleaseUnused();
+    return Service<Graphics>().TextureBytes();
+  };
+  bytesOf("Post");
+  const std::size_t ball = bytesOf("Ball"), panel = bytesOf("Panel");
+  Service<Graphics>().SetPageBudget(ball + panel);
+  const auto shown = [&](const char* name) {
+    Find(name).SetActive(true);
+    ColorsAt({});
+    Find(name).SetActive(false);
+    Wait(0.6f);
+  };
+  shown("Post");
+  shown("Ball");
+  shown("Panel");
+  // What is left after a picture of nothing, whose own texture is still counted.
+  const auto kept = [&] {
+    ColorsAt({});
+    return Service<Graphics>().TextureBytes() - 80 * 80 * 4;
+  };
+  // Three in the last two seconds are too many: the post, unseen the longest, goes, and that is enough.
+  EXPECT_EQ(kept(), ball + panel);
+  // Within the budget, the others stay until they have been unseen for ten seconds.
+  Wait(5);
+  EXPECT_EQ(kept(), ball + panel);
+  Wait(5);
+  EXPECT_EQ(kept(), 0u);
+}
+
 }  // namespace
 }  // namespace Engine
