@@ -67,7 +67,8 @@ void RewardedCoin::OnFirstFrame() {
   _sortingGroupYOffset = -SortingGroupForceYOffset - scale / 2;
 }
 
-// It bounces off the room's ends: beyond them it could never be tapped, and the room would never slide again.
+// It bounces off the room's ends, and off the sides of the view it was paid into where it was given them: beyond
+// them it could never be tapped, and the room would never slide again.
 void RewardedCoin::OnFixedStep() {
   if (HasLanded()) return;
   float left = _keepLeft, right = _keepRight;
