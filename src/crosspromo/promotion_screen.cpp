@@ -502,6 +502,8 @@ REGISTER_TYPE(PromotionScreen, "CrossPromo.PromotionScreen");
 
 void PromotionScreen::OnFirstFrame() {
   if (_closeButton) _closeButton->onClick.Subscribe(this, &PromotionScreen::Close);
+  // Over the game and its popups, back is for this screen, as a child expects.
+  Framework::Core::BackButtonHandler::Handler().AddHandler(this, Framework::Core::BackButtonHandler::PopUpsOrder);
 }
 
 void PromotionScreen::Show(Services::IFileClient& fileClient,

@@ -4,6 +4,7 @@
 #include "crosspromo/screens.h"
 #include "crosspromo/translations.h"
 #include "crosspromo/work.h"
+#include "framework/core/popups/back_button_handler.h"
 
 namespace CrossPromo {
 
@@ -159,8 +160,8 @@ class PromotionScreenHeader : public WorkingBehaviour {
 };
 
 /// The full-screen list of the maker's games: the header, then a section for each group that asks to be here. Closes
-/// with its close button.
-class PromotionScreen : public Engine::Behaviour, public ICrossPromoScreen {
+/// with its close button, and with back.
+class PromotionScreen : public Engine::Behaviour, public ICrossPromoScreen, public Framework::Core::IHandleBackButton {
  public:
   static void Describe(Engine::TypeBuilder<PromotionScreen>& type);
 
@@ -176,6 +177,8 @@ class PromotionScreen : public Engine::Behaviour, public ICrossPromoScreen {
 
  private:
   void OnFirstFrame() override;
+  bool HandlesBack() const override { return true; }
+  void HandleBackButton() override { Close(); }
   void ClickedHeader(PromotionScreenHeader& header, const Customizer& customizer);
   void ImpressionHeader(PromotionScreenHeader& header, const Customizer& customizer);
   void HandleClickedOnGame(PromotionScreenGroupElement& section, PromotionScreenGameElement& tile,
