@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "engine/render/atlas_format.h"
@@ -59,22 +60,31 @@ void PageOnFirstDraw(benchmark::State& state) {
       if (entry != index.entries.end()) pages.emplace_back(entry->name, bytes);
     }
   }
+  // Milliseconds on the wall clock and on this thread's processor, which other programs on a busy machine don't
+  // stretch; the driver unpacks and copies a page on the thread that draws.
   const auto draw = [&] {
     const auto start = std::chrono::steady_clock::now();
+    timespec processor{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &processor);
     Service<Graphics>().Render(*camera);
     glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    timespec after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    return std::pair(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                     static_cast<double>(after.tv_sec - processor.tv_sec) * 1e3 +
+                         static_cast<double>(after.tv_nsec - processor.tv_nsec) / 1e6);
   };
-  double cold = 0, warm = 0, worst = 0, worstPerMegabyte = 0, megabytes = 0;
+  double cold = 0, warm = 0, worst = 0, worstOnProcessor = 0, megabytes = 0;
   for (auto _ : state) {
     for (const auto& [name, bytes] : pages) {
       sprite->SetPicture(Assets::Load<Picture>(name));
       Assets::ReleaseUnused();
-      const double first = draw(), again = draw();
+      const auto [first, firstOnProcessor] = draw();
+      const auto [again, againOnProcessor] = draw();
       cold += first;
       warm += again;
       worst = std::max(worst, first - again);
-      worstPerMegabyte = std::max(worstPerMegabyte, (first - again) / (static_cast<double>(bytes) / 1e6));
+      worstOnProcessor = std::max(worstOnProcessor, firstOnProcessor - againOnProcessor);
       megabytes += static_cast<double>(bytes) / 1e6;
     }
   }
@@ -82,9 +92,9 @@ void PageOnFirstDraw(benchmark::State& state) {
   state.counters["pages"] = static_cast<double>(pages.size());
   state.counters["first_draw_ms"] = cold / perPage;
   state.counters["again_ms"] = warm / perPage;
-  state.counters["worst_load_ms"] = worst;
   state.counters["load_ms_per_MB"] = (cold - warm) / megabytes;
-  state.counters["worst_load_ms_per_MB"] = worstPerMegabyte;
+  state.counters["worst_load_ms"] = worst;
+  state.counters["worst_load_cpu_ms"] = worstOnProcessor;
 }
 BENCHMARK(PageOnFirstDraw)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include "canvas_test.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
+#include "engine/render/stage.h"
 #include "engine/text/right_to_left.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -77,6 +79,26 @@ TEST_F(CanvasDrawingTest, ATextFieldsCaretStaysLitWhileTyping) {
   }
   Wait(0.8f);
   EXPECT_FALSE(caretLit());
+}
+
+TEST_F(CanvasDrawingTest, AnOpaqueImageOverTheWholeScreenHidesTheWorldBehindIt) {
+  LoadCanvas(R"({name: Cover, RectTransform: fill, CanvasGroup: {}, Image: {color: "#ff0000"}})");
+  Load("[{name: World, position: [3, 3.84], Sprite: {}}]", "World");
+  Get<Sprite>("World").SetPicture(Picture::Create(Texture::Create(4, 4)));
+  const auto drawsTheWorld = [] {
+    const DrawList& list = Service<Stage>().BuildFrame();
+    return std::ranges::any_of(list.passes, [](const DrawList::Pass& pass) {
+      return std::ranges::any_of(pass.batches, [](const DrawList::Batch& batch) { return !batch.textures.empty(); });
+    });
+  };
+  EXPECT_FALSE(drawsTheWorld());
+  ExpectPixels({{{1, 1}, Red}, {{640, 360}, Red}, {{1278, 718}, Red}});
+  // Fading, or short of an edge, it shows what is behind.
+  Get<CanvasGroup>("Cover").SetAlpha(0.9f);
+  EXPECT_TRUE(drawsTheWorld());
+  Get<CanvasGroup>("Cover").SetAlpha(1);
+  Get<RectTransform>("Cover").SetSizeDelta({-4, 0});
+  EXPECT_TRUE(drawsTheWorld());
 }
 
 TEST_F(CanvasDrawingTest, OnlyItsOwnCameraDrawsACanvas) {
