@@ -195,14 +195,17 @@ Gpu::Resident& Gpu::Upload(Texture& texture) {
       glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
       resident.bytes = pixels.bytes.size();
+      // It lives on in the driver until the texture ends, and later writes go there as they come.
+      texture._pixels = {};
+      texture._uploaded = true;
     } else {
       UploadPage(texture, resident);
     }
-  } else if (texture._staleTop < texture._staleBottom) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture._staleTop, width, texture._staleBottom - texture._staleTop, GL_RGBA,
-                    GL_UNSIGNED_BYTE, texture._pixels.At(0, texture._staleTop).data());
   }
-  texture._staleTop = texture._staleBottom = 0;
+  for (const auto& [at, pixels] : std::exchange(texture._writes, {})) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.bytes.data());
+  }
   return resident;
 }
 

@@ -78,14 +78,16 @@ void Texture::Write(int x, int y, const Bitmap& pixels) {
   if (x < 0 || y < 0 || x + pixels.width > _width || y + pixels.height > _height) {
     throw std::out_of_range("The pixels do not fit the texture");
   }
+  if (_uploaded) {
+    _writes.emplace_back(Vec2Int(x, y), pixels);
+    return;
+  }
   if (_pixels.bytes.empty()) _pixels = Bitmap(_width, _height);
   const size_t rowBytes = size_t{4} * pixels.width;
   for (int row = 0; row < pixels.height; ++row) {
     std::copy_n(pixels.bytes.data() + row * rowBytes, rowBytes,
                 _pixels.bytes.data() + (static_cast<size_t>(y + row) * _width + x) * 4);
   }
-  _staleTop = _staleTop == _staleBottom ? y : std::min(_staleTop, y);
-  _staleBottom = std::max(_staleBottom, y + pixels.height);
 }
 
 void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const uint8_t> coverage) {

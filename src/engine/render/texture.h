@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace Engine {
 
 /// RGBA bytes with premultiplied alpha, top row first.
@@ -55,10 +57,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int _width;
   int _height;
   std::filesystem::path _pageFile;
-  Bitmap _pixels;  ///< Empty until written.
-  /// The rows that the GPU has yet to see.
-  int _staleTop = 0;
-  int _staleBottom = 0;
+  /// Until the GPU has the texture: what was written, or nothing. The GPU's copy is the only one after that.
+  Bitmap _pixels;
+  bool _uploaded = false;
+  /// Written since the GPU last saw it, by top left corner.
+  std::vector<std::pair<Vec2Int, Bitmap>> _writes;
 };
 
 }  // namespace Engine
