@@ -17,8 +17,9 @@ class Gpu {
   /// clock rather than in pictures, which a software rasteriser may show a dozen a second of.
   static constexpr double PageIdleSeconds = 10;
   /// While the pages take more than the budget, those not drawn for this long go sooner, the longest unseen first,
-  /// so that moving between scenes and rooms doesn't hold all that was seen in the last ten seconds.
-  static constexpr double PageSpareSeconds = 1;
+  /// so that moving between scenes and rooms doesn't hold all that was seen in the last ten seconds, nor, for a
+  /// moment, what the last scene showed beside what the next one does.
+  static constexpr double PageSpareSeconds = 0.1;
   /// A software rasteriser keeps pages in the game's own memory.
   static constexpr size_t DefaultPageBudget = 40'000'000;
 

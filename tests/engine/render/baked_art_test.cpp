@@ -203,7 +203,7 @@ TEST_F(BakedArtTest, AnIdlePageIsFreedOnRequestOrAfterAWhileAndComesBack) {
   }
 }
 
-TEST_F(BakedArtTest, OverTheBudgetPagesUnseenForASecondGoTheLongestUnseenFirst) {
+TEST_F(BakedArtTest, OverTheBudgetPagesUnseenForAMomentGoTheLongestUnseenFirst) {
   Write("toys/other/ball.svg", Svg(R"(viewBox="-50 -50 100 100" data-density="0.1")", "<circle r='40' class='red'/>"));
   ASSERT_EQ(Bake(), "");
   Show(R"(
