@@ -112,11 +112,14 @@ TEST_F(Banners, TheCornerShowsFourOfItsGamesInTurnReportingEachOncePerShowing) {
   CrossPromoSystem& system = Start();
   std::vector<std::string> impressions, displays;
   system.CornerBannerSystem().Display.Subscribe([&](bool shown) { displays.push_back(shown ? "shown" : "empty"); });
+  // Listened to as it loads, before its first game can be reported, as the system itself does.
+  system.CornerBannerSystem().Loaded.Subscribe([&](CornerBanner& view) {
+    view.Impression = [&](const GamesGroup&, const GameInfo& game, const Customizer& customizer) {
+      impressions.push_back(customizer.Name + ":" + game.PublicName);
+    };
+  });
   system.CornerBannerSystem().SetShow(true);
   CornerBanner& corner = Loaded(system.CornerBannerSystem());
-  corner.Impression = [&](const GamesGroup&, const GameInfo& game, const Customizer& customizer) {
-    impressions.push_back(customizer.Name + ":" + game.PublicName);
-  };
   EXPECT_EQ(CountLogged("Game bare have no corner_icon or corner_icon_English"), 1);
   // Itself, an installed app and one without an icon are passed over; "e" is never looked at.
   EXPECT_THAT(Names(corner), ElementsAre("a", "b", "c", "d"));
