@@ -31,6 +31,12 @@ void ParentalGate::OnCreate() {
   sum = GenerateMathOperation();
 }
 
+void ParentalGate::OnFirstFrame() {
+  // The gate opens over a screen that takes back for itself; back must go to what is on top, or it would close the
+  // screen under the gate and leave the gate up.
+  Framework::Core::BackButtonHandler::Handler().AddHandler(this, Framework::Core::BackButtonHandler::PopUpsOrder);
+}
+
 int ParentalGate::GenerateMathOperation() {
   const int a = Engine::Random::Range(1, 9);
   const int b = Engine::Random::Range(1, 10 - a);

@@ -5,11 +5,13 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/core/popups/back_button_handler.h"
 
 namespace CrossPromo {
 
-/// A sum for grown-ups, and a row of numbered buttons: the button of the right answer lets the tap through.
-class ParentalGate : public Engine::Behaviour {
+/// A sum for grown-ups, and a row of numbered buttons: the button of the right answer lets the tap through. Back gives
+/// up, as the close button does.
+class ParentalGate : public Engine::Behaviour, public Framework::Core::IHandleBackButton {
  public:
   static void Describe(Engine::TypeBuilder<ParentalGate>& type);
 
@@ -24,9 +26,12 @@ class ParentalGate : public Engine::Behaviour {
   void SubstractTry();
   int Sum() const { return sum; }
   int AllowedMistakes() const { return allowedMistakes; }
+  bool HandlesBack() const override { return true; }
+  void HandleBackButton() override { CloseClicked(); }
 
  private:
   void OnCreate() override;
+  void OnFirstFrame() override;
   Engine::Routine WrongButtonColorLerp(Engine::Ref<Engine::Image> image);
 
   std::vector<Engine::Ref<Engine::Button>> _buttons;
