@@ -15,21 +15,9 @@ namespace {
 using testing::ElementsAre;
 
 /// The shipped views, over documents and pictures served from the test's folder.
-class Banners : public Testing::WaitingTest {
+class Banners : public ServedPromotionTest {
  protected:
-  Banners() {
-    AddSettings(R"(
-      Served: {CrossPromo.ServedFiles: {}}
-      CrossPromoSettings:
-        CrossPromoSettings:
-          FileClient: Served
-          DevelopmentClient: Served
-          FallbackConfigurationKey: "Configs/{0}.json"
-          CornerBanners: [{Variant: round, Provider: CornerBannerView}]
-          HorizontalBannerProvider: HorizontalBannerView
-          VerticalBannerProvider: VerticalBannerView
-          ParentalGateProvider: ParentalGateView
-          PromotionScreenProvider: PromotionScreenView)");
+  Banners() : ServedPromotionTest("\n          HorizontalBannerProvider: HorizontalBannerView") {
     Serve("CrossPromo/Configs/com.pelkar.vostrel.json", R"({"PublicName": "Vostrel", "Groups": [
       {"GroupKey": "CornerBanner", "Items": [{"GameInfoKey": "Games/self.json"}, {"GameInfoKey": "Games/a.json"},
         {"GameInfoKey": "Games/bare.json"}, {"GameInfoKey": "Games/b.json"}, {"GameInfoKey": "Games/installed.json"},
@@ -46,12 +34,11 @@ class Banners : public Testing::WaitingTest {
     Picture("a", 300, 300);
     Picture("b", 600, 300);
     for (const char* name : {"c", "d", "e", "self", "installed"}) Picture(name, 300, 300);
-    Engine::Files::Write(DataDir() / "served/CrossPromo/Pictures/a_French.png", Png(300, 150));
+    Picture("a_French", 300, 150);
     std::filesystem::create_directories(Services::LocalFileServices::FolderOf("com.maker.installed"));
     Engine::Runtime::Current().Provide<IAppHandler>(std::make_unique<SiblingAppHandler>());
   }
 
-  void Serve(const std::string& key, std::string_view text) { Engine::Files::Write(DataDir() / "served" / key, text); }
   void Document(const std::string& name, const std::string& identifier) {
     Serve("CrossPromo/Games/" + name + ".json", fmt::format(R"({{"BundleIdentifier": "{}", "PublicName": "{}",
       "ABAssetOptions": [
@@ -61,22 +48,7 @@ class Banners : public Testing::WaitingTest {
         {{"Key": "game_icon", "Offset": 0.5, "Values": [{{"Weight": 1, "Value": "Pictures/{}.png"}}]}}]}})",
                                                             identifier, name, name, name, name, name));
   }
-  static std::string Png(int width, int height) {
-    const auto path = std::filesystem::temp_directory_path() / fmt::format("banner-{}x{}.png", width, height);
-    Engine::Bitmap bitmap(width, height);
-    std::ranges::fill(bitmap.bytes, 200);
-    bitmap.SavePng(path);
-    return Engine::Files::Read(path).value_or("");
-  }
-  void Picture(const std::string& name, int width, int height) {
-    Engine::Files::Write(DataDir() / "served/CrossPromo/Pictures" / (name + ".png"), Png(width, height));
-  }
 
-  CrossPromoSystem& Start() {
-    CrossPromoSystem& system = CrossPromoSystem::Instance();
-    Await(system.ConfigurationUpdate());
-    return system;
-  }
   template <class T>
   T& Loaded(BannerSystem<T>& banners) {
     EXPECT_TRUE(Eventually([&] { return banners.Screen() && banners.Screen()->IsLoaded(); }));

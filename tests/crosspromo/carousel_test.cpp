@@ -11,22 +11,12 @@ namespace {
 using testing::ElementsAre;
 
 /// The shipped carousel banner and screen, over four games served from the test's folder.
-class Carousel : public Testing::WaitingTest {
+class Carousel : public ServedPromotionTest {
  protected:
-  Carousel() {
-    AddSettings(R"(
-      Served: {CrossPromo.ServedFiles: {}}
-      CrossPromoSettings:
-        CrossPromoSettings:
-          FileClient: Served
-          DevelopmentClient: Served
-          FallbackConfigurationKey: "Configs/{0}.json"
-          CornerBanners: [{Variant: round, Provider: CornerBannerView}]
-          VerticalBannerProvider: VerticalBannerView
+  Carousel()
+      : ServedPromotionTest(R"(
           CarouselBannerProvider: CarouselBannerView
-          CarouselScreenProvider: CarouselScreenView
-          ParentalGateProvider: ParentalGateView
-          PromotionScreenProvider: PromotionScreenView)");
+          CarouselScreenProvider: CarouselScreenView)") {
     Serve("CrossPromo/Configs/com.pelkar.vostrel.json", R"({"PublicName": "Vostrel",
       "StringOptions": [{"Key": "click_url", "Value": "https://store.example/{TARGET_IDENTIFIER}"}],
       "Groups": [{"GroupKey": "CarouselBanner", "Items": [{"GameInfoKey": "Games/a.json"},
@@ -41,7 +31,6 @@ class Carousel : public Testing::WaitingTest {
     Picture("narrow", 300, 300);
   }
 
-  void Serve(const std::string& key, std::string_view text) { Engine::Files::Write(DataDir() / "served" / key, text); }
   void Document(const std::string& name, bool wide) {
     const std::string widePicture = fmt::format(
         R"(, {{"Key": "carousel_banner", "Offset": 0.5, "Values": [{{"Weight": 1, "Value": "Pictures/{}_wide.png"}}]}})",
@@ -51,20 +40,7 @@ class Carousel : public Testing::WaitingTest {
       {}]}})",
                                                             name, name, name, wide ? widePicture : ""));
   }
-  void Picture(const std::string& name, int width, int height) {
-    const auto path = DataDir() / "served/CrossPromo/Pictures" / (name + ".png");
-    std::filesystem::create_directories(path.parent_path());
-    Engine::Bitmap bitmap(width, height);
-    std::ranges::fill(bitmap.bytes, 200);
-    bitmap.SavePng(path);
-  }
-  static ServedFiles& Client() { return *Engine::Assets::Load<ServedFiles>("Served"); }
 
-  CrossPromoSystem& Start() {
-    CrossPromoSystem& system = CrossPromoSystem::Instance();
-    Await(system.ConfigurationUpdate());
-    return system;
-  }
   CarouselBanner& ShownBanner(CrossPromoSystem& system) {
     system.CarouselBannerSystem()->SetShow(true);
     EXPECT_TRUE(Eventually([&] {

@@ -14,26 +14,16 @@ namespace {
 using testing::ElementsAre;
 
 /// The shipped promotion screen over documents and pictures served from the test's folder.
-class PromotionScreens : public Testing::WaitingTest {
+class PromotionScreens : public ServedPromotionTest {
  protected:
-  PromotionScreens() {
-    AddSettings(R"(
-      Served: {CrossPromo.ServedFiles: {}}
-      CrossPromoSettings:
-        CrossPromoSettings:
-          FileClient: Served
-          DevelopmentClient: Served
-          FallbackConfigurationKey: "Configs/{0}.json"
-          CornerBanners: [{Variant: round, Provider: CornerBannerView}]
-          VerticalBannerProvider: VerticalBannerView
-          ParentalGateProvider: ParentalGateView
-          PromotionScreenProvider: PromotionScreenView
+  PromotionScreens()
+      : ServedPromotionTest("", R"(
       Translator:
         CrossPromo.Translator:
           DefaultTranslationFile: Default.json
           TranslationFolders: [CrossPromo/Texts]
           FileClient: Served
-          DevelopmentFileClient: Served)");
+          DevelopmentFileClient: Served)") {
     Configure(R"([
       {"GroupKey": "VerticalBanner", "AssetOptions": [{"Key": "web_icon", "Value": "Pictures/a.png"}],
        "Items": [{"GameInfoKey": "Games/a.json"}]},
@@ -57,11 +47,7 @@ class PromotionScreens : public Testing::WaitingTest {
     Document("self", "com.pelkar.vostrel");
     Serve("CrossPromo/Games/bare.json", R"({"BundleIdentifier": "com.maker.bare", "PublicName": "bare",
       "ABAssetOptions": [{"Key": "game_icon", "Values": [{"Weight": 1, "Value": "Pictures/a.png"}]}]})");
-    Engine::Bitmap bitmap(40, 20);
-    std::ranges::fill(bitmap.bytes, 200);
-    const auto png = std::filesystem::temp_directory_path() / "promotion-40x20.png";
-    bitmap.SavePng(png);
-    Engine::Files::Write(DataDir() / "served/CrossPromo/Pictures/a.png", Engine::Files::Read(png).value_or(""));
+    Picture("a", 40, 20);
     Texts("Default", {{"section_new", "New games"}, {"game_a", "A frog"}});
     Texts("French", {{"section_new", "Nouveaux jeux"}});
     std::filesystem::create_directories(Services::LocalFileServices::FolderOf("com.maker.installed"));
@@ -71,7 +57,6 @@ class PromotionScreens : public Testing::WaitingTest {
   // The grid of "Large" lists this app, which every test that loads it logs; the first test looks at it.
   ~PromotionScreens() override { static_cast<void>(TakeError("You have this game com.pelkar.vostrel")); }
 
-  void Serve(const std::string& key, std::string_view text) { Engine::Files::Write(DataDir() / "served" / key, text); }
   void Configure(std::string_view groups) {
     Serve("CrossPromo/Configs/com.pelkar.vostrel.json", fmt::format(R"({{"PublicName": "Vostrel", "Groups": {},
             "StringOptions": [{{"Key": "click_url", "Value": "https://store.example/{{TARGET_IDENTIFIER}}"}}]}})",
@@ -90,7 +75,6 @@ class PromotionScreens : public Testing::WaitingTest {
     for (auto& [key, text] : entries) data.Entries.push_back({key, text});
     Engine::Files::Write(DataDir() / "served/CrossPromo/Texts" / (language + ".json"), Engine::Json::Write(data));
   }
-  static ServedFiles& Client() { return *Engine::Assets::Load<ServedFiles>("Served"); }
 
   /// The screen as the side list's more-games tile opens it, its reports noted.
   PromotionScreen& Open() {
