@@ -92,11 +92,13 @@ std::string Halved(const std::string& level, int width) {
   return half;
 }
 
-/// The folder below the atlas's own that a picture is in, or nothing for one at the top: "pets/cat/head" is in "cat".
-std::string_view Group(const std::string& name) {
-  const size_t first = name.find('/'), second = name.find('/', first + 1);
-  if (first == std::string::npos || second == std::string::npos) return {};
-  return std::string_view(name).substr(first + 1, second - first - 1);
+/// Pictures with the same key share pages: the folder that a picture is in below the atlas's own, so "pets/cat/head"
+/// is in "cat" and "pets/cat/evolved/ear" in "cat/evolved", and within it the page that its drawing asks for.
+std::string Group(const Raster& raster) {
+  const std::string& name = raster.entry.name;
+  const size_t first = name.find('/'), last = name.rfind('/');
+  const std::string folder = first == last ? "" : name.substr(first + 1, last - first - 1);
+  return raster.page.empty() ? folder : folder + '#' + raster.page;
 }
 
 /// Each folder's pictures get pages of their own, so that a page is drawn only while what is in that folder (a pet,
@@ -105,7 +107,7 @@ Format::Index LayoutByGroup(const std::vector<Raster>& rasters) {
   Format::Index index;
   for (size_t start = 0; start < rasters.size();) {
     size_t end = start;
-    while (end < rasters.size() && Group(rasters[end].entry.name) == Group(rasters[start].entry.name)) ++end;
+    while (end < rasters.size() && Group(rasters[end]) == Group(rasters[start])) ++end;
     const Format::Index group = BestLayout({rasters.begin() + start, rasters.begin() + end});
     const int offset = static_cast<int>(index.pages.size());
     index.pages.insert(index.pages.end(), group.pages.begin(), group.pages.end());
@@ -129,7 +131,7 @@ void WriteAtlas(std::vector<Raster> rasters, const std::filesystem::path& baked,
   std::ranges::stable_sort(rasters, std::greater(), [](const Raster& raster) {
     return std::tuple(Cells(raster.entry.width) > PageCells, raster.entry.height, raster.entry.width);
   });
-  std::ranges::stable_sort(rasters, {}, [](const Raster& raster) { return Group(raster.entry.name); });
+  std::ranges::stable_sort(rasters, {}, Group);
   const Format::Index index = LayoutByGroup(rasters);
   for (int page = 0; page < std::ssize(index.pages); ++page) {
     const int width = index.pages[page].width;

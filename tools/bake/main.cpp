@@ -65,7 +65,7 @@ bool InParallel(const std::vector<const Item*>& items, auto describe, auto work)
 void Store(const std::vector<Raster>& rasters, const fs::path& path) {
   std::ostringstream out;
   for (const Raster& raster : rasters) {
-    out << raster.entry << '\n';
+    out << std::quoted(raster.page) << ' ' << raster.entry << '\n';
     out.write(reinterpret_cast<const char*>(raster.pixels.data()), std::ssize(raster.pixels) * 4);
   }
   WriteFile(path, Compress(out.view()));
@@ -73,7 +73,7 @@ void Store(const std::vector<Raster>& rasters, const fs::path& path) {
 
 void Fetch(const fs::path& path, std::vector<Raster>& rasters) {
   std::istringstream in(Decompress(ReadFile(path)));
-  for (Raster raster; in >> raster.entry && in.ignore(); rasters.push_back(raster)) {
+  for (Raster raster; in >> std::quoted(raster.page) >> raster.entry && in.ignore(); rasters.push_back(raster)) {
     raster.pixels.resize(static_cast<size_t>(raster.entry.width) * raster.entry.height);
     in.read(reinterpret_cast<char*>(raster.pixels.data()), std::ssize(raster.pixels) * 4);
   }

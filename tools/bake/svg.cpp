@@ -226,6 +226,7 @@ double Density(const xmlNode* node, double inherited) {
 
 Raster Labelled(Raster raster, const xmlNode* node, const std::string& name) {
   raster.entry.name = name;
+  raster.page = Attribute(node, "data-page").value_or("");
   if (const auto slice = Numbers<4>(node, "data-slice")) {
     std::ranges::transform(*slice, raster.entry.slice.begin(), [](double border) { return border / SvgUnits; });
   }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/render/atlas_format.h"
 #include "engine/render/gpu.h"
@@ -114,6 +115,29 @@ TEST_F(BakedArtTest, EachFolderHasPagesOfItsOwnAndOnlyThoseInViewAreKept) {
   Find("Ball").SetActive(true);
   ColorsAt({});
   EXPECT_EQ(Service<Graphics>().TextureBytes() - before, bytesOf(pageOf("toys/other/ball")));
+}
+
+TEST_F(BakedArtTest, AFolderInAPicturesNameAndAPageThatADrawingAsksForArePagesApart) {
+  Write("toys/kit.svg", Svg(R"(data-sheet="" data-density="0.1")", R"(
+    <g id="drum"><circle r='40'/></g><g id="bell"><circle r='40'/></g>
+    <g id="big/drum"><circle r='40'/></g><g id="big/bell"><circle r='40'/></g>
+    <g id="drum_icon" data-page="icons"><circle r='40'/></g><g id="bell_icon" data-page="icons"><circle r='40'/></g>)"));
+  ASSERT_EQ(Bake(), "");
+  std::ifstream file(AtlasFormat::IndexPath(options.bakedDir, "toys"));
+  const AtlasFormat::Index index = AtlasFormat::ReadIndex(file);
+  const auto pageOf = [&](std::string_view name) {
+    const auto found = std::ranges::find(index.entries, name, &AtlasFormat::Entry::name);
+    return found == index.entries.end() ? -1 : found->page;
+  };
+  for (const auto& [one, other] : {std::pair("toys/kit/drum", "toys/kit/bell"),
+                                   std::pair("toys/kit/big/drum", "toys/kit/big/bell"),
+                                   std::pair("toys/kit/drum_icon", "toys/kit/bell_icon")}) {
+    EXPECT_GE(pageOf(one), 0) << one;
+    EXPECT_EQ(pageOf(one), pageOf(other)) << one;
+  }
+  const std::set pages{pageOf("toys/kit/drum"), pageOf("toys/kit/big/drum"), pageOf("toys/kit/drum_icon"),
+                       pageOf("toys/set/post")};
+  EXPECT_EQ(pages.size(), 4);
 }
 
 TEST_F(BakedArtTest, WhatAnOpaquePictureHidesFromTheWholeScreenIsNeitherDrawnNorLoaded) {
