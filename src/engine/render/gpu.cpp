@@ -111,6 +111,8 @@ Gpu::Gpu() {
   for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Rows of one-channel pixels are as long as they are wide.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 void Gpu::Draw(const DrawList& list, Texture* screen, Vec2 windowSize) {
@@ -189,7 +191,16 @@ Gpu::Resident& Gpu::Upload(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (texture._pageFile.empty()) {
+    if (texture._coverage) {
+      // One channel, read as white with that opacity.
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, width, height);
+      for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+      }
+      const std::vector<uint8_t> clear(size_t{1} * width * height);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+      resident.bytes = clear.size();
+    } else if (texture._pageFile.empty()) {
       const Bitmap blank = texture._pixels.bytes.empty() ? Bitmap(width, height) : Bitmap();
       const Bitmap& pixels = blank.bytes.empty() ? texture._pixels : blank;
       glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
@@ -197,14 +208,14 @@ Gpu::Resident& Gpu::Upload(Texture& texture) {
       resident.bytes = pixels.bytes.size();
       // It lives on in the driver until the texture ends, and later writes go there as they come.
       texture._pixels = {};
-      texture._uploaded = true;
     } else {
       UploadPage(texture, resident);
     }
+    texture._uploaded = true;
   }
-  for (const auto& [at, pixels] : std::exchange(texture._writes, {})) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.bytes.data());
+  const GLenum format = texture._coverage ? GL_RED : GL_RGBA;
+  for (const auto& [at, size, bytes] : std::exchange(texture._writes, {})) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, format, GL_UNSIGNED_BYTE, bytes.data());
   }
   return resident;
 }

@@ -74,26 +74,39 @@ std::shared_ptr<Texture> Texture::CreatePage(int width, int height, std::filesys
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::CreateCoverage(int width, int height) {
+  auto texture = Create(width, height);
+  texture->_coverage = true;
+  return texture;
+}
+
 void Texture::Write(int x, int y, const Bitmap& pixels) {
-  if (x < 0 || y < 0 || x + pixels.width > _width || y + pixels.height > _height) {
-    throw std::out_of_range("The pixels do not fit the texture");
-  }
-  if (_uploaded) {
-    _writes.emplace_back(Vec2Int(x, y), pixels);
-    return;
-  }
-  if (_pixels.bytes.empty()) _pixels = Bitmap(_width, _height);
-  const size_t rowBytes = size_t{4} * pixels.width;
-  for (int row = 0; row < pixels.height; ++row) {
-    std::copy_n(pixels.bytes.data() + row * rowBytes, rowBytes,
-                _pixels.bytes.data() + (static_cast<size_t>(y + row) * _width + x) * 4);
-  }
+  if (_coverage) throw std::logic_error("A coverage texture takes only coverage");
+  Write({{x, y}, {pixels.width, pixels.height}, pixels.bytes});
 }
 
 void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const uint8_t> coverage) {
+  if (_coverage) return Write({{x, y}, {width, height}, {coverage.begin(), coverage.end()}});
   Bitmap pixels(width, height);
   for (size_t i = 0; i < pixels.bytes.size(); ++i) pixels.bytes[i] = coverage[i / 4];
   Write(x, y, pixels);
+}
+
+void Texture::Write(Patch patch) {
+  const int x = patch.at.x, y = patch.at.y;
+  if (x < 0 || y < 0 || x + patch.size.x > _width || y + patch.size.y > _height) {
+    throw std::out_of_range("The pixels do not fit the texture");
+  }
+  if (_uploaded || _coverage) {
+    _writes.push_back(std::move(patch));
+    return;
+  }
+  if (_pixels.bytes.empty()) _pixels = Bitmap(_width, _height);
+  const size_t rowBytes = size_t{4} * patch.size.x;
+  for (int row = 0; row < patch.size.y; ++row) {
+    std::copy_n(patch.bytes.data() + row * rowBytes, rowBytes,
+                _pixels.bytes.data() + (static_cast<size_t>(y + row) * _width + x) * 4);
+  }
 }
 
 }  // namespace Engine

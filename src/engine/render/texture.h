@@ -40,11 +40,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> Create(Bitmap pixels);
   /// A page of an atlas; the file is not read until the page is drawn.
   static std::shared_ptr<Texture> CreatePage(int width, int height, std::filesystem::path file);
+  /// Transparent, and only ever written with `WriteCoverage`: a quarter of the memory of one in colour (glyphs).
+  static std::shared_ptr<Texture> CreateCoverage(int width, int height);
 
   int Width() const { return _width; }
   int Height() const { return _height; }
 
-  /// Replaces a rectangle whose top left is (x, y).
+  /// Replaces a rectangle whose top left is (x, y). Throws for a coverage texture.
   void Write(int x, int y, const Bitmap& pixels);
   /// The same with white, from one byte of opacity a pixel: glyphs.
   void WriteCoverage(int x, int y, int width, int height, std::span<const uint8_t> coverage);
@@ -54,14 +56,24 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   Texture(int width, int height) : _width(width), _height(height) {}
 
+  /// Pixels of as many bytes as the texture has channels.
+  struct Patch {
+    Vec2Int at;  ///< The top left corner.
+    Vec2Int size;
+    std::vector<uint8_t> bytes;
+  };
+
+  void Write(Patch patch);
+
   int _width;
   int _height;
+  bool _coverage = false;
   std::filesystem::path _pageFile;
-  /// Until the GPU has the texture: what was written, or nothing. The GPU's copy is the only one after that.
+  /// Until the GPU has a colour texture: what was written, or nothing. The GPU's copy is the only one after that.
   Bitmap _pixels;
   bool _uploaded = false;
-  /// Written since the GPU last saw it, by top left corner.
-  std::vector<std::pair<Vec2Int, Bitmap>> _writes;
+  /// Written since the GPU last saw it; a coverage texture keeps all its writes here until then.
+  std::vector<Patch> _writes;
 };
 
 }  // namespace Engine

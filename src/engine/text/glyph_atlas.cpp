@@ -18,7 +18,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& bitmap) {
   if (_cursor.x + cell.x > PageSize) _cursor = {0, _cursor.y + std::exchange(_rowHeight, 0)};
   if (!_page || _cursor.y + cell.y > PageSize) {
     _entries.clear();
-    _page = Texture::Create(PageSize, PageSize);
+    _page = Texture::CreateCoverage(PageSize, PageSize);
     _cursor = {};
     _rowHeight = 0;
   }

@@ -131,18 +131,25 @@ TEST_F(PixelTest, ARenderTextureReadsBackAndDrawsTheRightWayUp) {
 
 TEST_F(PixelTest, WritesReachATextureThatIsAlreadyInUseAndItsMemoryIsReturned) {
   Show("[{name: Glyphs, Sprite: {}}]");
-  auto texture = Texture::Create(40, 40);
-  const Ref<Picture> picture = Picture::Create(texture, 10);
-  Get<Sprite>("Glyphs").SetPicture(picture);
-  EXPECT_THAT(ColorsAt({{1, -1}}), ElementsAre(Black));
-  texture->WriteCoverage(20, 20, 20, 20, std::vector<std::uint8_t>(400, 255));
-  EXPECT_THAT(ColorsAt({{1, -1}, {1, 1}, {-1, -1}}), ElementsAre(White, Black, Black));
+  // A coverage texture takes a byte a pixel, and its first writes wait for the GPU as later ones do.
+  for (const int bytesPerPixel : {4, 1}) {
+    SCOPED_TRACE(bytesPerPixel);
+    auto held = bytesPerPixel == 4 ? Texture::Create(40, 40) : Texture::CreateCoverage(40, 40);
+    const Ref<Picture> picture = Picture::Create(held, 10);
+    Get<Sprite>("Glyphs").SetPicture(picture);
+    held->WriteCoverage(0, 0, 3, 2, std::vector<std::uint8_t>(6, 255));
+    EXPECT_THAT(ColorsAt({{-1.95, 1.95}, {-1, 1}}), ElementsAre(White, Black));
+    held->WriteCoverage(20, 20, 20, 20, std::vector<std::uint8_t>(400, 255));
+    EXPECT_THAT(ColorsAt({{1, -1}, {1, 1}, {-1, -1}}), ElementsAre(White, Black, Black));
 
-  const std::size_t before = Service<Graphics>().TextureBytes();
-  texture.reset();
-  DestroyNow(picture);
-  ColorsAt({});
-  EXPECT_EQ(Service<Graphics>().TextureBytes(), before - 40 * 40 * 4);
+    const std::size_t before = Service<Graphics>().TextureBytes();
+    held.reset();
+    Get<Sprite>("Glyphs").SetPicture(nullptr);
+    DestroyNow(picture);
+    ColorsAt({});
+    EXPECT_EQ(Service<Graphics>().TextureBytes(), before - 40 * 40 * bytesPerPixel);
+  }
+  EXPECT_THROW(Texture::CreateCoverage(4, 4)->Write(0, 0, Bitmap(1, 1)), std::logic_error);
 }
 
 TEST_F(PixelTest, DrawsLinesAndMeshes) {
