@@ -120,7 +120,7 @@ void Gpu::Draw(const DrawList& list, Texture* screen, Vec2 windowSize) {
   _now = Service<Clock>().Monotonic();
   const TimeSpan since = _now - TimeSpan::FromSeconds(PageIdleSeconds);
   Release([&](const Resident& resident) { return resident.lastDrawn < since; });
-  KeepWithinBudget();
+  KeepWithinBudget(list);
   glBufferData(GL_ARRAY_BUFFER, std::span(list.points).size_bytes(), list.points.data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(), GL_STREAM_DRAW);
   for (const DrawList::Pass& pass : list.passes) DrawPass(pass, pass.target ? pass.target.get() : screen, windowSize);
@@ -297,15 +297,30 @@ void Gpu::Release(const std::function<bool(const Resident&)>& idle) {
   });
 }
 
-void Gpu::KeepWithinBudget() {
-  std::vector<std::pair<TimeSpan, const Resident*>> spare;
+void Gpu::KeepWithinBudget(const DrawList& list) {
+  std::set<const Texture*> shown;
   size_t pages = 0;
+  for (const DrawList::Pass& pass : list.passes) {
+    for (const DrawList::Batch& batch : pass.batches) {
+      for (const auto& texture : batch.textures) {
+        if (texture->_pageFile.empty() || !shown.insert(texture.get()).second || _residents.contains(texture)) continue;
+        for (int level = 0; level < AtlasFormat::Levels; ++level) {
+          pages += AtlasFormat::Page{texture->_width, texture->_height}.LevelBytes(level);
+        }
+      }
+    }
+  }
+  const bool newScene = static_cast<double>(pages) >= NewSceneShare * static_cast<double>(_pageBudget);
+
+  std::vector<std::pair<TimeSpan, const Resident*>> spare;
   const TimeSpan unseenSince = _now - TimeSpan::FromSeconds(PageSpareSeconds);
   for (const auto& [handle, resident] : _residents) {
     const auto texture = handle.lock();
     if (!texture || texture->_pageFile.empty()) continue;
     pages += resident.bytes;
-    if (resident.lastDrawn < unseenSince) spare.emplace_back(resident.lastDrawn, &resident);
+    if (resident.lastDrawn < unseenSince || (newScene && !shown.contains(texture.get()))) {
+      spare.emplace_back(resident.lastDrawn, &resident);
+    }
   }
   if (pages <= _pageBudget) return;
   std::ranges::sort(spare, {}, [](const auto& entry) { return entry.first; });

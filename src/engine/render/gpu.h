@@ -20,6 +20,9 @@ class Gpu {
   /// so that moving between scenes and rooms doesn't hold all that was seen in the last ten seconds, nor, for a
   /// moment, what the last scene showed beside what the next one does.
   static constexpr double PageSpareSeconds = 0.1;
+  /// A picture that brings in this share of the budget in new pages or more has moved to another scene: over the
+  /// budget, the pages that it doesn't show go before it loads its own, however recently they were seen.
+  static constexpr double NewSceneShare = 0.25;
   /// A software rasteriser keeps pages in the game's own memory.
   static constexpr size_t DefaultPageBudget = 40'000'000;
 
@@ -56,7 +59,7 @@ class Gpu {
   void BindTarget(Texture& texture);
   const Program& ProgramFor(const DrawList::Batch& batch);
   void DrawPass(const DrawList::Pass& pass, Texture* target, Vec2 windowSize);
-  void KeepWithinBudget();
+  void KeepWithinBudget(const DrawList& list);
   /// Frees what destroyed textures left, and the pages for which `idle` is true.
   void Release(const std::function<bool(const Resident&)>& idle);
 

@@ -264,6 +264,15 @@ TEST_F(BakedArtTest, OverTheBudgetPagesUnseenForAMomentGoTheLongestUnseenFirst) 
   EXPECT_EQ(kept(), ball + panel);
   Wait(5);
   EXPECT_EQ(kept(), 0u);
+
+  // A picture that brings in a page of a quarter of the budget or more has left the last one's pages behind at once.
+  for (const char* name : {"Post", "Ball"}) Find(name).SetActive(true);
+  ColorsAt({});
+  Find("Post").SetActive(false);
+  Find("Ball").SetActive(false);
+  Find("Panel").SetActive(true);
+  ColorsAt({});
+  EXPECT_LE(kept(), ball + panel);
 }
 
 }  // namespace
