@@ -14,6 +14,12 @@ namespace {
 /// Room between two stacked edge bubbles, as a share of one bubble's width.
 constexpr float StackGap = 0.15f;
 
+/// The bubbles from `OnEnable` to `OnDisable`, in the order they were enabled. Each bubble at an edge looks at all the
+/// others every frame, which searching the scenes for them made most of a frame's work.
+struct EnabledBubbles {
+  std::vector<NeedBubbleClearance*> all;
+};
+
 }  // namespace
 
 REGISTER_TYPE(NeedBubbleClearance, "NeedBubbleClearance");
@@ -106,6 +112,8 @@ std::optional<NeedBubbleClearance::Wanted> NeedBubbleClearance::Want() {
   return wanted;
 }
 
+void NeedBubbleClearance::OnEnable() { Service<EnabledBubbles>().all.push_back(this); }
+
 void NeedBubbleClearance::OnLateFrame() {
   const std::optional<Wanted> wanted = Want();
   if (!wanted) return;
@@ -122,12 +130,11 @@ void NeedBubbleClearance::OnLateFrame() {
       const NeedBubbleClearance* bubble;
     };
     std::vector<Entry> side;
-    for (const Ref<NeedBubbleClearance>& other : Scenes::FindComponents<NeedBubbleClearance>()) {
-      if (!other->IsActiveAndEnabled()) continue;
-      const std::optional<Wanted> its = &*other == this ? wanted : other->Want();
-      if (its && its->side == wanted->side) side.push_back({*its, &*other});
+    for (NeedBubbleClearance* other : Service<EnabledBubbles>().all) {
+      const std::optional<Wanted> its = other == this ? wanted : other->Want();
+      if (its && its->side == wanted->side) side.push_back({*its, other});
     }
-    // An insertion sort keeps the order of the scene among equals, so each bubble sees the same stack.
+    // An insertion sort keeps the order in which they were enabled among equals, so each bubble sees the same stack.
     for (std::size_t i = 1; i < side.size(); ++i) {
       for (std::size_t j = i; j > 0 && side[j].wanted.distance < side[j - 1].wanted.distance; --j) {
         std::swap(side[j - 1], side[j]);
@@ -158,6 +165,7 @@ void NeedBubbleClearance::OnLateFrame() {
 }
 
 void NeedBubbleClearance::OnDisable() {
+  std::erase(Service<EnabledBubbles>().all, this);
   SetEdge(0);
   if (std::exchange(_crowdedOut, false)) {
     _bubble->GetGameObject().SetActive(true);

@@ -44,6 +44,7 @@ class NeedBubbleClearance : public Engine::Behaviour {
   };
 
   void OnCreate() override;
+  void OnEnable() override;
   void OnLateFrame() override;
   void OnDisable() override;
   std::optional<Wanted> Want();
