@@ -250,8 +250,8 @@ TEST_F(PromotionScreens, TheFreeMarkerFollowsTheGameAndTheDescriptionIsTranslate
   // The translations come from the served files on a thread of their own, which a busy machine may hold back until
   // the header has gone on to the next game: its description is then looked at when it comes back to this one.
   EXPECT_TRUE(Eventually([&] { return TextOf(*Sections()[0], "Title") == "Nouveaux jeux"; }));
-  EXPECT_TRUE(Eventually(
-      [&] { return ActiveGame(header) == "a" && TextOf(header, "Info/Description") == "Une grenouille"; }));
+  EXPECT_TRUE(
+      Eventually([&] { return ActiveGame(header) == "a" && TextOf(header, "Info/Description") == "Une grenouille"; }));
   ASSERT_TRUE(Eventually([&] { return ActiveGame(header) == "b"; }));
   EXPECT_TRUE(free.ActiveSelf());
   EXPECT_FALSE(visible());

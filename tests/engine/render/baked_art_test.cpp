@@ -129,9 +129,9 @@ TEST_F(BakedArtTest, AFolderInAPicturesNameAndAPageThatADrawingAsksForArePagesAp
     const auto found = std::ranges::find(index.entries, name, &AtlasFormat::Entry::name);
     return found == index.entries.end() ? -1 : found->page;
   };
-  for (const auto& [one, other] : {std::pair("toys/kit/drum", "toys/kit/bell"),
-                                   std::pair("toys/kit/big/drum", "toys/kit/big/bell"),
-                                   std::pair("toys/kit/drum_icon", "toys/kit/bell_icon")}) {
+  for (const auto& [one, other] :
+       {std::pair("toys/kit/drum", "toys/kit/bell"), std::pair("toys/kit/big/drum", "toys/kit/big/bell"),
+        std::pair("toys/kit/drum_icon", "toys/kit/bell_icon")}) {
     EXPECT_GE(pageOf(one), 0) << one;
     EXPECT_EQ(pageOf(one), pageOf(other)) << one;
   }
