@@ -50,6 +50,17 @@ class BakedArtTest : public RenderTest {
   }
 
   fs::path Art() const { return DataDir() / "art"; }
+
+  AtlasFormat::Index ToysIndex() const {
+    std::ifstream file(AtlasFormat::IndexPath(options.bakedDir, "toys"));
+    return AtlasFormat::ReadIndex(file);
+  }
+
+  /// -1 for a picture that the atlas hasn't.
+  static int PageOf(const AtlasFormat::Index& index, std::string_view name) {
+    const auto found = std::ranges::find(index.entries, name, &AtlasFormat::Entry::name);
+    return found == index.entries.end() ? -1 : found->page;
+  }
 };
 
 TEST_F(BakedArtTest, ACroppedPictureKeepsItsPivotAndFlipsAboutIt) {
@@ -90,12 +101,8 @@ TEST_F(BakedArtTest, OnlyWhatChangedIsBakedAgain) {
 TEST_F(BakedArtTest, EachFolderHasPagesOfItsOwnAndOnlyThoseInViewAreKept) {
   Write("toys/other/ball.svg", Svg(R"(viewBox="-50 -50 100 100" data-density="0.1")", "<circle r='40'/>"));
   ASSERT_EQ(Bake(), "");
-  std::ifstream file(AtlasFormat::IndexPath(options.bakedDir, "toys"));
-  const AtlasFormat::Index index = AtlasFormat::ReadIndex(file);
-  const auto pageOf = [&](std::string_view name) {
-    const auto found = std::ranges::find(index.entries, name, &AtlasFormat::Entry::name);
-    return found == index.entries.end() ? -1 : found->page;
-  };
+  const AtlasFormat::Index index = ToysIndex();
+  const auto pageOf = [&](std::string_view name) { return PageOf(index, name); };
   ASSERT_GE(pageOf("toys/set/post"), 0);
   ASSERT_GE(pageOf("toys/other/ball"), 0);
   EXPECT_NE(pageOf("toys/set/post"), pageOf("toys/other/ball"));
@@ -123,12 +130,8 @@ TEST_F(BakedArtTest, AFolderInAPicturesNameAndAPageThatADrawingAsksForArePagesAp
     <g id="big/drum"><circle r='40'/></g><g id="big/bell"><circle r='40'/></g>
     <g id="drum_icon" data-page="icons"><circle r='40'/></g><g id="bell_icon" data-page="icons"><circle r='40'/></g>)"));
   ASSERT_EQ(Bake(), "");
-  std::ifstream file(AtlasFormat::IndexPath(options.bakedDir, "toys"));
-  const AtlasFormat::Index index = AtlasFormat::ReadIndex(file);
-  const auto pageOf = [&](std::string_view name) {
-    const auto found = std::ranges::find(index.entries, name, &AtlasFormat::Entry::name);
-    return found == index.entries.end() ? -1 : found->page;
-  };
+  const AtlasFormat::Index index = ToysIndex();
+  const auto pageOf = [&](std::string_view name) { return PageOf(index, name); };
   for (const auto& [one, other] :
        {std::pair("toys/kit/drum", "toys/kit/bell"), std::pair("toys/kit/big/drum", "toys/kit/big/bell"),
         std::pair("toys/kit/drum_icon", "toys/kit/bell_icon")}) {
