@@ -55,9 +55,7 @@ void PageOnFirstDraw(benchmark::State& state) {
     const AtlasFormat::Index index = AtlasFormat::ReadIndex(file);
     for (size_t page = 0; page < index.pages.size(); ++page) {
       const auto entry = std::ranges::find(index.entries, static_cast<int>(page), &AtlasFormat::Entry::page);
-      std::size_t bytes = 0;
-      for (int level = 0; level < AtlasFormat::Levels; ++level) bytes += index.pages[page].LevelBytes(level);
-      if (entry != index.entries.end()) pages.emplace_back(entry->name, bytes);
+      if (entry != index.entries.end()) pages.emplace_back(entry->name, index.pages[page].Bytes());
     }
   }
   // Milliseconds on the wall clock and on this thread's processor, which other programs on a busy machine don't

@@ -21,6 +21,12 @@ struct Page {
   int height = 0;
 
   size_t LevelBytes(int level) const { return size_t{4} * (width >> level) * (height >> level); }
+  /// All its levels.
+  size_t Bytes() const {
+    size_t bytes = 0;
+    for (int level = 0; level < Levels; ++level) bytes += LevelBytes(level);
+    return bytes;
+  }
 };
 
 struct Entry {

@@ -304,9 +304,7 @@ void Gpu::KeepWithinBudget(const DrawList& list) {
     for (const DrawList::Batch& batch : pass.batches) {
       for (const auto& texture : batch.textures) {
         if (texture->_pageFile.empty() || !shown.insert(texture.get()).second || _residents.contains(texture)) continue;
-        for (int level = 0; level < AtlasFormat::Levels; ++level) {
-          pages += AtlasFormat::Page{texture->_width, texture->_height}.LevelBytes(level);
-        }
+        pages += AtlasFormat::Page{texture->_width, texture->_height}.Bytes();
       }
     }
   }

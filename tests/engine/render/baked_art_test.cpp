@@ -109,11 +109,7 @@ TEST_F(BakedArtTest, EachFolderHasPagesOfItsOwnAndOnlyThoseInViewAreKept) {
   EXPECT_EQ(pageOf("toys/set/post"), pageOf("toys/set/tile"));
 
   // The ball's page is uploaded only when the ball comes into view.
-  const auto bytesOf = [&](int page) {
-    std::size_t bytes = 0;
-    for (int level = 0; level < AtlasFormat::Levels; ++level) bytes += index.pages[page].LevelBytes(level);
-    return bytes;
-  };
+  const auto bytesOf = [&](int page) { return index.pages[page].Bytes(); };
   Show(
       "[{name: Post, Sprite: {picture: toys/set/post}}, {name: Ball, active: false, Sprite: {picture: "
       "toys/other/ball}}]");
