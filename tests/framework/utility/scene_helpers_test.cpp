@@ -102,11 +102,23 @@ TEST_F(SceneHelpersTest, OrdersFollowHeights) {
   EXPECT_EQ(GetOrderByY(7.68f), -4);
   EXPECT_EQ(MathfExtensions::Simplify(Vec3(2.5f, 3.5f, -2.5f), 0), Vec3(2, 4, -2));
 
-  Load("- {name: Toy, position: [0, 0.2504], SortingGroup: {}, AutoSortByYPosition: {_yOffset: 1}}");
+  Load(R"(
+    - {name: Toy, position: [0, 0.2504], SortingGroup: {}, AutoSortByYPosition: {_yOffset: 1}}
+    - {name: Coin, SortingGroup: {}}
+  )");
   Step();
-  // By the same rule as what rests on a floor, so that the two sort together.
-  EXPECT_EQ(Get<SortingGroup>("Toy").SortingOrder(), GetOrderByY(1.2504f));
-  EXPECT_EQ(GetOrderByY(1.2504f), 25948);
+  EXPECT_EQ(Get<SortingGroup>("Toy").SortingOrder(), -1250);
+  // A thousand to the unit, truncated toward zero, and on both sides of zero: below it nothing shares an order.
+  SortingGroup& coin = Get<SortingGroup>("Coin");
+  const std::pair<float, int> heights[] = {{0.25f, -250}, {-0.5f, 500},  {-0.6f, 600},
+                                           {0.0004f, 0},  {-0.0004f, 0}, {-3.2f, 3200}};
+  for (const auto& [y, order] : heights) {
+    coin.GetTransform().SetPosition({0, y, 0});
+    SortingGroupExtensions::SortByYPosition(coin);
+    EXPECT_EQ(coin.SortingOrder(), order) << y;
+  }
+  SortingGroupExtensions::SortByYPosition(coin, Get<Transform>("Toy"));
+  EXPECT_EQ(coin.SortingOrder(), -250);
 }
 
 TEST_F(SceneHelpersTest, GroupsCompareFromTheOutsideIn) {

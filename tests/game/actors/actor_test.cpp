@@ -1,4 +1,5 @@
 #include "engine/particles/particle_system.h"
+#include "framework/core/drag/placement_collider.h"
 #include "framework/core/sockets/socket.h"
 #include "framework/rooms/garbage_handler.h"
 #include "game/actors/actor_interaction.h"
@@ -36,14 +37,26 @@ TEST_F(Actors, AreCarriedOverTheirShadowAndLandOnTheirOwnFloor) {
 }
 
 TEST_F(Actors, SortWithThePropsOnTheFloorByTheirFeet) {
-  // A log in the yard, given the order of its foot on the floor as props are, and a pet in front of it and one behind.
+  // A log in the yard, given the order of its foot as props are, and a teddy left on the town's floor, each with a pet
+  // in front of it and one behind.
   StartTown(PetAt("Cat", 4, 0.4f) + PetAt("Dog", 4.5f, 1.3f) +
-            "- {name: Log, template: clickable, position: [4, 0.9], SortingGroup: {order: 27363}, "
-            "Sprite: {picture: props/garden/log}}\n");
+            "- {name: Log, template: clickable, position: [4, 0.9], SortingGroup: {order: -900}, "
+            "Sprite: {picture: props/garden/log}}\n"
+            "- {template: town/floors}\n"
+            "- {name: Teddy, template: props/thing, with: {picture: teddy}, position: [6.5, 0.9]}\n");
+  EXPECT_TRUE(TakeError("room manager"));  // the floors' walls would widen a room
+  // Let go over the floor, between the two pets' feet.
+  Drag(PositionOf("Teddy") + Vec2(0, 0.3f), {6.5f, 0.9f});
   Wait(0.5f);
+  const float teddy = Get<Framework::Core::Draggable>("Teddy").supportCollider->GetBounds().Min().y;
+  ASSERT_GT(teddy, 0.5f);
+  ASSERT_LT(teddy, 1.2f);
   ASSERT_GT(PositionOf("Actor_Dog").y, 1);
+  ASSERT_LT(PositionOf("Actor_Cat").y, 0.5f);
   EXPECT_TRUE(DrawnInFront("Actor_Cat/Body/Squash/Skeleton", "Log"));
   EXPECT_TRUE(DrawnInFront("Log", "Actor_Dog/Body/Squash/Skeleton"));
+  EXPECT_TRUE(DrawnInFront("Actor_Cat/Body/Squash/Skeleton", "Teddy"));
+  EXPECT_TRUE(DrawnInFront("Teddy", "Actor_Dog/Body/Squash/Skeleton"));
 }
 
 TEST_F(Actors, TurnTheWayTheyMoveUnlessBlocked) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/drag/draggable.h"
 #include "framework/utility/scene/component_extensions.h"
+#include "framework/utility/scene/sorting_group_extensions.h"
 
 namespace Framework::Core {
 
@@ -12,6 +13,7 @@ REGISTER_TYPE(PlacementCollider, "Framework.Core.PlacementCollider");
 void PlacementCollider::Describe(TypeBuilder<PlacementCollider>& type) {
   type.Base<Behaviour>()
       .Field("eventCollider", &PlacementCollider::eventCollider)
+      .Field("sortAmongPets", &PlacementCollider::sortAmongPets)
       .Method("UpdateOrder", [](PlacementCollider& self) { self.UpdateOrder(); });
 }
 
@@ -34,7 +36,12 @@ void PlacementCollider::UpdateOrder(Draggable& draggable) {
     draggable.sortingGroup->SetSortingOrder(draggable.GetTransform().SiblingIndex());
   } else if (draggable.supportCollider) {
     const float foot = draggable.supportCollider->GetBounds().Min().y;
-    draggable.sortingGroup->SetSortingOrder(ComponentExtensions::GetOrderByY(foot));
+    if (sortAmongPets) {
+      // On the pets' scale: by the floor's own one, every pet would draw behind every thing on the floor.
+      SortingGroupExtensions::SortAtHeight(*draggable.sortingGroup, foot);
+    } else {
+      draggable.sortingGroup->SetSortingOrder(ComponentExtensions::GetOrderByY(foot));
+    }
   }
 }
 

@@ -31,6 +31,9 @@ class PlacementCollider : public Engine::Behaviour, public IHoldGameObject {
   void OnChildrenChanged() override { UpdateOrder(); }
 
   Engine::Ref<Engine::Collider> eventCollider;
+  /// A floor area that pets walk on too: what rests on it takes the order of its foot by the rule the pets sort by
+  /// (`SortingGroupExtensions::SortByYPosition`), so that they pass in front of it and behind it.
+  bool sortAmongPets = false;
 };
 
 }  // namespace Framework::Core

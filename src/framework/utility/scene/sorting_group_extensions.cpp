@@ -1,6 +1,5 @@
 #include "framework/utility/scene/sorting_group_extensions.h"
 
-#include "framework/utility/scene/component_extensions.h"
 #include "framework/utility/scene/component_query.h"
 
 namespace Framework {
@@ -27,10 +26,8 @@ std::vector<const SortingGroup*> Chain(const SortingGroup& group) {
 
 }  // namespace
 
-void SortingGroupExtensions::SortByYPosition(SortingGroup& group, const Engine::Transform& transform, float yOffset) {
-  // By the same rule as what comes to rest on a floor, not a thousand to the unit below zero: on two scales, a pet
-  // sorted by its feet drew behind every prop on the floor, whatever stood in front.
-  group.SetSortingOrder(ComponentExtensions::GetOrderByY(transform.Position().y + yOffset));
+void SortingGroupExtensions::SortAtHeight(SortingGroup& group, float y) {
+  group.SetSortingOrder(Engine::ToInt(y * -1000));
 }
 
 bool SortingGroupExtensions::IsInFront(const SortingGroup* a, const SortingGroup* b) {

@@ -6,9 +6,11 @@ namespace Framework {
 
 namespace SortingGroupExtensions {
 
-/// Sets the order from a world height, as `ComponentExtensions::GetOrderByY` does, so that what stands lower draws in
-/// front, and in line with what rests on a floor.
-void SortByYPosition(Engine::SortingGroup& group, const Engine::Transform& transform, float yOffset = 0);
+/// Sets the order from a world height, a thousand to the unit (truncated), so that what stands lower draws in front.
+void SortAtHeight(Engine::SortingGroup& group, float y);
+inline void SortByYPosition(Engine::SortingGroup& group, const Engine::Transform& transform, float yOffset = 0) {
+  SortAtHeight(group, transform.Position().y + yOffset);
+}
 inline void SortByYPosition(Engine::SortingGroup& group, float yOffset = 0) {
   SortByYPosition(group, group.GetTransform(), yOffset);
 }
