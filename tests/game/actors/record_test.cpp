@@ -46,13 +46,21 @@ TEST_F(PetRecords, HaveAMeterThatRunsDownBetweenItsEnds) {
   EXPECT_THAT(events, testing::ElementsAre("changed", "changed", "max", "changed", "min"));
 }
 
-TEST_F(PetRecords, AMeterNeverReadsAboveWhatWasSetWhenTheClockGoesBackAndRunsDownFromThere) {
+TEST_F(PetRecords, AMeterReadsAsIfTheClockHadNeverMovedOnceItIsPutRightAndNeverBeyondFull) {
   InteractiveFloatScriptableMax& food = Holder("Actor_Cat").Data().Food;
   food.SetValue(80);
-  SkipHours(-3 * 365 * 24);
+  const std::int64_t stamp = food.Ticks();
+  SkipHours(-0.5);
+  EXPECT_FLOAT_EQ(food.Value(), 80.5f);
+  SkipHours(0.5);
   EXPECT_FLOAT_EQ(food.Value(), 80);
-  SkipHours(2);
+  SkipHours(-3 * 365 * 24);
+  EXPECT_FLOAT_EQ(food.Value(), 100);
+  EXPECT_TRUE(food.IsAtMax());
+  SkipHours(3 * 365 * 24 + 2);
   EXPECT_FLOAT_EQ(food.Value(), 78);
+  EXPECT_EQ(food.Ticks(), stamp);
+  EXPECT_EQ(food.TrueValue(), 80);
 }
 
 TEST_F(PetRecords, AreRestoredEvenIntoAPetThatIsNotAwakeYet) {

@@ -13,11 +13,7 @@ void TimedFloat::Describe(TypeBuilder<TimedFloat>& type) {
 }
 
 float TimedFloat::Value() const {
-  const DateTime now = DateTime::Now();
-  // A stamp ahead of the clock, which was moved back, would read above what was set, and stay there until the clock
-  // caught up: it runs down from now instead.
-  if (LastModified() > now) SetTick(now.Ticks());
-  const TimeSpan elapsed = now - LastModified();
+  const TimeSpan elapsed = DateTime::Now() - LastModified();
   double units = 0;
   switch (_elapsedMode) {
     case ElapsedMode::Days: units = elapsed.TotalDays(); break;
@@ -30,6 +26,13 @@ float TimedFloat::Value() const {
 
 void InteractiveFloatScriptableMax::Describe(TypeBuilder<InteractiveFloatScriptableMax>& type) {
   type.Base<TimedFloat>().Field("Max", &InteractiveFloatScriptableMax::Max);
+}
+
+float InteractiveFloatScriptableMax::Value() const {
+  // Reading leaves the stamp alone, so a clock set back and put right again reads as if it had never moved; while it
+  // stands back, the meter reads more than was set, but never beyond full.
+  const float value = TimedFloat::Value();
+  return Max ? std::min(value, static_cast<float>(Max->Value())) : value;
 }
 
 float InteractiveFloatScriptableMax::Percentage() const { return Max ? Value() / static_cast<float>(Max->Value()) : 0; }

@@ -27,12 +27,11 @@ class TimedValue {
   Engine::DateTime LastModified() const { return Engine::DateTime(_ticks); }
   std::int64_t Ticks() const { return _ticks; }
   /// Kept within the calendar, since it comes from a saved file.
-  void SetTick(std::int64_t ticks) const { _ticks = Engine::Clamp<std::int64_t>(ticks, 0, Engine::DateTime::MaxTicks); }
+  void SetTick(std::int64_t ticks) { _ticks = Engine::Clamp<std::int64_t>(ticks, 0, Engine::DateTime::MaxTicks); }
 
  private:
   T _value{};
-  /// A clock moved back brings it forward to now, even while reading (see `TimedFloat::Value`).
-  mutable std::int64_t _ticks = 0;
+  std::int64_t _ticks = 0;
 };
 
 /// Reads 1 lower for each unit of time since it was set, also while the game is closed, and never below 0.
@@ -56,6 +55,8 @@ class InteractiveFloatScriptableMax : public TimedFloat {
   Engine::Event<InteractiveFloatScriptableMax&> OnMax, OnMin;
   Engine::Ref<Framework::Utility::ScriptableValue<int>> Max;
 
+  /// Never beyond `Max`, also while the clock stands before the time stamp.
+  float Value() const override;
   bool IsAtMin() const { return IsMin(Value()); }
   bool IsAtMax() const { return IsMax(Value()); }
   /// From 0 to 1; 0 without a `Max`.
