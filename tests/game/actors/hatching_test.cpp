@@ -157,7 +157,7 @@ TEST_F(Gifts, ABoxThatOpenedByItselfIgnoresATap) {
   EXPECT_EQ(Find("Gift_Cat/Contents").GetTransform().LocalScale(), Vec3(1));
 }
 
-TEST_F(Hatching, TheNavigatorFitsEachPortraitToItsBoxAboutItsOwnPivot) {
+TEST_F(Hatching, TheNavigatorFitsEachPortraitToItsBoxAboutItsOwnPivotInTheMiddle) {
   StartNursery("- {name: Canvas, Canvas: {}, children: [{name: Portrait, RectTransform: [120, 120], Image: {}}]}\n");
   const Ref<Image> portrait = &Get<Image>("Portrait");
   const Ref<ActorInfo> cat = Assets::Load<ActorInfo>("Cat");
@@ -169,7 +169,8 @@ TEST_F(Hatching, TheNavigatorFitsEachPortraitToItsBoxAboutItsOwnPivot) {
     EXPECT_EQ(&picture, PortraitOf(*cat).Get());
     EXPECT_FLOAT_EQ(portrait->GetTransform().LocalScale().x, scale * PossessionInfo::FitFactor(picture)) << hatched;
     EXPECT_EQ(portrait->GetRectTransform().Pivot(), picture.Pivot()) << hatched;
-    // And still in the middle of its frame.
+    // And in the middle of its frame by its picture alone, the egg as well.
+    EXPECT_EQ(portrait->GetTransform().LocalPosition(), Vec3(0)) << hatched;
     EXPECT_NEAR(glm::distance(portrait->GetRectTransform().ScreenRect().Center(),
                               Get<RectTransform>("Canvas").ScreenRect().Center()),
                 0, 1)

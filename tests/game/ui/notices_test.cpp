@@ -75,7 +75,7 @@ TEST_F(Notices, TheEggNoticeComesTenSecondsAfterTheCoinsAndBlinksUntilTheMenuOpe
   EXPECT_FALSE(Shown("Egg Notice"));
   Wait(0.2f);
   EXPECT_TRUE(Shown("Egg Notice"));
-  EXPECT_EQ(Get<Image>("Egg").GetPicture(), Assets::Load<Picture>("pets/dog/shell"));
+  EXPECT_EQ(Get<Image>("Egg").GetPicture(), Assets::Load<Picture>("pets/dog/egg-portrait"));
   for (const bool shown : {false, true, false}) {
     Wait(10);
     EXPECT_EQ(Shown("Egg Notice"), shown);

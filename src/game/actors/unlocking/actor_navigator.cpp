@@ -108,16 +108,11 @@ void ActorNavigator::StartChangeActorSpriteAnimation(Ref<Image> image, Ref<Actor
     Transform& transform = image->GetTransform();
     Tweens::Kill(transform);
     // Each portrait has margins of its own, and its own pivot: grown by its kind's scale alone, a picture with wide
-    // margins would look small and off centre, so it is fitted to its box and grows about its own pivot.
+    // margins would look small and off centre, so it is fitted to its box and grows about its own pivot, which the
+    // portraits (eggs too) have in their middle.
     image->SetPicture(picture);
     PossessionInfo::SetImagePivotAndPosition(*image);
     const float fitted = scale * (picture ? PossessionInfo::FitFactor(*picture) : 1);
-    // An egg stands on its pivot: left at the middle, the pivot would lift the egg half out of the round frame, so
-    // the pivot moves by as much as keeps the fitted picture in the middle.
-    if (picture) {
-      const Vec2 offset = fitted * image->GetRectTransform().Size() * (picture->Pivot() - Vec2(0.5f));
-      transform.SetLocalPosition(Vec3(offset, 0));
-    }
     transform.SetLocalScale(Vec3(animationScale));
     Tweens::Scale(transform, fitted, showSeconds);
   });
