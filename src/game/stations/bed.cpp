@@ -18,9 +18,10 @@ void Bed::OnActorReceivedHandler(Actor& actor) {
   InteractableWithClock::OnActorReceivedHandler(actor);
   if (!IsAutoInteracting && !IsEntitled(actor)) return Refuse(actor);
   actor.GetActorAnimator()->SetState(ActorAnimationType::Sleep);
+  // A stay put back with the room was counted when it began: counting it again would let every return to the room,
+  // and every restart, count one more sleep.
   if (!BeginStay(actor, ActorManager::Instance()->TotalSleepTime())) return;
-  const auto dailies = Framework::Core::Managers::FindManager<DailyManager>();
-  if (dailies && dailies->EnableDailyChallenges) CountDailyAction(PerformActionDailyChallenge::Type::Sleep);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Sleep);
 }
 
 void Sofa::Describe(TypeBuilder<Sofa>& type) {

@@ -208,15 +208,21 @@ void Interactable::RequestInterstitial() const {
                            AdsCaller::InterstitialType::InteractableInteraction, std::string(GetType().ShortName()));
 }
 
-void Interactable::FlipSocket(float seconds, const Curve& slowCurve) const {
+void Interactable::FlipSocket(float seconds, const Curve& slowCurve) {
   const int turns = std::max(Random::Range(0, 3), 1);
   const float duration = turns == 1 ? seconds * static_cast<float>(Random::Range(1, 3)) : seconds;
-  Tween flip = Tweens::LocalRotate(_socket->GetTransform(), {0, 0, 360.0f * static_cast<float>(turns)}, duration,
-                                   RotateMode::LocalAxisAdd);
+  Transform& socket = _socket->GetTransform();
+  // A slow turn outlasts the next hop: the new one takes over from where that one is and finishes its turn as well,
+  // or the pet would come down at whatever angle the cut left it.
+  _flip.Kill();
+  float unfinished = std::fmod(360 - socket.LocalAngle(), 360.0f);
+  if (unfinished > 359.5f) unfinished -= 360;
+  _flip = Tweens::LocalRotate(socket, {0, 0, 360.0f * static_cast<float>(turns) + unfinished}, duration,
+                              RotateMode::LocalAxisAdd);
   if (duration > seconds) {
-    flip.SetEase(slowCurve);
+    _flip.SetEase(slowCurve);
   } else {
-    flip.SetEase(Ease::OutCubic);
+    _flip.SetEase(Ease::OutCubic);
   }
 }
 
@@ -225,11 +231,19 @@ void Interactable::SendObjectState(std::string_view type, std::string_view sourc
   if (objectStateAnalytics) objectStateAnalytics->SendEvent(type, source, state, name, 0);
 }
 
-void CountDailyAction(PerformActionDailyChallenge::Type action) {
-  if (const auto dailies = Managers::FindManager<DailyManager>()) {
-    dailies->GetPerformActionDailyChallenge().PerformAction(action, 1);
-  }
+namespace {
+
+void CountDailyAction(PerformActionDailyChallenge::Type action, bool onlyWhenEnabled) {
+  const auto dailies = Managers::FindManager<DailyManager>();
+  if (!dailies || (onlyWhenEnabled && !dailies->EnableDailyChallenges)) return;
+  dailies->GetPerformActionDailyChallenge().PerformAction(action, 1);
 }
+
+}  // namespace
+
+void CountDailyAction(PerformActionDailyChallenge::Type action) { CountDailyAction(action, false); }
+
+void CountEnabledDailyAction(PerformActionDailyChallenge::Type action) { CountDailyAction(action, true); }
 
 void InteractableWaypoint::Describe(TypeBuilder<InteractableWaypoint>& type) {
   using Self = InteractableWaypoint;

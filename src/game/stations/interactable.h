@@ -3,6 +3,7 @@
 #include "engine/audio/sound_group.h"
 #include "engine/particles/particle_system.h"
 #include "engine/tween/curve.h"
+#include "engine/tween/tween.h"
 #include "game/actors/animation/actor_animation_info.h"
 #include "game/economy/dailies/daily_challenges.h"
 
@@ -102,8 +103,8 @@ class Interactable : public Engine::Behaviour {
   /// Asks for an interstitial, unless the pet came by itself.
   void RequestInterstitial() const;
   /// Turns the socket head over heels: twice in `seconds`, or once in `seconds` or, eased by `slowCurve`, in twice
-  /// that, a third of the time each.
-  void FlipSocket(float seconds, const Engine::Curve& slowCurve) const;
+  /// that, a third of the time each. It ends upright, also when it cuts short a turn still under way.
+  void FlipSocket(float seconds, const Engine::Curve& slowCurve);
   void SendObjectState(std::string_view type, std::string_view source, std::string_view state,
                        std::string_view name) const;
 
@@ -123,12 +124,15 @@ class Interactable : public Engine::Behaviour {
   Engine::Ref<ActorStateInfo> satisfyActorState;
 
   Engine::Ref<Engine::SoundController> _soundController;
+  Engine::Tween _flip;
   Engine::Ref<Actor> _actor;
   Engine::Ref<ActorShadow> _shadow;
 };
 
 /// Counts one act of care towards the daily challenge, if there is a daily manager.
 void CountDailyAction(PerformActionDailyChallenge::Type action);
+/// The same, only while the daily challenges are switched on.
+void CountEnabledDailyAction(PerformActionDailyChallenge::Type action);
 
 /// One stop of a ride. Times are in seconds.
 struct InteractableWaypoint {

@@ -90,6 +90,7 @@ void Restroom::OnActorReceivedHandler(Actor& actor) {
   CancelCalls(LidCall(false));
   SetDoorAfter(OpenCloseRestroomDoorDelay, false);
   SetLidAfter(OpenCloseRestroomDoorDelay + OpenCloseRestroomLidDelay, true);
+  // Not for a stay put back with the room, which was counted when it began.
   if (BeginStay(actor, actor.Info->PoopTime)) CountDailyAction(PerformActionDailyChallenge::Type::Toilet);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton_sprite.h"
+#include "framework/core/managers/manager_runner.h"
 #include "framework/core/sockets/socket.h"
 #include "framework/utility/values/savable_value.h"
 #include "game/actors/animation/actor_animator.h"
@@ -7,6 +8,7 @@
 #include "game/stations/play/ball_pit.h"
 #include "game/stations/play/cannon.h"
 #include "game/stations/play/exercise.h"
+#include "game/stations/play/see_saw.h"
 #include "game/stations/play/slingshot.h"
 #include "game/stations/play/swings.h"
 #include "game/stations/play/trampoline.h"
@@ -219,6 +221,67 @@ TEST_F(PlayYard, APetTakenOutOfTheConfettiBoothTakesItsFloatsAndItsThrowWithIt) 
   EXPECT_TRUE(Pet("Dog").InSocket());
   WaitUntilOut("Dog", 4);
   EXPECT_FALSE(Pet("Dog").InSocket());
+}
+
+TEST_F(PlayYard, EveryFlipInTheConfettiBoothEndsUpright) {
+  Open("confetti_booth");
+  Drop("Cat");
+  Transform& seat = Station().GetSocket()->GetTransform();
+  const auto tilt = [&] { return std::abs(std::remainder(seat.LocalAngle(), 360.0f)); };
+  // Taps until a flip is the slow single one, which outlasts its float and is cut by the next.
+  bool slow = false;
+  for (int tap = 0; tap < 20 && !slow; ++tap) {
+    Get<Framework::Core::Clickable>("Station/Glass").SimulateTap();
+    ASSERT_TRUE(StepUntil([&] { return tilt() > 1; }, 2.5f));
+    Wait(1.3f);
+    slow = tilt() > 1;
+  }
+  ASSERT_TRUE(slow);
+  // It has had its time, and the ordinary floats after it go on.
+  Wait(1.5f);
+  ASSERT_TRUE(Pet("Cat").InSocket());
+  EXPECT_LT(tilt(), 0.5f);
+}
+
+TEST_F(PlayYard, ANewPairOnTheSeeSawGetsItsWholeRockingAfterAPetLeftDuringItsHop) {
+  Open("see_saw");
+  station = "Station/Beam/Left";
+  Drop("Cat");
+  station = "Station/Beam/Right";
+  Drop("Dog");
+  const SeeSaw& beam = Get<SeeSaw>("Station");
+  Transform& right = Station().GetSocket()->GetTransform();
+  ASSERT_TRUE(StepUntil([&] { return beam.PlayedTimes() >= 2 && right.LocalPosition().y > 0.3f; }, 20));
+  ASSERT_TRUE(Station().GetSocket()->TryToRemoveAll(true, false));
+  Wait(1);
+  Drop("Fox");
+  EXPECT_EQ(beam.PlayedTimes(), 0);
+  // Hops are counted as they leave the seat.
+  const Transform& left = Get<Interactable>("Station/Beam/Left").GetSocket()->GetTransform();
+  int hops = 0;
+  bool up = false;
+  for (int frame = 0; frame < 20 * Time::FramesPerSecond && Pet("Fox").InSocket(); ++frame) {
+    Step();
+    const bool nowUp = std::max(left.LocalPosition().y, right.LocalPosition().y) > 0.05f;
+    if (nowUp && !up) ++hops;
+    up = nowUp;
+  }
+  EXPECT_FALSE(Pet("Fox").InSocket());
+  EXPECT_EQ(hops, 7);
+}
+
+TEST_F(PlayYard, PlayingCountsTowardsTheDayOnlyWhileTheDailyChallengesAreOn) {
+  for (const char* at : {"ball_pit", "trampoline", "confetti_booth", "slingshot"}) {
+    Restart();
+    Open(at);
+    const int& plays = CountPlays();
+    Framework::Core::Managers::FindManager<DailyManager>()->EnableDailyChallenges = false;
+    Drop("Cat");
+    WaitUntilOut("Cat", 30);
+    EXPECT_FALSE(Pet("Cat").InSocket()) << at;
+    EXPECT_EQ(Pet("Cat").GetActorStates()->CurrentState, Needs().Satisfied) << at;
+    EXPECT_EQ(plays, 0) << at;
+  }
 }
 
 TEST_F(PlayYard, TheCannonsBarrelFollowsTheFingerAtMostThirtyDegreesFromStraightUp) {

@@ -69,7 +69,7 @@ void BackyardPoolPlatform::OnActorRemovedHandler(Actor& actor) {
   Interactable::OnActorRemovedHandler(actor);
   actor.BlockChangeFacingDirection = false;
   SatisfyActorCurrentState(actor);
-  CountDailyAction(PerformActionDailyChallenge::Type::Play);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Play);
   CancelCalls("PlaySplashParticleSystem");
   StopSparklesParticleSystem();
   EnableClickableCollider(false);

@@ -244,7 +244,7 @@ void Ballpit::OnActorRemovedHandler(Actor& actor) {
   Interactable::OnActorRemovedHandler(actor);
   Unprepare();
   SatisfyActorCurrentState(actor);
-  CountDailyAction(PerformActionDailyChallenge::Type::Play);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Play);
   if (const Ref<SoundController> sound = std::exchange(_ballpitSoundController, nullptr)) sound->Stop();
   GetSocket()->GetTransform().SetLocalPosition(_socketStartingPosition);
 }

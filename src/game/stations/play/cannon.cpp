@@ -172,7 +172,7 @@ void Cannon::OnActorRemovedHandler(Actor& actor) {
   CancelCalls("DiscardActor");
   actor.GetDraggable()->SetEnabled(true);
   SatisfyActorCurrentState(actor);
-  CountDailyAction(PerformActionDailyChallenge::Type::Play);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Play);
   actor.Base()->SetParent(actor.GetTransform(), true);
   actor.Base()->SetAsFirstSibling();
   EnableClickableCollider(false);

@@ -139,8 +139,6 @@ void ConfettiBooth::OnActorReceivedHandler(Actor& actor) {
 void ConfettiBooth::ActorFloat() {
   if (const Ref<Actor> actor = Occupant()) Tweens::Kill(actor->GetTransform());
   Transform& socket = GetSocket()->GetTransform();
-  // One chain at a time: a float still under way belongs to the chain that this one replaces.
-  Tweens::Kill(socket);
   _floating = true;
   const bool flip = _readyToFlip;
   const float duration = flip ? _flippingDuration : _jumpingDuration;
@@ -190,7 +188,7 @@ void ConfettiBooth::OnActorRemovedHandler(Actor& actor) {
   Interactable::OnActorRemovedHandler(actor);
   actor.BlockChangeFacingDirection = false;
   SatisfyActorCurrentState(actor);
-  CountDailyAction(PerformActionDailyChallenge::Type::Play);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Play);
   _triggerCollider->SetEnabled(false);
   _clickable->GetGameObject().SetActive(false);
   Tweens::Kill(actor.GetTransform());

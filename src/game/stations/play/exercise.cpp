@@ -120,7 +120,7 @@ void TreadMill::OnActorRemovedHandler(Actor& actor) {
   actor.GetDraggable()->SetEnabled(true);
   actor.GetActorAnimator()->SetState(ActorAnimationType::Walk);
   SatisfyActorCurrentState(actor);
-  CountDailyAction(PerformActionDailyChallenge::Type::Play);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Play);
   actor.BlockChangeFacingDirection = false;
   _treadmillClickable->clickableCollider->SetEnabled(false);
   if (_swipeCollider) _swipeCollider->SetEnabled(false);
@@ -254,7 +254,7 @@ void RockingHorse::StopDizzyStars() const {
 void RockingHorse::OnActorRemovedHandler(Actor& actor) {
   Interactable::OnActorRemovedHandler(actor);
   SatisfyActorCurrentState(actor);
-  CountDailyAction(PerformActionDailyChallenge::Type::Play);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Play);
   actor.Base()->SetParent(actor.GetTransform());
   actor.Base()->SetAsFirstSibling();
   actor.BlockChangeFacingDirection = false;

@@ -156,6 +156,9 @@ void SeeSaw::OnActorRemoved(Ref<Actor>& side, Actor& actor) {
 void SeeSaw::CheckState() {
   if (_actorLeft && _actorRight) {
     _forceStop = false;
+    // A pet taken off during its hop takes the hop with it, and the count it would have cleared stays: the new pair
+    // starts its own.
+    _playedTimes = 0;
     _leftDown = !_leftDown;
     RotateSeeSaw(true);
   } else if (_actorLeft || _actorRight) {

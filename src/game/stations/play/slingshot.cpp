@@ -191,7 +191,7 @@ void Slingshot::OnActorRemovedHandler(Actor& actor) {
   EnableClickableCollider(false);
   actor.GetDraggable()->SetEnabled(true);
   SatisfyActorCurrentState(actor);
-  CountDailyAction(PerformActionDailyChallenge::Type::Play);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Play);
   actor.GetTransform().SetAngle(0);
   actor.BlockChangeFacingDirection = false;
   _bagRigidBody->AddForce(glm::normalize(UpOf(*_bagSpriteTransform)) * GetForce(BagForce));

@@ -246,7 +246,7 @@ void TreehouseSwing::OnActorRemovedHandler(Actor& actor) {
   actor.BlockChangeFacingDirection = false;
   StopSparklesParticleSystem();
   SatisfyActorCurrentState(actor);
-  CountDailyAction(PerformActionDailyChallenge::Type::Play);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Play);
   EnableSwipeDetectorAndClickableColliders(false);
   CancelThrowOut();
 }

@@ -91,7 +91,7 @@ void Trampoline::OnActorRemovedHandler(Actor& actor) {
   ResetSocket();
   Interactable::OnActorRemovedHandler(actor);
   SatisfyActorCurrentState(actor);
-  CountDailyAction(PerformActionDailyChallenge::Type::Play);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Play);
   actor.BlockChangeFacingDirection = false;
   _trampolineClickable->GetGameObject().SetActive(false);
 }

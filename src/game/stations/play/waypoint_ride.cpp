@@ -202,7 +202,7 @@ void TreehouseInteractable::OnActorReceivedHandler(Actor& actor) {
 void TreehouseInteractable::OnActorRemovedHandler(Actor& actor) {
   WaypointFollowerInteractable::OnActorRemovedHandler(actor);
   SatisfyActorCurrentState(actor);
-  CountDailyAction(PerformActionDailyChallenge::Type::Play);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Play);
   EnableClickableCollider(false);
 }
 
@@ -262,7 +262,7 @@ void Sandbox::Clock_OnTimerFinished() {
 void Sandbox::OnActorRemovedHandler(Actor& actor) {
   WaypointFollowerInteractable::OnActorRemovedHandler(actor);
   SatisfyActorCurrentState(actor);
-  CountDailyAction(PerformActionDailyChallenge::Type::Play);
+  CountEnabledDailyAction(PerformActionDailyChallenge::Type::Play);
   if (enableMiniGameButton) {
     EnableClickableCollider(false);
     _clockWithMiniGameButton->OnTimeFinished.Unsubscribe(this, &Sandbox::Clock_OnTimerFinished);
