@@ -493,6 +493,9 @@ void MiniGameGardenPowerUp::SetInUsePowerUp() {
   if (InUse) return;
   InUse = true;
   _miniGameBase->HandleUsePowerUp(PowerUpInfo());
+  // In use, its offers and its count stay hidden until the packet is spent or another power-up is used; a drop that
+  // applies nothing would otherwise leave the count showing beside a packet that is still taken.
+  UpdatePowerUpButtonState();
 }
 
 void MiniGameGardenPowerUp::SetStopUsePowerUp() {
