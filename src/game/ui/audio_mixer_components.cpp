@@ -1,5 +1,6 @@
 // Components that content places to work the sound switches.
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "game/ui/audio_mixer_group_handler.h"
 
@@ -81,7 +82,33 @@ class ViewMainScreen : public Behaviour {
   Group _watchMixerGroup = Group::None, _syncWithMixerGroup = Group::None;
 };
 
+/// Switches on the title's canvas and what hit-tests it, and puts back the player's sound switches.
+class CanvasStart : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<CanvasStart>& type) {
+    type.Base<Behaviour>()
+        .Field("_canvas", &CanvasStart::_canvas, FromSelf | Required)
+        .Field("_raycaster", &CanvasStart::_raycaster, FromSelf | Required)
+        .Field("_audioMixerGroups", &CanvasStart::_audioMixerGroups);
+  }
+
+ private:
+  void OnFirstFrame() override {
+    _raycaster->SetEnabled(true);
+    _canvas->SetEnabled(true);
+    const auto handler = AudioMixerGroupHandler::Instance();
+    if (!handler) return;
+    for (const Group group : _audioMixerGroups) handler->SetToPreferencesValue(group);
+  }
+
+  Ref<Canvas> _canvas;
+  /// The canvas itself hit-tests what it draws.
+  Ref<Canvas> _raycaster;
+  std::vector<Group> _audioMixerGroups;
+};
+
 REGISTER_TYPE(ButtonSetToggleAudioMixerGroup, "ButtonSetToggleAudioMixerGroup");
+REGISTER_TYPE(CanvasStart, "CanvasStart");
 REGISTER_TYPE(PopupToggleAudioMixer, "PopupToggleAudioMixer");
 REGISTER_TYPE(ViewMainScreen, "ViewMainScreen");
 

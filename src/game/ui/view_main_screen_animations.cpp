@@ -20,8 +20,6 @@ namespace {
 constexpr std::string_view SplashSequence = "PlaySplashScreenAndGenericSkyAnimations";
 constexpr std::string_view FirstSequenceName = "FirstSequence";
 constexpr std::string_view ForcedStartName = "DelayedForcedStart";
-/// A skeleton on the canvas draws 100 canvas units to a world unit.
-constexpr float CanvasUnitsPerWorldUnit = 100;
 
 }  // namespace
 
@@ -292,9 +290,7 @@ Routine Title::Hatch(Egg& egg) {
   adult.SetActive(true);
   Transform& transform = adult.GetTransform();
   Tweens::Kill(transform);
-  const Vec3 rest = transform.LocalPosition();
-  Tweens::LocalMoveY(transform, rest.y + ADULT_JUMP_Y_OFFSET * CanvasUnitsPerWorldUnit, 1)
-      .SetEase(_adultJumpAnimationCurve);
+  Tweens::MoveY(transform, ADULT_JUMP_Y_OFFSET, 1).SetEase(_adultJumpAnimationCurve);
   transform.SetLocalScale(_adultStartScale);
   Tweens::Scale(transform, _adultEndScale, 1).SetEase(_adultScaleAnimationCurve);
   if (_doEggs) egg.evolved = true;

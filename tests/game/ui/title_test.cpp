@@ -84,6 +84,23 @@ TEST_F(Title, FourTapsCrackAndHatchAnEgg) {
 }
 
 // Leaving the title halfway through a hatch used to leave that egg at four taps, unhatched, with no way to go on.
+TEST_F(Title, AHatchedPetRisesToHeightThree) {
+  Service<Device>().SetReachable(false);
+  // Straight up, so that the rise ends where it is aimed.
+  Load(R"(
+- name: Canvas
+  Canvas: {}
+  children: [{template: shell/title, ViewMainScreenAnimations: {_adultJumpAnimationCurve: Linear}}]
+)");
+  Step();
+  TapLeftEgg(4);
+  Transform& hatchling = Get<Transform>("Left Hatchling");
+  ASSERT_TRUE(StepUntil([&] { return Find("Left Hatchling").ActiveInHierarchy(); }, 5));
+  ASSERT_LT(hatchling.Position().y, 2);
+  Wait(1.1f);
+  EXPECT_NEAR(hatchling.Position().y, 3, 0.001f);
+}
+
 TEST_F(Title, AnEggWhoseHatchWasCutShortStartsOver) {
   Launch();
   TapLeftEgg(4);

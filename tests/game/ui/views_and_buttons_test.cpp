@@ -2,6 +2,7 @@
 #include "engine/core/clock.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/view.h"
 #include "game/ui/audio_mixer_group_handler.h"
 #include "game/ui/shell_test.h"
@@ -116,6 +117,18 @@ TEST_F(Shell, TheTitleAndPopupsMuteWithoutTouchingTheStoredSwitches) {
   quiet->Hide();
   Wait(0.5f);
   EXPECT_TRUE(mixer.IsMixerGroupOn(Group::MusicGroup));
+}
+
+TEST_F(Shell, TheTitlesCanvasStartsOnWithThePlayersSoundSwitches) {
+  Launch();
+  AudioMixerGroupHandler& mixer = *AudioMixerGroupHandler::Instance();
+  mixer.Toggle(Group::UIGroup, false);
+  mixer.FakeMute(Group::MusicGroup);
+  Load("- {name: Title Canvas, Canvas: {enabled: false}, CanvasStart: {_audioMixerGroups: [MusicGroup, UIGroup]}}");
+  Step();
+  EXPECT_TRUE(Get<Canvas>("Title Canvas").Enabled());
+  EXPECT_TRUE(mixer.IsMixerGroupOn(Group::MusicGroup));
+  EXPECT_FALSE(mixer.IsMixerGroupOn(Group::UIGroup));
 }
 
 TEST_F(Shell, TheBannerIsAskedForOnceUnlockedAndUntilHidden) {
