@@ -143,11 +143,23 @@ std::optional<std::string> BundleIdentifierShortner::TryGetShortIdentifier(std::
   return std::nullopt;
 }
 
+namespace {
+
+/// Read once a run, so that every pick of the run sees the same identifier.
+struct ABIdentifierOfTheRun {
+  std::optional<double> value;
+};
+
+}  // namespace
+
 double ABIdentifier() {
+  std::optional<double>& identifier = Engine::Service<ABIdentifierOfTheRun>().value;
+  if (identifier) return *identifier;
   if (!Engine::Preferences::HasKey(ABIdentifierKey)) {
     Engine::Preferences::SetInt(ABIdentifierKey, Engine::Random::Range(0, LargestInt));
   }
-  return static_cast<double>(Engine::Preferences::GetInt(ABIdentifierKey)) / LargestInt;
+  identifier = static_cast<double>(Engine::Preferences::GetInt(ABIdentifierKey)) / LargestInt;
+  return *identifier;
 }
 
 }  // namespace CrossPromo

@@ -65,7 +65,7 @@ void ParentalGate::SubstractTry() {
 }
 
 Engine::Routine ParentalGate::WrongButtonColorLerp(Engine::Ref<Engine::Image> image) {
-  constexpr Engine::Color red{1, 0.25f, 0.25f, 1};
+  constexpr Engine::Color red{1, 0, 0, 1};
   float t = 0;
   while (true) {
     t = Engine::Clamp01(t + 2 * Engine::Time::Delta());

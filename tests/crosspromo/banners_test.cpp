@@ -250,10 +250,14 @@ TEST_F(Gate, WrongAnswersAreForgivenTwiceAndTheThirdFails) {
       Step();
     }
     if (test.wrongTaps > 0 && test.wrongTaps <= 2) {
-      // The forgiven tap flashes its button red.
-      EXPECT_LT(
-          Find(fmt::format("Parental Gate/Card/Answers/{}", wrong + 1)).GetComponent<Engine::Image>()->GetColor().g,
-          0.6f);
+      // The forgiven tap flashes its button red, from which it fades to white in half a second.
+      const Engine::Image& button =
+          *Find(fmt::format("Parental Gate/Card/Answers/{}", wrong + 1)).GetComponent<Engine::Image>();
+      EXPECT_EQ(button.GetColor().r, 1);
+      EXPECT_LT(button.GetColor().g, 0.1f);
+      EXPECT_LT(button.GetColor().b, 0.1f);
+      Wait(0.5f);
+      EXPECT_EQ(button.GetColor(), Engine::Color::White());
     }
     if (test.rightAtTheEnd) gate.ClickedNumber(gate.Sum() - 1);
     EXPECT_EQ(Await(shown), test.passed);

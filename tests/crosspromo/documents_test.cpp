@@ -110,6 +110,12 @@ TEST_F(Documents, TheABIdentifierIsKeptAcrossLaunches) {
   Restart();
   EXPECT_EQ(ABIdentifier(), first);
   EXPECT_DOUBLE_EQ(first, Engine::Preferences::GetInt("CrossPromoABIdentifier") / 2147483647.0);
+  // Read once a run: a preference changed meanwhile counts from the next launch.
+  const int other = Engine::Preferences::GetInt("CrossPromoABIdentifier") / 2 + 1;
+  Engine::Preferences::SetInt("CrossPromoABIdentifier", other);
+  EXPECT_EQ(ABIdentifier(), first);
+  Restart();
+  EXPECT_DOUBLE_EQ(ABIdentifier(), other / 2147483647.0);
 }
 
 TEST_F(Documents, TheShortenerGivesTheFirstCode) {
