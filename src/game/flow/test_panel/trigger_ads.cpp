@@ -80,6 +80,8 @@ void TriggerInterstitialAd<AdT>::ShowAd() {
   };                                                                              \
   REGISTER_TYPE(Name, #Name)
 
+// The first network's rewarded ad under the module name of its own, beside the one that names it rewarded.
+VOSTREL_AD_MODULE(TriggerAdIronsource, TriggerRewardedAd, IronSourceRewardedAd, "AdIronsource");
 VOSTREL_AD_MODULE(TriggerRewardedAdIronsource, TriggerRewardedAd, IronSourceRewardedAd, "RewardedAdIronsource");
 VOSTREL_AD_MODULE(TriggerRewardedAdKidoz, TriggerRewardedAd, KidozRewardedAd, "RewardedAdKidoz");
 VOSTREL_AD_MODULE(TriggerRewardedAdSuperawesome, TriggerRewardedAd, SaRewardedAd, "RewardedAdSuperawesome");
