@@ -248,7 +248,8 @@ Event<const fs::path&, const std::optional<std::string>&>& SaveFinished() { retu
 
 const std::set<fs::path>& FailedSaves() { return Service<Writer>().failed; }
 
-Generation Load(const fs::path& path, const std::function<void(const std::string& bytes)>& parse, bool text) {
+Generation Load(const fs::path& path, const std::function<void(const std::string& bytes)>& parse, bool text,
+                const std::function<void(const std::optional<std::string>& older)>& mend) {
   constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
   FinishSaves();  // so that what is read is what was saved last
   for (const Generation generation : {Generation::Current, Generation::Previous}) {
@@ -264,6 +265,21 @@ Generation Load(const fs::path& path, const std::function<void(const std::string
         return generation;
       } catch (const ContentError&) {
         throw;  // the reader is at fault, not the file
+      } catch (const DamagedValues& error) {
+        if (!mend) {
+          problem = error.what();
+        } else {
+          // Set aside, so that the next save can't make it the previous copy, and mended from the copy before it.
+          KeepAside(file, error.what());
+          std::optional<std::string> older;
+          if (std::string olderBytes, ignored;
+              generation == Generation::Current && ReadSaved(PreviousOf(path), olderBytes, ignored) == Reading::Read) {
+            if (text && olderBytes.starts_with(ByteOrderMark)) olderBytes.erase(0, ByteOrderMark.size());
+            older = std::move(olderBytes);
+          }
+          mend(older);
+          return Generation::Mended;
+        }
       } catch (const std::exception& error) {
         problem = error.what();
       }

@@ -56,14 +56,26 @@ Event<const std::filesystem::path&, const std::optional<std::string>&>& SaveFini
 /// The saved files whose latest save failed and that no save since has written. Main thread only.
 const std::set<std::filesystem::path>& FailedSaves();
 
-/// Which copy of a saved file `Load` used.
-enum class Generation { None, Current, Previous };
+/// What a `Load` parse throws for a file that reads whole but holds values that it can't hold: a count below zero, a
+/// date that doesn't read. The parse has kept the rest, and knows which values were damaged.
+class DamagedValues : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Which copy of a saved file `Load` used. `Mended`: one that held damaged values, each taken from the copy before it
+/// or else left out.
+enum class Generation { None, Current, Previous, Mended };
 
 /// Reads a saved file into `parse`, which throws for bytes that are damaged. A file that is damaged, too large, not a
 /// plain file or can't be read is kept aside, and then its previous copy is tried. A `ContentError`, which is the
 /// reader's fault, reaches the caller and leaves the file as it is. `text` drops a leading byte-order mark.
+///
+/// With `mend`, a file whose parse throws `DamagedValues` is kept aside too, but what it holds is kept: `mend` gets the
+/// bytes of the copy before it (nothing when there is none, or it can't be read) to take the damaged values from, and
+/// must not throw. Without `mend`, such a file is damaged as a whole.
 Generation Load(const std::filesystem::path& path, const std::function<void(const std::string& bytes)>& parse,
-                bool text = false);
+                bool text = false, const std::function<void(const std::optional<std::string>& older)>& mend = nullptr);
 
 /// Deletes what writes that never finished, because the game was killed or crashed, left in the data folder. Call it
 /// once at start, before anything saves: each would take room for good. Never throws.

@@ -20,7 +20,7 @@ class ValuesTest : public Testing::GameTest {
  protected:
   ValuesTest() {
     AddSettings(R"(
-      Apples: {SavableIntValue: {_jsonKey: a, _value: 1}}
+      Apples: {SavableIntValue: {_jsonKey: a, _value: 1, _minimum: 0, _maximum: 10}}
       Baked: {SavableBoolValue: {_jsonKey: b}}
       Sugar: {SavableFloatValue: {_value: 9, _defaultValue: 0.5, _setToDefaultWhenDeserialized: true}}
       Since: {SavableLongValue: {}}
@@ -122,6 +122,39 @@ TEST_F(ValuesTest, ADamagedFileGivesBackThePreviousSaveAndOneInTheWayIsSetAside)
   Named<int>("Apples").SetValue(6);
   Relaunch();
   EXPECT_EQ(Named<int>("Apples").Value(), 6);
+}
+
+// A value that its definition can't hold makes the file damaged, kept aside, but costs that value alone: it comes
+// back from the previous copy where it is sound there, else starts again at its loaded value, and the values beside it
+// stay as the damaged file holds them.
+TEST_F(ValuesTest, AValueOutOfItsRangeComesFromThePreviousCopyAndTheRestStay) {
+  const auto state = [](const std::string& apples, bool baked) {
+    return fmt::format(R"({{"IntKeys":["a"],"IntValues":[{}],"BoolKeys":["b"],"BoolValues":[{}]}})", apples, baked);
+  };
+  struct Case {
+    std::string apples;
+    std::optional<std::string> previous;
+    int expected;
+  };
+  for (const Case& each :
+       {Case{"-1", state("3", false), 3}, Case{"11", state("3", false), 3}, Case{"-1", std::nullopt, 1},
+        Case{"-1", state("-2", false), 1}, Case{"-1", std::string("garbage"), 1}}) {
+    std::filesystem::remove_all(DataDir());
+    if (each.previous) Files::Write(Files::PreviousOf(StateFile()), *each.previous);
+    Files::Write(StateFile(), state(each.apples, true));
+    Relaunch();
+    EXPECT_EQ(Named<int>("Apples").Value(), each.expected) << each.apples << " " << each.previous.value_or("");
+    EXPECT_TRUE(Named<bool>("Baked").Value());
+    EXPECT_EQ(Files::Read(StateFile().string() + ".damaged"), state(each.apples, true));
+
+    // The next save never makes the damaged file the previous copy.
+    Named<bool>("Baked").SetValue(false);
+    Files::FinishSaves();
+    EXPECT_EQ(Files::Read(Files::PreviousOf(StateFile())), each.previous);
+  }
+  EXPECT_EQ(CountLogged("a can't be -1"), 4);
+  EXPECT_EQ(CountLogged("ScriptableValuesSystem a is 3 again"), 2);
+  EXPECT_EQ(CountLogged("ScriptableValuesSystem a starts again at 1"), 3);
 }
 
 TEST_F(ValuesTest, RestoringSkipsNullAndUnknownKeys) {

@@ -27,7 +27,8 @@ void PersistentDataSaveManager::LoadState(ISaveState& obj, bool& isDefault) {
   // A file that can't be read at all is set aside like a damaged one, so that the next save can take its place.
   isDefault =
       Engine::Files::Load(
-          PathOf(obj), [&](const std::string& text) { obj.LoadState(text); }, true) == Engine::Files::Generation::None;
+          PathOf(obj), [&](const std::string& text) { obj.LoadState(text); }, true,
+          [&](const std::optional<std::string>& older) { obj.MendState(older); }) == Engine::Files::Generation::None;
   if (isDefault) obj.LoadDefaultState();
 }
 
@@ -41,8 +42,14 @@ void PlayerPrefsSaveManager::LoadState(ISaveState& obj, bool& isDefault) {
   isDefault = !Engine::Preferences::HasKey(key);
   if (isDefault) {
     obj.LoadDefaultState();
-  } else {
+    return;
+  }
+  try {
     obj.LoadState(Engine::Preferences::GetString(key));
+  } catch (const Engine::Files::DamagedValues& error) {
+    // No copy before it to mend from: what it held that was sound stays, the rest as if missing.
+    Engine::Log::Warning("{} {}", key, error.what());
+    obj.MendState(std::nullopt);
   }
 }
 

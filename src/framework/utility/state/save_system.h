@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -14,8 +15,11 @@ class ISaveState {
 
   virtual std::string SaveIdentifier() const = 0;
   virtual std::string GetState() const = 0;
-  /// Throws `DamagedStateError`, having changed nothing, for a text that `GetState` can't have produced.
+  /// Throws `DamagedStateError`, having changed nothing, for a text that `GetState` can't have produced. A state may
+  /// instead load what is sound and throw `Engine::Files::DamagedValues` for the values it can't hold, which
+  /// `MendState` then takes from the `older` state, where they are sound there.
   virtual void LoadState(const std::string& state) = 0;
+  virtual void MendState(const std::optional<std::string>& /*older*/) {}
   virtual void LoadDefaultState() = 0;
 };
 

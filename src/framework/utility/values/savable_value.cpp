@@ -8,6 +8,9 @@ namespace Framework {
 template <class T>
 void SavableScriptable<T>::Describe(Engine::TypeBuilder<SavableScriptable>& type) {
   type.template Base<Utility::ScriptableValue<T>>().Field("_jsonKey", &SavableScriptable::_jsonKey);
+  if constexpr (!std::is_same_v<T, bool>) {
+    type.Field("_minimum", &SavableScriptable::_minimum).Field("_maximum", &SavableScriptable::_maximum);
+  }
 }
 
 template <class T>

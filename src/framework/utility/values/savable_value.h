@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/utility/values/scriptable_value.h"
 
 namespace Framework {
@@ -18,11 +20,18 @@ class SavableScriptable : public Utility::ScriptableValue<T> {
   /// For restoring: neither saves nor tells anyone.
   virtual void SetValueWithoutNotifyChange(T value) { this->_value = value; }
 
+  /// Whether a saved value is one that this value can hold: not below `_minimum` nor above `_maximum`, where content
+  /// gives them (a count is never below zero). A loaded value that it can't hold is damage.
+  bool CanHold(const T& value) const {
+    return (!_minimum || !(value < *_minimum)) && (!_maximum || !(*_maximum < value));
+  }
+
  protected:
   virtual void SaveValue();
 
  private:
   std::string _jsonKey;
+  std::optional<T> _minimum, _maximum;
 };
 
 extern template class SavableScriptable<int>;

@@ -1,6 +1,9 @@
 #include "framework/utility/values/scriptable_values_system.h"
 
+#include "engine/platform/files.h"
 #include "engine/reflect/json.h"
+
+#include <fmt/ranges.h>
 
 namespace Framework {
 namespace {
@@ -56,14 +59,42 @@ bool IsWhole(const Keys& keys, const List<T>& values) {
   return keys ? values && values->size() >= keys->size() : !values;
 }
 
+/// Restores what the lists hold, but for each value that its definition can't hold, which keeps its loaded value and
+/// goes to `damaged`.
 template <class Savable, class T>
-void Restore(const Definitions<Savable>& definitions, const Keys& keys, const List<T>& values, std::string_view kind) {
+void Restore(const Definitions<Savable>& definitions, const Keys& keys, const List<T>& values, std::string_view kind,
+             std::vector<std::string>& damaged, std::vector<std::string>& reasons) {
   for (size_t i = 0; keys && i < keys->size(); ++i) {
     const std::optional<std::string>& key = (*keys)[i];
     if (!key) {
       Engine::Log::Warning("ScriptableValuesSystem Null {} key on #{}", kind, i);
-    } else if (Engine::Ref<Savable> definition; Find(definitions, *key, definition)) {
+    } else if (Engine::Ref<Savable> definition; !Find(definitions, *key, definition)) {
+    } else if (definition->CanHold((*values)[i])) {
       definition->SetValueWithoutNotifyChange((*values)[i]);
+    } else {
+      reasons.push_back(fmt::format("{} can't be {}", *key, (*values)[i]));
+      damaged.push_back(*key);
+    }
+  }
+}
+
+/// Gives each damaged value of this kind what the older lists hold for it, where it can hold that; the rest keep their
+/// loaded values, as though they had not been saved.
+template <class Savable, class T>
+void Mend(const Definitions<Savable>& definitions, const Keys& keys, const List<T>& values,
+          const std::vector<std::string>& damaged) {
+  for (const std::string& key : damaged) {
+    Engine::Ref<Savable> definition;
+    if (!Find(definitions, key, definition)) continue;
+    std::optional<T> older;
+    for (size_t i = 0; keys && values && i < keys->size() && i < values->size(); ++i) {
+      if ((*keys)[i] == key && definition->CanHold((*values)[i])) older = (*values)[i];
+    }
+    if (older) {
+      definition->SetValueWithoutNotifyChange(*older);
+      Engine::Log::Warning("ScriptableValuesSystem {} is {} again, as saved before", key, *older);
+    } else {
+      Engine::Log::Warning("ScriptableValuesSystem {} starts again at {}", key, definition->Value());
     }
   }
 }
@@ -77,6 +108,21 @@ void CheckKeys(const Definitions<Savable>& definitions, Engine::Findings& findin
           fmt::format("{} and {} are both saved as \"{}\"", first->Name(), definition->Name(), first->JsonKey()));
     }
   }
+}
+
+StateData Parse(const std::string& state) {
+  StateData data;
+  try {
+    Engine::Json::ReadInto(state, data);
+  } catch (const Engine::JsonError& error) {
+    throw DamagedStateError(error.what());
+  }
+  if (!data.IntKeys && !data.BoolKeys && !data.FloatKeys && !data.LongKeys) throw DamagedStateError("it has no keys");
+  if (!IsWhole(data.IntKeys, data.IntValues) || !IsWhole(data.BoolKeys, data.BoolValues) ||
+      !IsWhole(data.FloatKeys, data.FloatValues) || !IsWhole(data.LongKeys, data.LongValues)) {
+    throw DamagedStateError("its keys and values don't match");
+  }
+  return data;
 }
 
 }  // namespace
@@ -128,22 +174,29 @@ std::string ScriptableValuesSystem::GetState() const {
 }
 
 void ScriptableValuesSystem::LoadState(const std::string& state) {
+  const StateData data = Parse(state);
+  _damaged = {};
+  std::vector<std::string> reasons;
+  Restore(_intDefinitions, data.IntKeys, data.IntValues, "int", _damaged.ints, reasons);
+  Restore(_boolDefinitions, data.BoolKeys, data.BoolValues, "bool", _damaged.bools, reasons);
+  Restore(_floatDefinitions, data.FloatKeys, data.FloatValues, "float", _damaged.floats, reasons);
+  Restore(_longDefinitions, data.LongKeys, data.LongValues, "long key", _damaged.longs, reasons);
+  // A value out of its range costs that value alone, not the coins and pets beside it.
+  if (!reasons.empty()) throw Engine::Files::DamagedValues(fmt::format("{}", fmt::join(reasons, ", ")));
+}
+
+void ScriptableValuesSystem::MendState(const std::optional<std::string>& older) {
   StateData data;
   try {
-    Engine::Json::ReadInto(state, data);
-  } catch (const Engine::JsonError& error) {
-    throw DamagedStateError(error.what());
+    if (older) data = Parse(*older);
+  } catch (const DamagedStateError&) {
+    data = {};
   }
-  if (!data.IntKeys && !data.BoolKeys && !data.FloatKeys && !data.LongKeys) throw DamagedStateError("it has no keys");
-  if (!IsWhole(data.IntKeys, data.IntValues) || !IsWhole(data.BoolKeys, data.BoolValues) ||
-      !IsWhole(data.FloatKeys, data.FloatValues) || !IsWhole(data.LongKeys, data.LongValues)) {
-    throw DamagedStateError("its keys and values don't match");
-  }
-
-  Restore(_intDefinitions, data.IntKeys, data.IntValues, "int");
-  Restore(_boolDefinitions, data.BoolKeys, data.BoolValues, "bool");
-  Restore(_floatDefinitions, data.FloatKeys, data.FloatValues, "float");
-  Restore(_longDefinitions, data.LongKeys, data.LongValues, "long key");
+  Mend(_intDefinitions, data.IntKeys, data.IntValues, _damaged.ints);
+  Mend(_boolDefinitions, data.BoolKeys, data.BoolValues, _damaged.bools);
+  Mend(_floatDefinitions, data.FloatKeys, data.FloatValues, _damaged.floats);
+  Mend(_longDefinitions, data.LongKeys, data.LongValues, _damaged.longs);
+  _damaged = {};
 }
 
 void ScriptableValuesSystem::Check(Engine::Findings& findings) const {

@@ -28,13 +28,20 @@ class ScriptableValuesSystem : public Engine::Asset, public ISaveState {
 
   std::string SaveIdentifier() const override { return "ScriptableSystemSaveId"; }
   std::string GetState() const override;
+  /// A value that its definition can't hold is damage of that value alone: the others are restored, and `MendState`
+  /// gives it what the older state holds for it, or else its loaded value.
   void LoadState(const std::string& state) override;
+  void MendState(const std::optional<std::string>& older) override;
   void LoadDefaultState() override {}
 
   void Check(Engine::Findings& findings) const override;
 
  private:
   std::shared_ptr<ISaveSystem> _saveSystem;
+  /// The keys whose saved values the last `LoadState` found damaged, by kind, until they are mended.
+  struct {
+    std::vector<std::string> ints, bools, floats, longs;
+  } _damaged;
   std::vector<Engine::Ref<SavableIntValue>> _intDefinitions;
   std::vector<Engine::Ref<SavableBoolValue>> _boolDefinitions;
   std::vector<Engine::Ref<SavableFloatValue>> _floatDefinitions;
