@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "engine/text/fonts.h"
 #include "framework/core/app/application_installer.h"
+#include "game/collections/pass/pass_progress.h"
 #include "game/flow/test_panel/manual_test_panel.h"
 
 namespace App {
@@ -18,6 +19,7 @@ void AddTestPanel() {
 
 void Launch(Engine::Runtime& runtime, LaunchOptions options) {
   Engine::Files::RemoveUnfinishedWrites();
+  Game::ExpectPassPreferences();
   Engine::Service<Engine::Fonts>().Prepare();
   runtime.BeforeFirstScene.Subscribe(&Framework::Core::ApplicationInstaller::Initialize);
   ConnectOutsideServices(runtime);

@@ -4,6 +4,8 @@
 #include "engine/platform/files.h"
 #include "engine/reflect/json.h"
 
+#include <fmt/ranges.h>
+
 namespace Engine::Preferences {
 namespace {
 
@@ -19,13 +21,78 @@ struct Entries {
   std::map<std::string, std::string> texts;
 };
 
+/// What the keys of a pattern may hold: an int or a text that passes.
+struct Rule {
+  bool Matches(std::string_view key) const {
+    const size_t star = pattern.find('*');
+    if (star == std::string::npos) return key == pattern;
+    const std::string_view before = std::string_view(pattern).substr(0, star);
+    const std::string_view after = std::string_view(pattern).substr(star + 1);
+    return key.size() >= before.size() + after.size() && key.starts_with(before) && key.ends_with(after);
+  }
+
+  /// Whether `entries` holds a value under `key` that passes, and under no other type.
+  bool Holds(const Entries& entries, const std::string& key) const {
+    const auto count = entries.ints.count(key) + entries.floats.count(key) + entries.texts.count(key);
+    if (count != 1) return false;
+    if (holdsInt) return entries.ints.contains(key) && holdsInt(entries.ints.at(key));
+    return entries.texts.contains(key) && holdsText(entries.texts.at(key));
+  }
+
+  std::string pattern;
+  std::function<bool(int)> holdsInt;
+  std::function<bool(std::string_view)> holdsText;
+  std::optional<int> fallback;
+};
+
+/// Kept apart from the store, so that rules declared before the first read check it as it is read.
+struct Rules {
+  const Rule* Find(std::string_view key) const {
+    const auto found = std::ranges::find_if(list, [key](const Rule& rule) { return rule.Matches(key); });
+    return found != list.end() ? &*found : nullptr;
+  }
+
+  std::vector<Rule> list;
+};
+
+std::string Shown(const Entries& entries, const std::string& key) {
+  if (const auto found = entries.ints.find(key); found != entries.ints.end()) return std::to_string(found->second);
+  if (const auto found = entries.floats.find(key); found != entries.floats.end())
+    return fmt::format("{}", found->second);
+  const std::string& text = entries.texts.at(key);
+  return text.size() > 40 ? fmt::format("a text of {} bytes", text.size()) : Json::Write(text);
+}
+
 class Store : public Tracked {
  public:
   Store() {
     Runtime::Current().PauseChanged.Subscribe(this, &Store::FlushIfPaused);
     Files::SaveFinished().Subscribe(this, &Store::Saved);
     Files::Load(
-        _path, [this](const std::string& text) { entries = Json::Read<Entries>(text); }, true);
+        _path,
+        [this](const std::string& text) {
+          entries = Json::Read<Entries>(text);
+          TakeOutDamaged(Service<Rules>());
+        },
+        true, [this](const std::optional<std::string>& older) { Mend(older); });
+  }
+
+  /// A rule declared after the file was read checks what it held the same way.
+  void CheckAgain(const Rule& rule) {
+    Rules one;
+    one.list.push_back(rule);
+    try {
+      TakeOutDamaged(one);
+    } catch (const Files::DamagedValues& error) {
+      Files::FinishSaves();
+      std::optional<std::string> older;
+      try {
+        if (std::filesystem::exists(_path)) Files::KeepAside(_path, error.what());
+        older = Files::ReadText(Files::PreviousOf(_path));
+      } catch (const IoError&) {
+      }
+      Mend(older, one);
+    }
   }
 
   ~Store() override { Flush(); }
@@ -47,6 +114,46 @@ class Store : public Tracked {
     if (Runtime::Current().IsPaused()) Flush();
   }
 
+  /// Takes each key whose value fails its rule out of `entries`, to be mended, and throws if there was one.
+  void TakeOutDamaged(const Rules& rules) {
+    std::vector<std::string> keys, reasons;
+    for (const auto& [key, value] : entries.ints) keys.push_back(key);
+    for (const auto& [key, value] : entries.floats) keys.push_back(key);
+    for (const auto& [key, value] : entries.texts) keys.push_back(key);
+    for (const std::string& key : keys) {
+      const Rule* rule = rules.Find(key);
+      if (!rule || rule->Holds(entries, key) || std::ranges::count(_damaged, key) > 0) continue;
+      reasons.push_back(fmt::format("{} can't be {}", key, Shown(entries, key)));
+      entries.Erase(key);
+      _damaged.push_back(key);
+    }
+    if (!reasons.empty()) throw Files::DamagedValues(fmt::format("{}", fmt::join(reasons, ", ")));
+  }
+
+  /// Gives each damaged key its value in the `older` file, where that passes, else its rule's fallback, else none.
+  void Mend(const std::optional<std::string>& older, const Rules& rules = Service<Rules>()) {
+    Entries before;
+    try {
+      if (older) before = Json::Read<Entries>(*older);
+    } catch (const std::exception&) {
+      before = {};  // nothing to take from it
+    }
+    for (const std::string& key : std::exchange(_damaged, {})) {
+      const Rule* rule = rules.Find(key);
+      if (rule && rule->Holds(before, key)) {
+        if (before.ints.contains(key)) entries.ints[key] = before.ints.at(key);
+        if (before.texts.contains(key)) entries.texts[key] = before.texts.at(key);
+        Log::Warning("Preferences {} is {} again, as saved before", key, Shown(entries, key));
+      } else if (rule && rule->fallback) {
+        entries.ints[key] = *rule->fallback;
+        Log::Warning("Preferences {} is taken as {}", key, *rule->fallback);
+      } else {
+        Log::Warning("Preferences {} is left out, as though never saved", key);
+      }
+    }
+    _pending = true;
+  }
+
   /// What failed is written again at the next flush, even with no change in between.
   void Saved(const std::filesystem::path& path, const std::optional<std::string>& error) {
     if (error && path == _path) _pending = true;
@@ -54,7 +161,14 @@ class Store : public Tracked {
 
   std::filesystem::path _path = Files::DataFolder() / "preferences.json";
   bool _pending = false;
+  /// Keys taken out while reading, until they are mended.
+  std::vector<std::string> _damaged;
 };
+
+void Expect(Rule rule) {
+  Service<Rules>().list.push_back(rule);
+  if (Store* store = Runtime::Current().Find<Store>()) store->CheckAgain(rule);
+}
 
 template <class T>
 T Get(std::map<std::string, T> Entries::*kind, std::string_view key, T fallback) {
@@ -103,5 +217,13 @@ void DeleteAll() {
 }
 
 void Flush() { Service<Store>().Flush(); }
+
+void ExpectInt(std::string pattern, std::function<bool(int)> holds, std::optional<int> fallback) {
+  Expect({.pattern = std::move(pattern), .holdsInt = std::move(holds), .fallback = fallback});
+}
+
+void ExpectText(std::string pattern, std::function<bool(std::string_view)> holds) {
+  Expect({.pattern = std::move(pattern), .holdsText = std::move(holds)});
+}
 
 }  // namespace Engine::Preferences

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +24,11 @@ void DeleteAll();
 
 /// Saves pending changes (see `Files::Save`). Those that fail are saved again at the next flush.
 void Flush();
+
+/// What the keys that match `pattern` (in which one `*` stands for any text) may hold, checked as the file is read,
+/// and at once for what was read before. A value that fails, or is of another type, is damage: the file is kept aside
+/// and that key takes its value from the previous copy, where it passes there; else `fallback`, or else it is missing.
+void ExpectInt(std::string pattern, std::function<bool(int)> holds, std::optional<int> fallback = {});
+void ExpectText(std::string pattern, std::function<bool(std::string_view)> holds);
 
 }  // namespace Engine::Preferences

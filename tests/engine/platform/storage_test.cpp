@@ -170,6 +170,82 @@ TEST_F(StorageTest, AnUnusableSavedFileIsSetAsideAndItsPreviousCopyLoads) {
   EXPECT_EQ(CountLogged("kept aside"), 6);
 }
 
+// A file that reads whole but holds a value it can't is kept aside like any damaged one, and the values that it holds
+// soundly stay: only the damaged ones are taken from the copy before it.
+TEST_F(StorageTest, AFileWithDamagedValuesIsKeptAsideAndMendedFromTheCopyBeforeIt) {
+  const auto path = DataDir() / "values.json";
+  Files::Save(path, "older");
+  Files::Save(path, "newer");
+  Files::FinishSaves();
+  std::vector<std::string> parsed;
+  std::optional<std::optional<std::string>> mendedFrom;
+  const auto parse = [&](const std::string& bytes) {
+    parsed.push_back(bytes);
+    if (bytes == "newer") throw Files::DamagedValues("coins can't be -1");
+  };
+  const auto mend = [&](const std::optional<std::string>& older) { mendedFrom = older; };
+
+  EXPECT_EQ(Files::Load(path, parse, false, mend), Files::Generation::Mended);
+  EXPECT_EQ(parsed, std::vector<std::string>{"newer"});
+  EXPECT_EQ(mendedFrom, std::optional<std::string>("older"));
+  EXPECT_EQ(Files::Read(path.string() + ".damaged"), "newer");
+  EXPECT_EQ(CountLogged("coins can't be -1) and was kept aside"), 1);
+  // The copy before it stays the previous copy through the next save, which can't be the damaged one.
+  Files::Save(path, "mended");
+  Files::FinishSaves();
+  EXPECT_EQ(Files::Read(Files::PreviousOf(path)), "older");
+
+  // Without a copy before it, the mend has nothing to take from; without a mend, the file is damaged as a whole.
+  std::filesystem::remove_all(DataDir());
+  Files::Write(path, "newer");
+  EXPECT_EQ(Files::Load(path, parse, false, mend), Files::Generation::Mended);
+  EXPECT_EQ(mendedFrom, std::optional<std::optional<std::string>>(std::nullopt));
+  Files::Save(path, "older");
+  Files::Save(path, "newer");
+  EXPECT_EQ(Files::Load(path, parse), Files::Generation::Previous);
+}
+
+// What the game declares of its keys: a damaged value comes back from the previous copy where it reads there, else
+// as its fallback, else missing; the other keys keep what the damaged file held.
+TEST_F(StorageTest, DamagedPreferencesValuesAreTakenFromThePreviousCopyOrLeftOut) {
+  const auto declare = [] {
+    Preferences::ExpectText("date", [](std::string_view text) { return text.starts_with("20"); });
+    Preferences::ExpectInt(
+        "prize_*_claimed", [](int flag) { return flag == 0 || flag == 1; }, 1);
+  };
+  const auto file = DataDir() / "preferences.json";
+  const std::string older = R"({"ints":{"prize_a_claimed":1},"texts":{"date":"2027"}})";
+  const std::string damaged =
+      R"({"ints":{"prize_a_claimed":99,"prize_b_claimed":1,"level":4},"texts":{"date":"soon"},"floats":{}})";
+  struct Case {
+    std::string name;
+    bool previous, declaredFirst;
+    std::string date;
+  };
+  for (const Case& each : {Case{"with the previous copy, declared first", true, true, "2027"},
+                           Case{"with the previous copy, declared after the read", true, false, "2027"},
+                           Case{"without it", false, true, "none"}}) {
+    Restart();
+    std::filesystem::remove_all(DataDir());
+    if (each.previous) Files::Write(Files::PreviousOf(file), older);
+    Files::Write(file, damaged);
+    if (each.declaredFirst) declare();
+    EXPECT_EQ(Preferences::GetInt("level"), 4) << each.name;
+    if (!each.declaredFirst) declare();
+    EXPECT_EQ(Preferences::GetString("date", "none"), each.date) << each.name;
+    EXPECT_EQ(Preferences::GetInt("prize_a_claimed"), 1) << each.name;
+    EXPECT_EQ(Preferences::GetInt("prize_b_claimed"), 1) << each.name;
+    EXPECT_EQ(Preferences::GetInt("level"), 4) << each.name;
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged) << each.name;
+    // The mended keys are written at the next flush, beside the previous copy that they came from.
+    Preferences::Flush();
+    Files::FinishSaves();
+    EXPECT_EQ(Files::Read(Files::PreviousOf(file)), each.previous ? std::optional(older) : std::nullopt) << each.name;
+  }
+  EXPECT_EQ(CountLogged("Preferences date is left out"), 1);
+  EXPECT_EQ(CountLogged("Preferences date is \"2027\" again"), 2);
+}
+
 TEST_F(StorageTest, DamagedPreferencesComeBackAsTheirPreviousSave) {
   Preferences::SetInt("level", 3);
   Preferences::Flush();

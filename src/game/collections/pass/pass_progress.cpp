@@ -99,6 +99,25 @@ std::string BuddyPassDates::Remaining(TimeSpan left) {
   return std::to_string(left.Minutes()) + "m";
 }
 
+bool BuddyPassDates::IsReadable(std::string_view text) {
+  const std::optional<DateTime> date = DateTime::TryParse(text);
+  return date && date->Year() >= 1970;
+}
+
+void ExpectPassPreferences() {
+  for (const std::string_view key : {BuddyPassDates::ExpireDateKey, BuddyPassDates::ReactivateDateKey}) {
+    Preferences::ExpectText(std::string(key), &BuddyPassDates::IsReadable);
+  }
+  // Only a claim writes the flag, and only as 1: one that holds anything else was claimed.
+  Preferences::ExpectInt(
+      fmt::format("{}*{}", BuddyPassScriptableReward::ClaimedKeyPrefix, BuddyPassScriptableReward::ClaimedKeySuffix),
+      [](int flag) { return flag == 0 || flag == 1; }, 1);
+  Preferences::ExpectInt(std::string(BuddyPassLevelUpBehaviour::InitialTokensKey),
+                         [](int tickets) { return tickets >= 0; });
+  Preferences::ExpectInt(std::string(BuddyPassLevelUpBehaviour::BuddyPassLevelKey),
+                         [](int level) { return level >= -1; });
+}
+
 // The level-up behaviour.
 
 Event<>& BuddyPassLevelUpBehaviour::OnEndProgress() { return Service<EndProgress>(); }

@@ -26,7 +26,13 @@ Engine::DateTime Read(std::string_view key);
 Engine::DateTime Write(std::string_view key, Engine::DateTime date);
 /// Whole days, else hours, else minutes: "3d", "5h", "12m".
 std::string Remaining(Engine::TimeSpan left);
+/// Whether a saved text is a date that the pass can have written: one that reads, and from the year 1970 on.
+bool IsReadable(std::string_view text);
 }  // namespace BuddyPassDates
+
+/// Declares what the pass's preferences may hold (its dates, tickets, level and claimed flags), so that a damaged one
+/// is taken from the copy saved before it rather than ending the window or letting a prize be claimed twice.
+void ExpectPassPreferences();
 
 namespace BuddyPassScenes {
 inline constexpr std::string_view CutSceneName = "CutScene";
