@@ -1,6 +1,7 @@
 #include "framework/rooms/room_test.h"
 #include "framework/save/save_manager.h"
 #include "game/collections/stickers/sticker_packs_holder.h"
+#include "game/collections/stickers/sticker_popup.h"
 
 namespace {
 
@@ -112,6 +113,18 @@ TEST_F(Stickers, PeekingAtTheNextScriptedPackLeavesTheCounterWhereItWasAndTheQue
   EXPECT_EQ(Counter("Obtained"), 4);
   EXPECT_EQ(Queue().GetNextObtainableSet(0), nullptr);
   EXPECT_EQ(Counter("Obtained"), 4);
+}
+
+// Counters below their range are mended as the values load; where one is below anyway, no missing pack is read and
+// no index before the list's start is taken.
+TEST_F(Stickers, CountersBelowTheirRangeNeitherReadAMissingPackNorIndexBeforeTheList) {
+  Assets::Load<Framework::SavableIntValue>("Opened")->SetValue(-1);
+  std::optional<StickerPackType> next;
+  EXPECT_EQ(ShowStickerPacks::CountUnopenedPacks(Queue(), {}, next), 2);
+  EXPECT_FALSE(next);
+  Assets::Load<Framework::SavableIntValue>("Obtained")->SetValue(-2);
+  EXPECT_EQ(Queue().GetNextObtainableSet(0), nullptr);
+  EXPECT_EQ(Counter("Obtained"), -2);
 }
 
 TEST_F(Stickers, ScriptedIdsComeInOrderThenAtRandomWithoutCountingOn) {

@@ -455,7 +455,8 @@ void FortuneWheelRewardScreen::Initialize(FortuneWheelScreensHandler& handler) {
 
 StickerPackType FortuneWheelRewardScreen::GetPackType() const {
   const StickerQueueHolder& queue = *Popup().StickerQueueHolder();
-  if (queue.InScriptedPhase()) return queue.GetUnopenedPackSet()->PackType;
+  // A counter out of its range is mended as the values load; still, a missing set is never read.
+  if (const auto* set = queue.InScriptedPhase() ? queue.GetUnopenedPackSet() : nullptr) return set->PackType;
   for (const StickerPackJsonInfo& pack : Popup().StickerPacksHolder()->GetSaveManager().LoadPacksInfo()) {
     if (pack.PackCount > 0) return pack.Type;
   }
@@ -637,14 +638,16 @@ std::optional<std::vector<StickerInfo>> FortuneWheelStickersWithButtonsScreen::G
       saves.SaveStickerInfo(given, "1");
     }
   }
-  if (won && queue.HasObtainableSets()) {
+  // Below -1 the counter would index before the list's start.
+  if (won && queue.HasObtainableSets() && queue.ObtainedPackCounter->Value() >= -1) {
     queue.ObtainedPackCounter->SetValue(queue.ObtainedPackCounter->Value() + 1);
     // A scripted pack won on the wheel was never counted among the saved packs: count it, so that opening it below
     // takes away only what it added.
     saves.SavePackInfo(queue.StickerList[queue.ObtainedPackCounter->Value()].PackType, 1);
   }
   _firstUnopenedPack.reset();
-  if (queue.InScriptedPhase()) {
+  // A counter out of its range is mended as the values load; still, a missing set is never opened.
+  if (queue.InScriptedPhase() && queue.GetUnopenedPackSet()) {
     const int opened = queue.OpenedPackCounter->Value();
     const StickerQueueHolder::StickerSet& set = *queue.GetUnopenedPackSet();
     _firstUnopenedPack = StickerPackJsonInfo{set.PackType, 1, ""};
@@ -943,7 +946,8 @@ int ShowStickerPacks::CountUnopenedPacks(const StickerQueueHolder& queue, const 
   next.reset();
   if (queue.InScriptedPhase()) {
     const int count = queue.AmountOfUnopenedStickers();
-    if (count != 0) next = queue.GetUnopenedPackSet()->PackType;
+    // A counter out of its range is mended as the values load; still, a missing set is never read.
+    if (const auto* set = queue.GetUnopenedPackSet(); count != 0 && set) next = set->PackType;
     return count;
   }
   int count = 0;

@@ -59,7 +59,8 @@ const StickerQueueHolder::StickerSet* StickerQueueHolder::GetUnopenedPackSet() c
 }
 
 const StickerQueueHolder::StickerSet* StickerQueueHolder::GetNextObtainableSet(int difference) {
-  if (!HasObtainableSets()) return nullptr;
+  // Below -1 the counter would index before the list's start; the values' load mends such a counter.
+  if (!HasObtainableSets() || ObtainedPackCounter->Value() < -1) return nullptr;
   ObtainedPackCounter->SetValue(ObtainedPackCounter->Value() + 1);
   const StickerSet* set = &StickerList[ObtainedPackCounter->Value()];
   ObtainedPackCounter->SetValue(ObtainedPackCounter->Value() + difference);
