@@ -66,9 +66,11 @@ void Restore(const Definitions<Savable>& definitions, const Keys& keys, const Li
              std::vector<std::string>& damaged, std::vector<std::string>& reasons) {
   for (size_t i = 0; keys && i < keys->size(); ++i) {
     const std::optional<std::string>& key = (*keys)[i];
+    Engine::Ref<Savable> definition;
     if (!key) {
       Engine::Log::Warning("ScriptableValuesSystem Null {} key on #{}", kind, i);
-    } else if (Engine::Ref<Savable> definition; !Find(definitions, *key, definition)) {
+    } else if (!Find(definitions, *key, definition)) {
+      continue;  // a value that this build no longer has
     } else if (definition->CanHold((*values)[i])) {
       definition->SetValueWithoutNotifyChange((*values)[i]);
     } else {
