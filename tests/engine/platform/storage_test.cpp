@@ -199,7 +199,8 @@ TEST_F(StorageTest, AFileWithDamagedValuesIsKeptAsideAndMendedFromTheCopyBeforeI
   std::filesystem::remove_all(DataDir());
   Files::Write(path, "newer");
   EXPECT_EQ(Files::Load(path, parse, false, mend), Files::Generation::Mended);
-  EXPECT_EQ(mendedFrom, std::optional<std::optional<std::string>>(std::nullopt));
+  ASSERT_TRUE(mendedFrom);
+  EXPECT_EQ(*mendedFrom, std::nullopt);
   Files::Save(path, "older");
   Files::Save(path, "newer");
   EXPECT_EQ(Files::Load(path, parse), Files::Generation::Previous);
