@@ -42,14 +42,8 @@ void PlayerPrefsSaveManager::LoadState(ISaveState& obj, bool& isDefault) {
   isDefault = !Engine::Preferences::HasKey(key);
   if (isDefault) {
     obj.LoadDefaultState();
-    return;
-  }
-  try {
+  } else {
     obj.LoadState(Engine::Preferences::GetString(key));
-  } catch (const Engine::Files::DamagedValues& error) {
-    // No copy before it to mend from: what it held that was sound stays, the rest as if missing.
-    Engine::Log::Warning("{} {}", key, error.what());
-    obj.MendState(std::nullopt);
   }
 }
 
