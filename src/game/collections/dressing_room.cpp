@@ -8,6 +8,7 @@
 #include "framework/core/input/clickable.h"
 #include "framework/core/managers/manager_runner.h"
 #include "framework/core/sockets/socket_handler.h"
+#include "framework/save/save_manager.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_info.h"
 #include "game/actors/actor_manager.h"
@@ -199,6 +200,9 @@ void DressingRoomScene::OnDestroy() {
   PutActorBackInRoom(*current);
   // The list it fell back on is empty now, so clothes it was only trying on just come off.
   if (const auto worn = current->GetCosmeticsBehaviour()) worn->ValidateCosmetics();
+  // What was bought here is written at once, and what the pets wear only with the room: write the room now, or a game
+  // ended before its next save would keep the clothes bought but not worn.
+  if (const auto saves = FindManager<SaveSystem::SaveManager>()) saves->SaveRoom();
 }
 
 void DressingRoomScene::PutActorBackInRoom(Actor& actor) {
@@ -266,10 +270,8 @@ void DressingRoomScene::ChangeActorGraphics() {
   if (!actor) return;
   DressingBase::ChangeActorGraphics();
   const Ref<CosmeticsBehaviour> worn = actor->GetCosmeticsBehaviour();
-  if (AlbumRewards && !AlbumRewards->PossessionInfo.empty() && _firstActor) {
-    _firstActor = false;
-    if (worn) worn->Cosmetics.clear();
-  }
+  // A prize just won in the album is not put on over a bare pet: the carousel it belongs to takes off only what its
+  // own slots had on, so that the clothes of the other carousel stay on.
   // The double wears what this pet wears, and nothing of the pet before.
   if (worn) {
     _cosmeticsBehaviour->Cosmetics = worn->Cosmetics;

@@ -134,7 +134,6 @@ class DressingRoomScene : public DressingBase {
   int _currentActorIndex = 0;
   Engine::Ref<Actor> _previousActor;
   Engine::Ref<CosmeticsInfo> _goToBookcosmeticsInfo;
-  bool _firstActor = true;
 };
 
 /// The wardrobe in the town: a tap opens the dressing room.

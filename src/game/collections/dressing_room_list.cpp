@@ -55,7 +55,8 @@ void DressingRoomElement::Describe(TypeBuilder<DressingRoomElement>& type) {
       .Field("_toScale", &DressingRoomElement::_toScale)
       .Field("_toOffset", &DressingRoomElement::_toOffset, Required)
       .Field("_displayOffset", &DressingRoomElement::_displayOffset)
-      .Field("currencyChangedAnalytics", &DressingRoomElement::currencyChangedAnalytics);
+      .Field("currencyChangedAnalytics", &DressingRoomElement::currencyChangedAnalytics)
+      .Field("_wornAlpha", &DressingRoomElement::_wornAlpha);
 }
 
 void DressingRoomElement::OnCreate() {
@@ -151,11 +152,11 @@ void DressingRoomElement::Equip(float s) {
     Tweens::Scale(_display->GetTransform(), EquipScale, f);
     Tweens::Fade(*_display, 0, f);
   }
-  // The icon rises onto the pet and fades out there; the button answers again once it has arrived.
+  // The icon rises towards the pet and fades as far as the content says; the button answers again once it has arrived.
   Tweens::LocalMoveY(_icon->GetTransform(), _toOffset->LocalPosition().y, d * s).OnComplete(this, [this] {
     if (_buttonAcquirePossession) _buttonAcquirePossession->EnableButtonInteractability();
   });
-  Tweens::Fade(*_group, 0, f).SetDelay(std::max(d - 0.1f, 0.0f) * s);
+  Tweens::Fade(*_group, _wornAlpha, f).SetDelay(std::max(d - 0.1f, 0.0f) * s);
   if (_buttonAcquirePossession) _buttonAcquirePossession->DisableButtonInteractability();
 }
 
@@ -433,6 +434,9 @@ void DressingRoomList::ActorChanged(CosmeticsBehaviour& worn, Ref<Actor>) {
       if (cosmetic->ID != _rewardId) continue;
       if (!cosmetic->IsAcquired()) break;
       _rewardId.clear();
+      // The prize goes on in place of what this carousel's slots had on, and of nothing else: the clothes of the other
+      // carousel stay on the pet.
+      TakeOffOwnSlots(worn);
       LoadCosmeticsList(EntryIndex(*cosmetic));
       break;
     }
@@ -446,6 +450,16 @@ void DressingRoomList::ActorChanged(CosmeticsBehaviour& worn, Ref<Actor>) {
   }
   LoadCosmeticsList(static_cast<int>(_entries.size()) - 1);
   if (_defaultAtStart) Recentre();
+}
+
+void DressingRoomList::TakeOffOwnSlots(CosmeticsBehaviour& worn) {
+  const auto scene = DressingRoomScene::Instance();
+  if (!scene) return;
+  const std::vector<Ref<CosmeticsInfo>> on = worn.Cosmetics;
+  for (const auto& cosmetic : on) {
+    if (cosmetic && std::find(SlotNames.begin(), SlotNames.end(), cosmetic->SlotName) != SlotNames.end())
+      scene->UnequipCosmetics(cosmetic);
+  }
 }
 
 void DressingRoomList::PrepareUnload(CosmeticsBehaviour& display, Ref<Actor> actor) {
