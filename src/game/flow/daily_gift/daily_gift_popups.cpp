@@ -321,8 +321,13 @@ Routine DailyGiftPopUp::AnimationSequence(Ref<DailyGiftInfo> reward) {
 }
 
 void DailyGiftPopUp::ButtonOk_OnClick() {
+  // The paid gift is offered once. Back from it comes back here, and another OK would bring it again, and again: the
+  // second OK ends the day's gifts instead.
+  if (_paidOffered) return ClosePopUp();
   Popups& popups = Service<Popups>();
-  if (popups.Exists(DailyGiftWatchAdsPopUpName)) popups.Show(DailyGiftWatchAdsPopUpName);
+  if (!popups.Exists(DailyGiftWatchAdsPopUpName)) return;
+  _paidOffered = true;
+  popups.Show(DailyGiftWatchAdsPopUpName);
 }
 
 void DailyGiftPopUp::ClosePopUp() {

@@ -110,6 +110,7 @@ class DailyGiftPopUp : public DailyGiftPopUpBase {
   void OnDestroy() override;
 
   Engine::Ref<Engine::Button> _buttonReward;
+  bool _paidOffered = false;
 };
 
 /// "PopupDailysPaid", as a layout where the ad plays as soon as its button is pressed; the prize follows a watched ad.
