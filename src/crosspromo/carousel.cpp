@@ -1,5 +1,6 @@
 #include "crosspromo/carousel.h"
 
+#include "crosspromo/system.h"
 #include "engine/render/texture.h"
 
 namespace CrossPromo {
@@ -316,5 +317,10 @@ void CarouselScreen::DownloadClicked(CarouselScreenElement& page, const Customiz
 }
 
 void CarouselScreen::Close() { Engine::Destroy(GetGameObject()); }
+
+void CarouselScreen::HandleBackButton() {
+  // Back before the parental gate is up would close this screen and leave the gate to come up over the game.
+  if (!CrossPromoSystem::GiveUpParentalGate()) Close();
+}
 
 }  // namespace CrossPromo

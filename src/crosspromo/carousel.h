@@ -103,7 +103,7 @@ class CarouselScreen : public Engine::Behaviour, public ICrossPromoScreen, publi
   void OnFirstFrame() override;
   void OnFrame() override;
   bool HandlesBack() const override { return true; }
-  void HandleBackButton() override { Close(); }
+  void HandleBackButton() override;
 
   /// The viewport's width, once laid out.
   float MeasurePageWidth();

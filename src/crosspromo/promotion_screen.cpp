@@ -1,5 +1,6 @@
 #include "crosspromo/promotion_screen.h"
 
+#include "crosspromo/system.h"
 #include "engine/platform/device.h"
 #include "engine/text/right_to_left.h"
 #include "engine/ui/canvas.h"
@@ -556,6 +557,11 @@ void PromotionScreen::UpdateLayout() {
 }
 
 void PromotionScreen::Close() { Engine::Destroy(GetGameObject()); }
+
+void PromotionScreen::HandleBackButton() {
+  // Back before the parental gate is up would close this screen and leave the gate to come up over the game.
+  if (!CrossPromoSystem::GiveUpParentalGate()) Close();
+}
 
 Customizer PromotionScreen::Wrapped(const Customizer& customizer) {
   return {.Name = "promotionscreen", .Children = std::make_shared<const Customizer>(customizer)};

@@ -178,7 +178,7 @@ class PromotionScreen : public Engine::Behaviour, public ICrossPromoScreen, publ
  private:
   void OnFirstFrame() override;
   bool HandlesBack() const override { return true; }
-  void HandleBackButton() override { Close(); }
+  void HandleBackButton() override;
   void ClickedHeader(PromotionScreenHeader& header, const Customizer& customizer);
   void ImpressionHeader(PromotionScreenHeader& header, const Customizer& customizer);
   void HandleClickedOnGame(PromotionScreenGroupElement& section, PromotionScreenGameElement& tile,

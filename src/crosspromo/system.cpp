@@ -270,6 +270,14 @@ Engine::Task<> CrossPromoSystem::ClickAsync(std::shared_ptr<const GamesGroup> gr
   _redirectHandler->Redirect(*configuration, *group, game, customizer);
 }
 
+bool CrossPromoSystem::GiveUpParentalGate() {
+  if (!Exists()) return false;
+  CrossPromoSystem& system = Instance();
+  if (!system._gateShown || system._gateShown->IsDone()) return false;
+  system._parentalViewSystem->Dispose(true);
+  return true;
+}
+
 void CrossPromoSystem::OpenPromotionScreen() {
   if (!_promotionScreenSystem->IsVisible()) ShowPromotionScreenAsync();
 }

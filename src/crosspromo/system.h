@@ -95,6 +95,10 @@ class CrossPromoSystem : public Engine::Tracked {
 
   /// The parental view system asks by default; a test may ask otherwise.
   void SetParentalGate(ParentalGate gate) { _parentalGate = std::move(gate); }
+  /// Gives up at a parental gate that has been asked for and not answered, as back at the gate does; false when there
+  /// is none, or no system. A screen under the gate calls it on back, which reaches the screen, not the gate, while
+  /// the gate's view is still on its way.
+  static bool GiveUpParentalGate();
 
   BannerSystem<CornerBanner>& CornerBannerSystem() { return *_cornerBannerSystem; }
   BannerSystem<VerticalBanner>& VerticalBannerSystem() { return *_verticalBannerSystem; }

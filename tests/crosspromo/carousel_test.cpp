@@ -266,6 +266,26 @@ TEST_F(Carousel, OfflineThePagesStayEmptyButBrowseAndTheirDownloadAsksTheGate) {
   EXPECT_EQ(gates, 1);
 }
 
+TEST_F(Carousel, BackWhileTheGateIsOnItsWayGivesUpAtTheGateAndKeepsTheScreen) {
+  CrossPromoSystem& system = Start();
+  CarouselScreen& screen = OpenOn(system, ShownBanner(system), "a");
+  ASSERT_TRUE(Eventually([&] { return screen.Pages()[0]->ShowsPicture(); }));
+  int opened = 0;
+  Engine::Service<Engine::Device>().UrlOpened.Subscribe([&](const std::string&) { ++opened; });
+  Client().stalled = true;
+  Get<CarouselScreenElement>("com.maker.a").ClickedDownload();
+  Step(3);
+  ASSERT_TRUE(system.GetParentalViewSystem().IsVisible());
+  Engine::Service<Engine::Input>().PressBack();
+  Step(3);
+  Client().stalled = false;
+  EXPECT_TRUE(Eventually([&] { return !system.GetParentalViewSystem().IsVisible(); }));
+  Step(5);
+  EXPECT_EQ(Engine::Scenes::FindObject("Parental Gate", Engine::Inactive::Include), nullptr);
+  EXPECT_EQ(system.CarouselScreenSystem()->Screen(), &screen);
+  EXPECT_EQ(opened, 0);
+}
+
 TEST_F(Carousel, APictureThatIsNoPictureLeavesItsPageEmptyAndSaysSo) {
   Serve("CrossPromo/Pictures/b_wide.png", "not a picture");
   CrossPromoSystem& system = Start();

@@ -22,10 +22,14 @@ class ServedFiles : public Services::ScriptableFileClient {
 
   Engine::Task<> InitializeAsync(bool, Engine::CancellationToken) override { return {}; }
   Engine::Task<std::optional<fs::path>> GetFileAsync(Services::GetFileParameters parameters,
-                                                     Engine::CancellationToken) override {
+                                                     Engine::CancellationToken token) override {
     requested.push_back(parameters.Key);
     requestedAt.push_back(Engine::Time::PreciseUnscaledNow());
     if (offline) throw Services::InternetNotReachableException();
+    while (stalled) {
+      token.ThrowIfCancelled();
+      co_await Engine::NextFrame();
+    }
     const fs::path file = Engine::Files::DataFolder() / "served" / parameters.Key;
     co_return fs::is_regular_file(file) ? std::optional(file) : std::nullopt;
   }
@@ -41,6 +45,8 @@ class ServedFiles : public Services::ScriptableFileClient {
   Engine::Task<> DeleteCache() override { return {}; }
 
   bool offline = false;
+  /// Requests wait, each until it is cancelled or this is cleared.
+  bool stalled = false;
   std::vector<std::string> requested;
   /// In seconds of the game's clock, one for each request.
   std::vector<double> requestedAt;
