@@ -55,8 +55,7 @@ void DressingRoomElement::Describe(TypeBuilder<DressingRoomElement>& type) {
       .Field("_toScale", &DressingRoomElement::_toScale)
       .Field("_toOffset", &DressingRoomElement::_toOffset, Required)
       .Field("_displayOffset", &DressingRoomElement::_displayOffset)
-      .Field("currencyChangedAnalytics", &DressingRoomElement::currencyChangedAnalytics)
-      .Field("_wornAlpha", &DressingRoomElement::_wornAlpha);
+      .Field("currencyChangedAnalytics", &DressingRoomElement::currencyChangedAnalytics);
 }
 
 void DressingRoomElement::OnCreate() {
@@ -152,11 +151,11 @@ void DressingRoomElement::Equip(float s) {
     Tweens::Scale(_display->GetTransform(), EquipScale, f);
     Tweens::Fade(*_display, 0, f);
   }
-  // The icon rises towards the pet and fades as far as the content says; the button answers again once it has arrived.
+  // The icon rises onto the pet and fades out there; the button answers again once it has arrived.
   Tweens::LocalMoveY(_icon->GetTransform(), _toOffset->LocalPosition().y, d * s).OnComplete(this, [this] {
     if (_buttonAcquirePossession) _buttonAcquirePossession->EnableButtonInteractability();
   });
-  Tweens::Fade(*_group, _wornAlpha, f).SetDelay(std::max(d - 0.1f, 0.0f) * s);
+  Tweens::Fade(*_group, 0, f).SetDelay(std::max(d - 0.1f, 0.0f) * s);
   if (_buttonAcquirePossession) _buttonAcquirePossession->DisableButtonInteractability();
 }
 

@@ -31,8 +31,7 @@ struct CosmeticsTemplatePair {
   Engine::Ref<DressingRoomElement> Template;
 };
 
-/// The view of one place of a carousel. On the centre node its cosmetic is worn: the icon rises towards the pet and
-/// fades to `_wornAlpha`.
+/// The view of one place of a carousel. On the centre node its cosmetic is worn: the icon rises onto the pet and fades.
 class DressingRoomElement : public Engine::Behaviour {
  public:
   static constexpr float FADE_DURATION = 0.1f, EquipScale = 0.7f;
@@ -66,9 +65,6 @@ class DressingRoomElement : public Engine::Behaviour {
   Engine::Ref<Engine::Picture> _emptySprite;
   Engine::Ref<Engine::Transform> _toScale, _toOffset, _displayOffset;
   Engine::Ref<CasualFirebase::GenericEvent> currencyChangedAnalytics;
-  /// How much of the element still shows while it is worn: none when the icon is meant to look as if it went onto the
-  /// pet, all when the carousel shows what is worn in its place.
-  float _wornAlpha = 0;
 
   Engine::Ref<Game::CosmeticsInfo> _cosmeticsInfo;
   float _iconInitialPosition = 0;
