@@ -110,6 +110,8 @@ class Writer {
 
 class Reader {
  public:
+  explicit Reader(bool whole) : _whole(whole) {}
+
   void Read(const Document& json, const Type& type, void* value) {
     if (json.is_null()) {
       if (type.GetKind() == Kind::Optional) type.Resize(value, 0);
@@ -198,6 +200,10 @@ class Reader {
       for (const std::string_view former : field.formerNames) {
         if (found == json.end()) found = json.find(former);
       }
+      if (_whole && _path.empty() && IsMapped(field)) {
+        const bool nullable = field.type->GetKind() == Kind::Optional || field.type->GetKind() == Kind::Pointer;
+        Expect(found != json.end() && (nullable || !found->is_null()), fmt::format("\"{}\"", field.name));
+      }
       if (found != json.end() && IsMapped(field)) Member(found.key(), *found, *field.type, field.In(record));
     }
     if (type.Ops().afterDeserialize) type.Ops().afterDeserialize(record);
@@ -211,6 +217,7 @@ class Reader {
   }
 
   std::vector<std::string> _path;
+  const bool _whole;
 };
 
 }  // namespace
@@ -221,9 +228,9 @@ std::string Write(const Type& type, const void* value) {
   return std::move(writer.text);
 }
 
-void Read(std::string_view text, const Type& type, void* value) {
+void Read(std::string_view text, const Type& type, void* value, bool whole) {
   try {
-    Reader().Read(Document::parse(text), type, value);
+    Reader(whole).Read(Document::parse(text), type, value);
   } catch (const Document::exception& error) {
     throw JsonError(error.what());
   }

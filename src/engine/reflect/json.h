@@ -19,7 +19,8 @@ class JsonError : public std::runtime_error {
 namespace Json {
 
 std::string Write(const Type& type, const void* value);
-void Read(std::string_view text, const Type& type, void* value);
+/// With `whole`, a key of the record's own fields that is absent, or null where its field can't be, throws too.
+void Read(std::string_view text, const Type& type, void* value, bool whole = false);
 
 /// Compact, with numbers that read back exactly.
 template <class T>
@@ -32,6 +33,13 @@ std::string Write(const T& value) {
 template <class T>
 void ReadInto(std::string_view text, T& value) {
   Read(text, TypeOf<T>(), &value);
+}
+
+/// As `ReadInto`, for a saved record that can't lack any of its own fields: one whose key is absent, or null where the
+/// field can't be, throws. The records inside it may still lack keys.
+template <class T>
+void ReadWhole(std::string_view text, T& value) {
+  Read(text, TypeOf<T>(), &value, true);
 }
 
 template <class T>

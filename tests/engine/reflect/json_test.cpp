@@ -65,6 +65,20 @@ TEST(Json, KeepsWhatTheTextLacksAndIgnoresWhatTheRecordLacks) {
   EXPECT_EQ(pet.young[0].level, 1);
 }
 
+TEST(Json, ReadsAWholeRecordOnlyWithEveryKeyOfItsOwn) {
+  constexpr std::string_view keys = R"({"title":"Bo","born":0,"id":0,"level":1,"weight":2,"mood":0,"hat":null)";
+  Pet pet;
+  // A former name counts, an optional may be null, and the records inside may lack keys.
+  Json::ReadWhole(std::string(keys) + R"(,"young":[{}]})", pet);
+  EXPECT_EQ(pet.name, "Bo");
+  ASSERT_EQ(pet.young.size(), 1u);
+  for (const std::string text : {std::string("{}"), std::string(keys) + "}", std::string(keys) + R"(,"young":null})"}) {
+    EXPECT_THROW(Json::ReadWhole(text, pet), JsonError) << text;
+  }
+  EXPECT_THAT([&] { Json::ReadWhole(R"({"name":"Bo"})", pet); },
+              testing::ThrowsMessage<JsonError>(R"(expected "born" at /)"));
+}
+
 TEST(Json, RefusesWhatDoesNotFitAndSaysWhere) {
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += R"({"young":[)";
