@@ -43,6 +43,39 @@ void PutBack(SavableObject& object, Ref<SavableParent> savedParent) {
   transform.SetParent(parent);
 }
 
+/// Throws unless the bytes are whole entries that fill the file, as every save writes them, so that damage is found
+/// before anything of the room is changed. A room's scene saves every savable object it has, so a room that has any
+/// never saves none: zeros in the place of a save read as a room of no objects, which would lose every one.
+void CheckWhole(std::string_view bytes, size_t roomObjects) {
+  using BinarySerialization::SerializationError;
+  BinarySerialization::SerializerInput input(bytes);
+  const int count = input.ReadInt();
+  if (count < 0 || std::cmp_greater(count, input.Remaining())) {
+    throw SerializationError(fmt::format("{} objects can't be in the file", count));
+  }
+  if (count == 0 && roomObjects > 0) throw SerializationError("it holds none of the room's objects");
+  for (int i = 0; i < count; ++i) {
+    input.ReadString();
+    input.ReadString();
+    BinarySerialization::EndObject end;
+    if (!input.BeginReadSize(end)) continue;
+    const int behaviours = input.ReadInt();
+    if (behaviours < 0) throw SerializationError(fmt::format("an object has {} behaviours", behaviours));
+    for (int b = 0; b < behaviours; ++b) {
+      input.ReadInt64();
+      BinarySerialization::EndObject record;
+      input.BeginReadSize(record);
+      input.EndObject(record);
+    }
+    if (input.StreamPosition() != static_cast<size_t>(end)) {
+      throw SerializationError(fmt::format("the record of object {} doesn't end with its behaviours", i));
+    }
+  }
+  if (input.Remaining() > 0) {
+    throw SerializationError(fmt::format("{} bytes follow its {} objects", input.Remaining(), count));
+  }
+}
+
 class ActiveSceneScope {
  public:
   explicit ActiveSceneScope(Engine::Scene& scene) { Engine::Scenes::SetActive(scene); }
@@ -76,23 +109,25 @@ void SceneSaveSystem::Load(std::string_view bytes, Engine::Scene& scene) {
   // What the behaviours create while they load belongs to the room.
   const ActiveSceneScope scope(scene);
   try {
-    BinarySerialization::SerializerInput input(bytes);
-    Restore(input, scene);
-  } catch (const std::exception& error) {
+    Restore(bytes, scene);
+  } catch (const Engine::ContentError& error) {
     Engine::Log::Error("Could not restore {}: {}", scene.Name(), error.what());
+    throw;
+  } catch (const std::exception& error) {
+    // A damaged file, which the caller handles: it is set aside for its previous copy.
+    Engine::Log::Warning("Could not restore {}: {}", scene.Name(), error.what());
     throw;
   }
 }
 
-void SceneSaveSystem::Restore(BinarySerialization::SerializerInput& input, const Engine::Scene& scene) {
+void SceneSaveSystem::Restore(std::string_view bytes, const Engine::Scene& scene) {
   const auto objects = scene.FindComponents<SavableObject>(Inactive::Include);
   IdMap<SavableObject> unrestored = CreateMap(objects);
   const IdMap<SavableParent> parents = CreateMap(scene.FindComponents<SavableParent>(Inactive::Include));
+  CheckWhole(bytes, objects.size());
 
+  BinarySerialization::SerializerInput input(bytes);
   const int count = input.ReadInt();
-  if (count < 0 || std::cmp_greater(count, input.Remaining())) {
-    throw BinarySerialization::SerializationError(fmt::format("{} objects can't be in the file", count));
-  }
   for (int i = 0; i < count; ++i) {
     const std::string id = input.ReadString().value_or("");
     const auto parent = parents.find(input.ReadString().value_or(""));

@@ -9,12 +9,13 @@ namespace Framework::Core::Managers::SaveSystem {
 class SceneSaveSystem {
  public:
   std::string Save(const Engine::Scene& scene);
-  /// Throws `SerializationError` for damaged bytes, and `ContentError` if the scene repeats an id. Whatever was
-  /// restored before a failure stays.
+  /// Throws `SerializationError` for damaged bytes, and `ContentError` if the scene repeats an id. Bytes that aren't
+  /// whole entries filling the file, or hold none of a room that has savable objects, change nothing of the scene;
+  /// whatever was restored before a later failure stays.
   void Load(std::string_view bytes, Engine::Scene& scene);
 
  private:
-  void Restore(BinarySerialization::SerializerInput& input, const Engine::Scene& scene);
+  void Restore(std::string_view bytes, const Engine::Scene& scene);
 
   BinarySerialization::BinarySerializer _binarySerializer = CreateSceneSerializer();
 };

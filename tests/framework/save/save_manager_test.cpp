@@ -67,7 +67,7 @@ TEST_F(SaveManagers, SetDamagedFilesAsideAndStart) {
   Wake();
   Rooms().RoomLoaded.Subscribe(Note("loaded"));
   Settle();
-  EXPECT_TRUE(TakeError("Could not restore Hall"));
+  EXPECT_EQ(CountLogged("Could not restore Hall"), 1);
   EXPECT_EQ(events.size(), 1u);
   EXPECT_FALSE(Saves().GetNonPurchasableActorsUnlockedStatus());
 
@@ -88,7 +88,7 @@ TEST_F(SaveManagers, DamagedFilesComeBackAsTheirPreviousSave) {
     Files::Write(DataDir() / name, saved.substr(0, saved.size() - 3));
   }
   Launch();
-  EXPECT_TRUE(TakeError("Could not restore Hall"));
+  EXPECT_EQ(CountLogged("Could not restore Hall"), 1);
   EXPECT_EQ(Jar(), 4);
   EXPECT_THAT(Saves().LoadPacksInfo(), testing::ElementsAre(testing::Field(&StickerPackJsonInfo::PackCount, 1)));
   EXPECT_TRUE(File("savefile.bin.damaged"));

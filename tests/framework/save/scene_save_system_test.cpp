@@ -119,11 +119,35 @@ TEST_F(SceneSaves, ThatAreCutShortFailAndLeaveTheActiveScene) {
   for (size_t length = 0; length < Golden.size(); ++length) {
     EXPECT_THROW(system.Load(Golden.substr(0, length), *scene), BinarySerialization::SerializationError) << length;
   }
-  EXPECT_TRUE(TakeError("Could not restore"));
+  EXPECT_EQ(CountLogged("Could not restore"), static_cast<int>(Golden.size()));
   EXPECT_EQ(active, &Scenes::Active());
 
   system.Load(Bytes("01 00 00 00 | 02 61 00 | 01 | FF FF FF FF"), *scene);
   EXPECT_TRUE(TakeError("Null object here?"));
+}
+
+TEST_F(SceneSaves, ThatAreNotWholeEntriesFillingTheFileChangeNothing) {
+  const Ref<Scene> scene = Load(R"(
+- {name: A, SavableObject: {_id: a}, SavedNumber: {_id: 7, number: {a: 3}}}
+- {name: Extra, SavableObject: {_destroyIfNotInOldSave: true}}
+)");
+  const std::string damages[] = {
+      std::string(Golden.size(), '\0'),
+      Golden + std::string(1, '\0'),
+      Bytes("00 00 00 00"),
+      // The record of `a` is longer than its one behaviour.
+      Bytes("01 00 00 00 | 02 61 00 | 01 | 20 00 00 00 | 01 00 00 00 | 07 00 00 00 00 00 00 00 | 0E 00 00 00 "
+            "| 0A 00 00 00 01 2A 03 00 00 06 05 00 00 00 | 00 00"),
+      Bytes("01 00 00 00 | 02 61 00 | 01 | 04 00 00 00 | FF FF FF FF"),
+  };
+  for (const std::string& damage : damages) {
+    EXPECT_THROW(system.Load(damage, *scene), BinarySerialization::SerializationError);
+  }
+  Step();
+  EXPECT_EQ(NumberOf("A"), 3);
+  EXPECT_TRUE(Scenes::FindObject("Extra"));
+  // A room without savable objects saves none.
+  system.Load(Bytes("00 00 00 00"), *Load("- {name: Plain}"));
 }
 
 TEST_F(SceneSaves, TakeMissingIdsFromPathsBelowTheObject) {
