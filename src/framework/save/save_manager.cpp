@@ -19,6 +19,48 @@ auto* FindBy(List& list, Member member, const Key& key) {
   return found != list.end() ? &*found : nullptr;
 }
 
+/// Whether the file or its previous copy is there. One that can't be told counts as there.
+bool SavedBefore(const std::filesystem::path& path) {
+  std::error_code unknown;
+  for (const std::filesystem::path& each : {path, Files::PreviousOf(path)}) {
+    if (std::filesystem::exists(each, unknown) || unknown) return true;
+  }
+  return false;
+}
+
+/// Throws for a value that no save writes, which makes the whole file damaged.
+void CheckGameData(const CommonJsonData& data) {
+  const auto check = [](bool met, std::string_view what, const auto&... args) {
+    if (!met) throw std::runtime_error(fmt::format(fmt::runtime(what), args...));
+  };
+  for (const Possession& possession : data.jsonPossessionInfos) {
+    check(possession.Amount >= 0, "{} of {} are held", possession.Amount, possession.ID);
+  }
+  for (const FoodDailyChallengeJsonData& daily : data.jsonFoodDailyChallengeData) {
+    check(daily.currentCounter >= 0 && daily.rewardCount >= 0, "the daily {} counts below zero", daily.id);
+  }
+  for (const RewardedCoinJsonInfo& coin : data.rewardedCoinJsonInfos) {
+    check(coin.value >= 0, "a coin on the floor is worth {}", coin.value);
+  }
+  for (const MiniGameJsonInfo& game : data.miniGameJsonInfos) {
+    for (const MiniGamePowerUpJsonInfo& powerUp : game.powerUpJsonInfoList) {
+      check(powerUp.count >= 0, "{} of the power-up {} are held", powerUp.count, powerUp.id);
+    }
+  }
+  for (const StickerPackJsonInfo& pack : data.stickerPackInfos) {
+    check(pack.Type >= StickerPackType::Common && pack.Type <= StickerPackType::Rare, "a pack of the kind {}",
+          static_cast<int>(pack.Type));
+  }
+  for (const OpenStickersBookInfo& book : data.OpenStickersBookInfos) {
+    for (const StickerJsonInfo& sticker : book.StickerJsonInfos) {
+      using Kind = StickerInfoBase::StickerType;
+      check(sticker.stickerType >= Kind::Common && sticker.stickerType <= Kind::Rare && sticker.page >= 0 &&
+                sticker.position >= 0,
+            "the sticker {} of book {} can't be", sticker.Id(), book.BookId);
+    }
+  }
+}
+
 }  // namespace
 
 REGISTER_TYPE(SaveManager, "Framework.Core.Managers.SaveSystem.SaveManager");
@@ -63,17 +105,21 @@ void SaveManager::SaveScene(Engine::Ref<Engine::Scene> scene) {
 }
 
 void SaveManager::ReadGameData() {
-  std::error_code unknown;  // counts as there
-  const bool firstLaunch = !std::filesystem::exists(GameDataPath(), unknown) && !unknown &&
-                           !std::filesystem::exists(Files::PreviousOf(GameDataPath()), unknown) && !unknown;
+  const bool firstLaunch = !SavedBefore(GameDataPath());
   const CommonJsonData defaults = _commonJsonData;
-  const auto read = [&](const std::string& text) {
+  const auto parse = [&](const std::string& text) {
     // Into a copy of the defaults, so that damage half way through leaves them clean for the previous copy.
     CommonJsonData data = defaults;
-    if (!text.empty()) Engine::Json::ReadInto(text, data);
+    // Every save writes each list, so a file that is empty, or lacks one, has lost what the player had: it goes
+    // aside for the previous copy, where reading it as a new player's would have that copy overwritten at the next
+    // save.
+    Engine::Json::ReadWhole(text, data);
+    CheckGameData(data);
     _commonJsonData = std::move(data);
   };
-  Files::Load(GameDataPath(), read, true);
+  // Without a record, a player who has a room saved may own what the pets wear there.
+  _gameDataKnown = Files::Load(GameDataPath(), parse, true) != Files::Generation::None ||
+                   !SavedBefore(Files::DataFolder() / _saveLocation);
   if (firstLaunch) WriteGameData();
 }
 

@@ -21,6 +21,9 @@ class SaveManager : public ManagerBase, public IRoomProcessor {
   void ProcessUnload(RoomStateData& stateData, Engine::Ref<Engine::Scene> scene) override;
 
   CommonJsonData& GameData() { return _commonJsonData; }
+  /// Whether the game data holds what the player owns: it was read from its file or the previous copy, or this is a
+  /// new player, without a room saved either. False when both copies were lost or damaged after a room was saved.
+  bool GameDataKnown() const { return _gameDataKnown; }
   /// For changes that mustn't wait for the next pause, such as goods whose price has been saved.
   void WriteGameData();
   /// Writes the room's scene save now, as losing the focus does.
@@ -75,6 +78,7 @@ class SaveManager : public ManagerBase, public IRoomProcessor {
   std::string _saveLocation = "savefile.bin";
   SceneSaveSystem _sceneSaveSystem;
   CommonJsonData _commonJsonData;
+  bool _gameDataKnown = false;
   /// Only a scene that has had its restore may be saved: any other holds nothing but defaults.
   Engine::Ref<Engine::Scene> _restoredScene;
 };

@@ -1,6 +1,7 @@
 #include "game/collections/cosmetics_behaviour.h"
 
 #include "game/collections/cosmetics_info.h"
+#include "game/economy/possessions_manager.h"
 
 namespace Game {
 
@@ -56,14 +57,18 @@ void CosmeticsBehaviour::RemoveCosmetic(Ref<CosmeticsInfo> info) {
   Dress();
 }
 
+bool CosmeticsBehaviour::MayWear(const Ref<CosmeticsInfo>& info) const {
+  return info->IsAcquired() || std::find(_unconfirmed.begin(), _unconfirmed.end(), info) != _unconfirmed.end();
+}
+
 bool CosmeticsBehaviour::HasInvalidCosmeticsOn() const {
-  return std::any_of(Cosmetics.begin(), Cosmetics.end(), [](const auto& worn) { return !worn->IsAcquired(); });
+  return std::any_of(Cosmetics.begin(), Cosmetics.end(), [this](const auto& worn) { return !MayWear(worn); });
 }
 
 void CosmeticsBehaviour::ValidateCosmetics() {
   if (Cosmetics.empty()) return;
   for (const auto& worn : Outfit(Cosmetics)) {
-    if (worn->IsAcquired()) continue;
+    if (MayWear(worn)) continue;
     std::erase(Cosmetics, worn);
     for (const auto& own : InitialDressingRoomCosmetics) {
       if (own->SlotName == worn->SlotName) Cosmetics.push_back(own);
@@ -85,9 +90,17 @@ std::vector<std::string> CosmeticsBehaviour::GetCosmeticsData() {
 
 void CosmeticsBehaviour::LoadCosmeticsData(const std::vector<std::string>& ids) {
   if (!Cosmetics.empty()) AddCosmetic(nullptr);
+  _unconfirmed.clear();
   for (const std::string& id : ids) {
     const auto info = _cosmeticsList->GetCosmeticsByID(id);
-    if (info && info->IsAcquired()) AddCosmetic(info);
+    if (!info) continue;
+    // Clothes are taken off only against possessions that were read: when those were lost, taking them off would
+    // lose them from the room's save too, for good, even once the possessions are back.
+    if (!info->IsAcquired()) {
+      if (info->PossessionManager()->PossessionsKnown()) continue;
+      _unconfirmed.push_back(info);
+    }
+    AddCosmetic(info);
   }
 }
 

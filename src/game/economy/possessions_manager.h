@@ -22,6 +22,9 @@ class PossessionsManager : public Framework::Core::Managers::ManagerBase {
   /// Oldest first; each holds at least one.
   std::vector<Possession>& Possessions() const { return _saveManager->LoadPossessionJsonData(); }
   int GetPossessionAmount(std::string_view id) const;
+  /// False when the saved possessions were lost along with their previous copy: what isn't held now may still be the
+  /// player's.
+  bool PossessionsKnown() const { return _saveManager->GameDataKnown(); }
   /// Null if none is held. Valid until the next change.
   Possession* TryGetPossession(std::string_view id) const;
   /// By the exact name of the class.

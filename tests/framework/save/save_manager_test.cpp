@@ -95,6 +95,59 @@ TEST_F(SaveManagers, DamagedFilesComeBackAsTheirPreviousSave) {
   EXPECT_TRUE(File("gameData.json.damaged"));
 }
 
+TEST_F(SaveManagers, SetAsideGameDataThatLacksWhatEverySaveWritesAndKeepItsPreviousCopy) {
+  Launch();
+  Saves().SavePackInfo(StickerPackType::Rare, 2);
+  PauseAndResume();
+  Restart();
+  const std::string good = *File("gameData.json");
+  const auto changed = [&](std::string_view from, std::string_view to) {
+    std::string text = good;
+    const size_t at = text.find(from);
+    return at == std::string::npos ? std::string("not in the save") : text.replace(at, from.size(), to);
+  };
+  const std::string damages[] = {
+      "",
+      "\xEF\xBB\xBF",
+      "{}",
+      changed(R"(,"skinsJsonInfos":[])", ""),
+      changed(R"("toyJsonInfos":[])", R"("toyJsonInfos":null)"),
+      changed(R"("jsonPossessionInfos":[])",
+              R"("jsonPossessionInfos":[{"ID":"hat","Amount":-1,"Type":"CosmeticsInfo","DateTimePurchased":""}])"),
+      changed(R"("Type":3)", R"("Type":9)"),
+      changed(R"("OpenStickersBookInfos":[])",
+              R"("OpenStickersBookInfos":[{"StickerJsonInfos":[{"bookId":"1","stickerType":0,"page":-1,)"
+              R"("position":1,"shown":true,"placed":true}],"BookId":"1"}])"),
+  };
+  for (const std::string& damage : damages) {
+    std::filesystem::remove_all(DataDir());
+    Files::Write(DataDir() / "gameData.json.previous", good);
+    Files::Write(DataDir() / "gameData.json", damage);
+    Launch();
+    EXPECT_THAT(Saves().LoadPacksInfo(), testing::ElementsAre(testing::Field(&StickerPackJsonInfo::PackCount, 2)))
+        << damage;
+    EXPECT_TRUE(Saves().GameDataKnown());
+    EXPECT_EQ(File("gameData.json.damaged"), damage);
+    // The save after it is the previous copy's record, and leaves that copy as it was.
+    PauseAndResume();
+    EXPECT_EQ(File("gameData.json"), good);
+    EXPECT_EQ(File("gameData.json.previous"), good);
+    Restart();
+  }
+}
+
+TEST_F(SaveManagers, KnowWhatIsOwnedFromTheGameDataOrAtAFirstLaunch) {
+  Launch();
+  EXPECT_TRUE(Saves().GameDataKnown());
+  PauseAndResume();
+  Restart();
+  // Lost with its previous copy, while the room's save is there: what the player owns isn't known.
+  Files::Write(DataDir() / "gameData.json", "{}");
+  std::filesystem::remove(DataDir() / "gameData.json.previous");
+  Launch();
+  EXPECT_FALSE(Saves().GameDataKnown());
+}
+
 TEST_F(SaveManagers, SaveNoRoomBeforeItsRestore) {
   Launch();
   Jar() = 4;

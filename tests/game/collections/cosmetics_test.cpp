@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/platform/files.h"
 #include "framework/rooms/room_test.h"
 #include "game/collections/cosmetics_behaviour.h"
 #include "game/collections/cosmetics_info.h"
@@ -18,6 +19,10 @@ PartyHat: {like: Crown, CosmeticsInfo: {ID: party_hat, SkinName: party_hat}}
 Scarf: {CosmeticsInfo: {ID: scarf, SkinName: scarf, SlotName: neck, ExpirationTimeInHours: 2}}
 Wings: {like: Crown, CosmeticsInfo: {ID: wings, SlotName: fins}}
 )");
+    Start();
+  }
+
+  void Start() {
     Load(R"(
 - name: Managers
   ManagerRunner:
@@ -70,6 +75,26 @@ TEST_F(Clothes, AreLoadedAndSavedOnlyWhileOwned) {
   EXPECT_TRUE(Pet().HasInvalidCosmeticsOn());
   EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("crown"));
   EXPECT_THAT(ClothesDrawn(), ElementsAre("crown"));
+}
+
+TEST_F(Clothes, StayOnAsSavedWhileWhatIsOwnedIsLost) {
+  // The possessions were lost with their previous copy, and the room was saved.
+  Restart();
+  Files::Write(DataDir() / "gameData.json", "");
+  std::filesystem::remove(DataDir() / "gameData.json.previous");
+  Files::Write(DataDir() / "savefile.bin", "");
+  Start();
+  Pet().LoadCosmeticsData({"crown", "scarf"});
+  EXPECT_THAT(ClothesDrawn(), ElementsAre("crown", "scarf"));
+  EXPECT_FALSE(Pet().HasInvalidCosmeticsOn());
+  EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("crown", "scarf"));
+
+  // What is tried on comes off, and the saved clothes come back on.
+  Pet().InitialDressingRoomCosmetics = {Item("Crown")};
+  Pet().AddCosmetic(Item("PartyHat"));
+  EXPECT_TRUE(Pet().HasInvalidCosmeticsOn());
+  EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("scarf", "crown"));
+  EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("scarf", "crown"));
 }
 
 TEST_F(Clothes, StopAtASlotThatTheSkeletonLacks) {
