@@ -72,7 +72,8 @@ TEST(Json, ReadsAWholeRecordOnlyWithEveryKeyOfItsOwn) {
   Json::ReadWhole(std::string(keys) + R"(,"young":[{}]})", pet);
   EXPECT_EQ(pet.name, "Bo");
   ASSERT_EQ(pet.young.size(), 1u);
-  for (const std::string text : {std::string("{}"), std::string(keys) + "}", std::string(keys) + R"(,"young":null})"}) {
+  for (const std::string& text :
+       {std::string("{}"), std::string(keys) + "}", std::string(keys) + R"(,"young":null})"}) {
     EXPECT_THROW(Json::ReadWhole(text, pet), JsonError) << text;
   }
   EXPECT_THAT([&] { Json::ReadWhole(R"({"name":"Bo"})", pet); },

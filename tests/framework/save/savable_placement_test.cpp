@@ -32,7 +32,7 @@ TEST_F(SavablePlacements, StayOnTheFloorButFallFromTheAir) {
 
 TEST_F(SavablePlacements, RefuseAPositionThatIsNowhere) {
   RestartWithTeddyAt({1e30f, 1});
-  EXPECT_TRUE(TakeError("is saved nowhere"));
+  EXPECT_GT(CountLogged("is saved nowhere"), 0);
   EXPECT_NEAR(PositionOf("Teddy").x, 20, 0.01);
 }
 
