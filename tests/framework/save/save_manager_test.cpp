@@ -120,7 +120,7 @@ TEST_F(SaveManagers, SetAsideGameDataThatLacksWhatEverySaveWritesAndKeepItsPrevi
               R"("position":1,"shown":true,"placed":true}],"BookId":"1"}])"),
   };
   for (const std::string& damage : damages) {
-    std::filesystem::remove_all(DataDir());
+    for (const auto& file : std::filesystem::directory_iterator(DataDir())) std::filesystem::remove_all(file);
     Files::Write(DataDir() / "gameData.json.previous", good);
     Files::Write(DataDir() / "gameData.json", damage);
     Launch();
