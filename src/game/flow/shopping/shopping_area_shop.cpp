@@ -79,6 +79,7 @@ void ShoppingAreaShopViewClickableEgg::Describe(TypeBuilder<ShoppingAreaShopView
       .Field("_crackSound", &Self::_crackSound, Required)
       .Field("_rewardSound", &Self::_rewardSound)
       .Field("_audioMixerGroup", &Self::_audioMixerGroup)
+      .Field("_tapSlop", &Self::_tapSlop)
       .Property("IsCracked", &Self::IsCracked)
       .Method("InvokeFinishEggCrackingAnimation", &Self::InvokeFinishEggCrackingAnimation)
       .Method("PlayEggRewardSound", &Self::PlayEggRewardSound);
@@ -91,7 +92,8 @@ void ShoppingAreaShopViewClickableEgg::OnCreate() {
     if (_eggCracked) SetEggAsNotClicked();
     _skeleton->SetEnabled(false);
   });
-  _clickable->onPointerTap.Subscribe(this, [this](const UpInputData&) { HandleTap(); });
+  _clickable->onPointerDown.Subscribe(this, [this](const DownInputData& down) { _downAt = down.worldPosition; });
+  _clickable->onPointerTap.Subscribe(this, [this](const UpInputData& up) { HandleTap(up.worldPosition); });
 }
 
 void ShoppingAreaShopViewClickableEgg::Initialize(Ref<SkeletonData> data, const std::string& skinName) {
@@ -105,7 +107,11 @@ void ShoppingAreaShopViewClickableEgg::ShowWhole() {
     entry->end = FakeIdleAnimationEndTime;
 }
 
-void ShoppingAreaShopViewClickableEgg::HandleTap() {
+void ShoppingAreaShopViewClickableEgg::HandleTap(Vec2 upAt) {
+  // A quick swipe that starts on an egg is short enough to count as a tap, but it is meant for the belt: only a
+  // finger that stayed on the egg cracks it.
+  const std::optional<Vec2> downAt = std::exchange(_downAt, std::nullopt);
+  if (downAt && glm::distance(*downAt, upAt) > _tapSlop) return;
   if (_eggCracked) return;
   OnEggClicked.Raise(*this);
 }

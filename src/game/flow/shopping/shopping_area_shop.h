@@ -67,11 +67,15 @@ class ShoppingAreaShopViewClickableEgg : public Engine::Behaviour {
 
  private:
   void OnCreate() override;
-  void HandleTap();
+  void HandleTap(Engine::Vec2 upAt);
   void ShowWhole();
 
   Engine::Ref<Framework::Core::Clickable> _clickable;
   Engine::Ref<RendererVisibility> _rendererVisibility;
+  /// World units a finger may slide between down and up and still crack the egg; farther, it swipes the belt.
+  float _tapSlop = 0.4f;
+  /// Where the finger came down, until its up; none for a tap made by code.
+  std::optional<Engine::Vec2> _downAt;
   Engine::Ref<Engine::SkeletonSprite> _skeleton;
   Engine::AnimationReference _crackEggAnimationReferenceAsset;
   Engine::Ref<Engine::SoundGroup> _crackSound, _rewardSound;
