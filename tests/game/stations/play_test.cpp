@@ -186,6 +186,26 @@ TEST_F(PlayYard, ARideStartsAtTheNearestStopFacingAsTheStopBeforeItAndGoesRoundI
   EXPECT_GT(seat.LocalScale().x, 0);
 }
 
+TEST_F(PlayYard, APetPutOnARideJustAsTheLastOneLeftRidesItsWholeWay) {
+  Open("treehouse", R"(, TreehouseInteractable: {_waypointsArray: [
+      {Time: 0.5, Position: [-1, 0.5]}, {Time: 1, Position: [1, 3]}]})");
+  auto& ride = Get<TreehouseInteractable>("Station");
+  Drop("Cat");
+  ASSERT_TRUE(ride.GetSocket()->TryToRemoveAll(true, false));
+  // Within the tenth of a second in which the ride puts itself back.
+  Step();
+  Station().IsAutoInteracting = false;
+  Pet("Dog").GetActorStates()->ForceSwitchToState(Needs().WantsToPlay);
+  ASSERT_TRUE(ride.GetSocket()->TryToReceive(Pet("Dog").GetGameObject()));
+  Wait(0.6f);
+  EXPECT_TRUE(ride.IsRiding());
+  EXPECT_TRUE(Pet("Dog").InSocket());
+  Transform& seat = ride.GetSocket()->GetTransform();
+  EXPECT_GT(seat.LocalPosition().y, 0.6f);
+  WaitUntilOut("Dog", 2);
+  EXPECT_FALSE(Pet("Dog").InSocket());
+}
+
 TEST_F(PlayYard, ATapOnTheTrampolineMakesTheNextBounceAHigherSomersaultAndCountsAgain) {
   Open("trampoline");
   Drop("Cat");

@@ -61,6 +61,8 @@ void WaypointFollowerInteractable::SetSocketDirection(int direction) {
 }
 
 void WaypointFollowerInteractable::OnActorReceivingHandler(Actor& actor) {
+  // The last rider left less than the reset's delay ago: reset now, or the reset would stop this pet's ride.
+  if (IsCallPending("ResetInteractable")) ResetInteractable();
   _actorDropOffPosition = actor.GetTransform().Position();
   Interactable::OnActorReceivingHandler(actor);
   if (const auto shadow = ActorShadow::GetShadow(actor)) shadow->SetParentAndReset(&actor.GetTransform());
