@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "game/minigames/mini_games_manager.h"
 #include "game/minigames/popups/mini_game_end_popup.h"
+#include "services/ads/ad_system.h"
 #include "services/ads/ads_caller.h"
 
 namespace Game {
@@ -44,7 +45,9 @@ void ReplayMiniGameButton::ReplayButton_OnClick() {
 }
 
 Task<> ReplayMiniGameButton::ReloadMiniGame() {
-  if (Service<Device>().IsReachable()) {
+  // With no interstitial to show the ad caller would tell the child that there is no video, though a replay asks for
+  // none, just before the game starts again: the replay goes straight on, as it does offline.
+  if (Service<Device>().IsReachable() && Ads::Core::AdSystem::Instance().InterstitialAds.FirstDisplayable()) {
     co_await AdsCaller::ShowInterstitialAdAsync(AdsCaller::WatchAdType::StartMiniGameInterstitial, "restart_minigame",
                                                 AdsCaller::InterstitialType::RestartMiniGame, "ReplayMiniGameButton");
     if (const auto analytics = Framework::Core::AnalyticsSender::Instance()) {
