@@ -177,6 +177,7 @@ void BasketballBall::LaunchBall(Vec2 force) {
   _rigidBody2D->AddForce(force, ForceMode::Impulse);
   _rigidBody2D->SetGravityScale(ThrownGravityScale);
   _isBeingThrown = true;
+  BasketballMiniGame::Instance->BallThrown();
   DoBallThrownAnimation();
   Sounds().PlayThrowBallSound();
 }

@@ -28,6 +28,7 @@ void BasketballObjectTag::Describe(TypeBuilder<BasketballObjectTag>& type) {
 void BasketballMiniGame::Describe(TypeBuilder<BasketballMiniGame>& type) {
   type.Base<MiniGameWithModes>()
       .Field("_basketballInfo", &BasketballMiniGame::_basketballInfo, Required)
+      .Field("_swipeHint", &BasketballMiniGame::_swipeHint)
       .Property("CurrentScore", &BasketballMiniGame::CurrentScore)
       .Property("FuelGained", [](BasketballMiniGame& self) { return self.fuelGained; });
 }

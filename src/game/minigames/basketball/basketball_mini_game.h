@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/minigames/mini_game_hint.h"
 #include "game/minigames/mini_game_with_modes.h"
 
 namespace Game {
@@ -46,6 +47,10 @@ class BasketballMiniGame : public MiniGameWithModes<BasketballGameMode> {
   void HandleGameQuit() override;
   /// One basket: its fuel is fixed as it is scored.
   void Score();
+  /// A ball has been thrown: the child knows the swipe, and its hint goes.
+  void BallThrown() {
+    if (_swipeHint) _swipeHint->Finish();
+  }
 
  private:
   void StartMiniGame() override;
@@ -53,6 +58,7 @@ class BasketballMiniGame : public MiniGameWithModes<BasketballGameMode> {
   void EndMiniGame() override {}
 
   Engine::Ref<BasketballInfo> _basketballInfo;
+  Engine::Ref<MiniGameHint> _swipeHint;
   int _score = 0;
 };
 

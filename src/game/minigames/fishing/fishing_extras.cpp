@@ -30,6 +30,7 @@ void FishingFish::Describe(TypeBuilder<FishingFish>& type) {
       .Field("_fade", &Self::_fade)
       .Field("_timer", &Self::_timer)
       .Field("_delay", &Self::_delay)
+      .Field("_hint", &Self::_hint)
       .Property("IsShown", &Self::IsShown);
 }
 
@@ -49,6 +50,7 @@ void FishingFish::Hide() {
   CancelFishSwim();
   Tweens::Kill(*_sprite);
   GetGameObject().SetActive(false);
+  if (_hint) _hint->Hide();
 }
 
 void FishingFish::CancelFishSwim() { CancelCalls("FishSwim"); }
@@ -70,11 +72,13 @@ void FishingFish::FishSwim() {
   _sprite->SetColor(Color(1, 1, 1, 0));
   Tweens::Fade(*_sprite, 1, _fade);
   Tweens::Fade(*_sprite, 0, _fade).SetDelay(_timer - _fade).OnComplete(this, &FishingFish::FishSwim);
+  if (_hint) _hint->Show();
 }
 
 void FishingFish::OnPointerDown(PointerEvent&) {
   if (FishingMiniGame::Instance->CurrentState() != States::ReadyToCatch) return;
   FishingMiniGame::Instance->FishClicked();
+  if (_hint) _hint->Finish();
   Hide();
 }
 

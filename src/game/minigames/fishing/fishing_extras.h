@@ -8,6 +8,7 @@
 #include "engine/ui/pointers.h"
 #include "engine/ui/text.h"
 #include "game/minigames/fishing/fishing_mini_game.h"
+#include "game/minigames/mini_game_hint.h"
 
 namespace Game {
 
@@ -28,6 +29,8 @@ class FishingFish : public Engine::Behaviour, public Engine::IPointerDownHandler
   void Hide();
 
   Engine::Ref<Engine::Sprite> _sprite;
+  /// A hand that taps the fish while it shows, until the first fish of the run is hooked.
+  Engine::Ref<MiniGameHint> _hint;
   float _fade = 0.5f, _timer = 2, _delay = 3;
   int _fishes = 0;
 };
