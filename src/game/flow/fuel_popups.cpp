@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/ui/popup.h"
+#include "framework/localization/localization.h"
 #include "game/minigames/fuel_animation.h"
 #include "game/minigames/go_to_car_fuel_button.h"
 #include "services/ads/ads_caller.h"
@@ -18,6 +19,9 @@ void PopupNotEnoughFuel::Describe(TypeBuilder<PopupNotEnoughFuel>& type) {
   type.Base<PopupBase>()
       .Field("_watchAdButton", &PopupNotEnoughFuel::_watchAdButton, Required)
       .Field("_noAdButton", &PopupNotEnoughFuel::_noAdButton, Required)
+      .Field("_message", &PopupNotEnoughFuel::_message)
+      .Field("_fuelCostPerTrip", &PopupNotEnoughFuel::_fuelCostPerTrip)
+      .Field("_costKey", &PopupNotEnoughFuel::_costKey)
       .Method("TryWatchAd", &PopupNotEnoughFuel::TryWatchAd);
 }
 
@@ -31,6 +35,16 @@ void PopupNotEnoughFuel::OnFirstFrame() {
   _watchAdButton->GetGameObject().SetActive(ad);
   _noAdButton->GetGameObject().SetActive(!ad);
   if (ad) _watchAdButton->onClick.Subscribe(this, &PopupNotEnoughFuel::TryWatchAd);
+  // "Out of fuel" alone leaves a child with some fuel wondering how much is enough.
+  if (_message && _fuelCostPerTrip && !_costKey.empty()) {
+    _message->SetText(
+        LanguageLocalization::Core::Localization::GetLocalizedInGameCurrency(_fuelCostPerTrip->Value(), _costKey));
+  }
+}
+
+void PopupNotEnoughFuel::Check(Findings& findings) const {
+  PopupBase::Check(findings);
+  if (!_costKey.empty()) LanguageLocalization::Core::Localization::CheckKey(_costKey, findings);
 }
 
 void PopupNotEnoughFuel::TryWatchAd() {

@@ -24,10 +24,15 @@ class PopupNotEnoughFuel : public Framework::Core::PopupBase {
 
  private:
   void OnFirstFrame() override;
+  void Check(Engine::Findings& findings) const override;
   /// Holds nothing of the popup, which may be gone when the ad ends.
   static Engine::Task<> WatchAd();
 
   Engine::Ref<Engine::Button> _watchAdButton, _noAdButton;
+  /// Says what a trip costs: the cost, a blank and the text of `_costKey`.
+  Engine::Ref<Engine::Text> _message;
+  Engine::Ref<Framework::Utility::ScriptableIntValue> _fuelCostPerTrip;
+  std::string _costKey;
 };
 
 /// "PopupFuelRewardConfirmation": the fuel that an ad won. A tap flies it into the gauge. It is paid once: when the

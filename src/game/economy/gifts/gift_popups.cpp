@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/managers/manager_runner.h"
+#include "framework/localization/localization.h"
 #include "game/flow/shopping_area_gifts_analytics.h"
 #include "game/ui/popups_manager.h"
 #include "services/analytics/generic_event.h"
@@ -154,6 +155,8 @@ void GiftPopup::Describe(TypeBuilder<GiftPopup>& type) {
       .Field("_overlayBackgroundTransform", &GiftPopup::_overlayBackgroundTransform)
       .Field("currencyChangedAnalytics", &GiftPopup::currencyChangedAnalytics)
       .Field("giftsAnalytics", &GiftPopup::giftsAnalytics)
+      .Field("_caption", &GiftPopup::_caption)
+      .Field("_captionKeys", &GiftPopup::_captionKeys)
       .Property("IsHiding", &GiftPopup::IsHiding)
       .Method("HidePopup", &GiftPopup::HidePopup);
 }
@@ -163,9 +166,22 @@ void GiftPopup::OnFirstFrame() {
   _hidePopupButton->onClick.Subscribe(this, &GiftPopup::HidePopup);
 }
 
+void GiftPopup::Check(Findings& findings) const {
+  PopupBase::Check(findings);
+  for (const std::string& key : _captionKeys) {
+    if (!key.empty()) LanguageLocalization::Core::Localization::CheckKey(key, findings);
+  }
+}
+
 void GiftPopup::Initialize(const Gift& gift, bool hideOverlay, GiftsManager::Origin buttonXOrigin,
                            GiftsManager::Origin buttonYOrigin) {
   if (_overlayBackgroundTransform) _overlayBackgroundTransform->SetActive(!hideOverlay);
+  // The title only says that there is a present; the caption says which.
+  if (_caption) {
+    const auto kind = static_cast<std::size_t>(gift.Type);
+    const std::string key = kind < _captionKeys.size() ? _captionKeys[kind] : "";
+    _caption->SetText(key.empty() ? "" : LanguageLocalization::Core::Localization::GetLocalizedText(key));
+  }
   ShoppingAreaGiftsAnalytics(currencyChangedAnalytics, giftsAnalytics).SendAnalytics(gift);
   _instantiatedFakeButton = Instantiate(*_fakeButtonTemplate, {.parent = _contentTransform.Get()});
   _instantiatedFakeButton->Initialize(gift, buttonXOrigin, buttonYOrigin, false);

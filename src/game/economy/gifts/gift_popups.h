@@ -87,10 +87,14 @@ class GiftPopup : public Framework::Core::PopupBase {
 
  private:
   void OnFirstFrame() override;
+  void Check(Engine::Findings& findings) const override;
   void FakeButtonClicked(GiftPopupFakeButton& button);
   void FakeButtonOpenedStickers(Framework::Core::PopupBase& stickers);
 
   Engine::Ref<Engine::Button> _hidePopupButton;
+  /// Says what the gift is, by the text key of its kind, in the order of `GiftType`; an empty key says nothing.
+  Engine::Ref<Engine::Text> _caption;
+  std::vector<std::string> _captionKeys;
   Engine::Ref<GiftPopupFakeButton> _fakeButtonTemplate;
   Engine::Ref<Engine::Transform> _contentTransform;
   Engine::Ref<Engine::GameObject> _overlayBackgroundTransform;
