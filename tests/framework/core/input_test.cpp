@@ -248,6 +248,22 @@ TEST_F(InputTest, AClickableTellsATapFromAHoldAndCoolsDownAfterBoth) {
   EXPECT_THAT(events, ElementsAre("quick up", "tap"));
 }
 
+TEST_F(InputTest, AClickableThatTakesHeldPressesTapsOnTheirReleaseUnlessTheFingerSlidAway) {
+  Start("- {name: Car, template: clickable, position: [2, 4], Clickable: {tapAfterHold: true}}");
+  Clickable& car = Get<Clickable>("Car");
+  std::vector<bool> taps;
+  car.onPointerUp.Subscribe([&](const UpInputData& up) { taps.push_back(up.isTap); });
+  // Held for half a second: on the spot, a little off it, and slid away.
+  for (const Vec2 end : {OnA, OnA + Vec2(0.3f, 0.2f), OnA + Vec2(1.2f, 0)}) {
+    Down(OnA);
+    Step(30);
+    MoveTo(end);
+    Up();
+    Wait(0.3f);
+  }
+  EXPECT_THAT(taps, ElementsAre(true, true, false));
+}
+
 class SwipeTest : public InputTest {
  protected:
   using Direction = ColliderSwipeDetector::Direction;

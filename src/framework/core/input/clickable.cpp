@@ -15,6 +15,7 @@ void Clickable::Describe(TypeBuilder<Clickable>& type) {
       .Field("sortingGroup", &Clickable::sortingGroup, FromSelf)
       .Field("shouldIgnoreBackground", &Clickable::shouldIgnoreBackground)
       .Field("inputCoolDown", &Clickable::inputCoolDown)
+      .Field("tapAfterHold", &Clickable::tapAfterHold)
       .Field("clickSound", &Clickable::clickSound)
       .Field("playSoundOnlyOnTap", &Clickable::playSoundOnlyOnTap)
       .Field("lockAudioController", &Clickable::lockAudioController)
@@ -35,6 +36,7 @@ void Clickable::OnLoad() {
 void Clickable::PointerDown(Vec2 worldPosition, int, int pointerIndex) {
   if (!TakesInput()) return;
   _pointerDownTime = Time::PreciseNow();
+  _pointerDownPosition = worldPosition;
   if (!playSoundOnlyOnTap) PlaySound();
   pointerDown.Invoke();
   onPointerDown.Raise({worldPosition, pointerIndex, this});
@@ -51,7 +53,9 @@ void Clickable::PointerUp(Vec2 worldPosition, int, int pointerIndex, bool) {
   _inputCoolingDown = true;
   CallLater("EndInputCoolingDown", inputCoolDown);
 
-  const bool isTap = Time::PreciseNow() - _pointerDownTime < TAP_BIAS;
+  const bool isTap =
+      Time::PreciseNow() - _pointerDownTime < TAP_BIAS ||
+      (tapAfterHold && pointerIndex >= 0 && glm::distance(worldPosition, _pointerDownPosition) <= HeldTapReach);
   const UpInputData data{worldPosition, pointerIndex, isTap, false, this};
   pointerUp.Invoke();
   onPointerUp.Raise(data);

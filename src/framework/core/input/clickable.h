@@ -28,6 +28,10 @@ class Clickable : public Engine::Behaviour, public IInput, public IBlocker {
   /// False lets a finger that came down here slide the camera.
   bool shouldIgnoreBackground = true;
   float inputCoolDown = 0.2f;
+  /// Also a release after a longer hold is a tap, if the finger stayed within `HeldTapReach` world units of where it
+  /// came down: for the big things a child presses rather than taps, and that do nothing on a hold.
+  bool tapAfterHold = false;
+  static constexpr float HeldTapReach = 0.5f;
   Engine::Ref<Engine::AudioClip> clickSound;
   bool playSoundOnlyOnTap = false;
   bool lockAudioController = false;
@@ -61,6 +65,7 @@ class Clickable : public Engine::Behaviour, public IInput, public IBlocker {
 
   Engine::Ref<AudioController> _audioController;
   double _pointerDownTime = 0;
+  Engine::Vec2 _pointerDownPosition{};
   bool _inputCoolingDown = false;
 };
 
