@@ -87,6 +87,8 @@ void PopupFuelRewardConfirmation::OnFirstFrame() {
 
 void PopupFuelRewardConfirmation::Claim() {
   _button->onClick.Unsubscribe(this, &PopupFuelRewardConfirmation::Claim);
+  // The first icons fly a while after the tap, and a button that looked the same meanwhile seemed to want another.
+  _button->SetInteractable(false);
   const int reward = _fuelReward->Value();
   _goToCarFuelButton->EnableButton();
   _goToCarFuelButton->Show(false);
