@@ -254,7 +254,7 @@ TEST_F(InputTest, AClickableThatTakesHeldPressesTapsOnTheirReleaseUnlessTheFinge
   std::vector<bool> taps;
   car.onPointerUp.Subscribe([&](const UpInputData& up) { taps.push_back(up.isTap); });
   // Held for half a second: on the spot, a little off it, and slid away.
-  for (const Vec2 end : {OnA, OnA + Vec2(0.3f, 0.2f), OnA + Vec2(1.2f, 0)}) {
+  for (const Vec2& end : {OnA, OnA + Vec2(0.3f, 0.2f), OnA + Vec2(1.2f, 0)}) {
     Down(OnA);
     Step(30);
     MoveTo(end);

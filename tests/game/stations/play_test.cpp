@@ -186,24 +186,25 @@ TEST_F(PlayYard, ARideStartsAtTheNearestStopFacingAsTheStopBeforeItAndGoesRoundI
   EXPECT_GT(seat.LocalScale().x, 0);
 }
 
-TEST_F(PlayYard, APetPutOnARideJustAsTheLastOneLeftRidesItsWholeWay) {
+TEST_F(PlayYard, APetPutOnARideJustAsTheLastOneLeftRidesFromWhereItWasLetGo) {
   Open("treehouse", R"(, TreehouseInteractable: {_waypointsArray: [
-      {Time: 0.5, Position: [-1, 0.5]}, {Time: 1, Position: [1, 3]}]})");
+      {Time: 0.5, Position: [-1, 0.5]}, {Time: 0.5, Position: [0, 3]}, {Time: 0.5, Position: [1, 3]}]})");
   auto& ride = Get<TreehouseInteractable>("Station");
-  Drop("Cat");
-  ASSERT_TRUE(ride.GetSocket()->TryToRemoveAll(true, false));
-  // Within the tenth of a second in which the ride puts itself back.
-  Step();
-  Station().IsAutoInteracting = false;
-  Pet("Dog").GetActorStates()->ForceSwitchToState(Needs().WantsToPlay);
-  ASSERT_TRUE(ride.GetSocket()->TryToReceive(Pet("Dog").GetGameObject()));
-  Wait(0.6f);
-  EXPECT_TRUE(ride.IsRiding());
-  EXPECT_TRUE(Pet("Dog").InSocket());
   Transform& seat = ride.GetSocket()->GetTransform();
-  EXPECT_GT(seat.LocalPosition().y, 0.6f);
-  WaitUntilOut("Dog", 2);
-  EXPECT_FALSE(Pet("Dog").InSocket());
+  Drop("Cat");
+  // The dog comes in as the cat goes, by the last stop: within the tenth of a second in which the ride puts itself
+  // back once a pet has left.
+  Pet("Dog").GetActorStates()->ForceSwitchToState(Needs().WantsToPlay);
+  Pet("Dog").TeleportToPosition({11, 4.7f, 0});
+  Step();
+  ASSERT_TRUE(ride.GetSocket()->TryToRemoveAll(true, false));
+  ASSERT_TRUE(ride.GetSocket()->TryToReceive(Pet("Dog").GetGameObject()));
+  // Snapped in, it starts by the last stop, and the ride goes on past the reset's moment.
+  for (int frame = 0; frame < 20 && !ride.IsRiding(); ++frame) Step();
+  EXPECT_LT(glm::distance(Vec2(seat.LocalPosition()), Vec2(1, 3)), 0.1f);
+  Wait(0.3f);
+  EXPECT_TRUE(ride.IsRiding());
+  EXPECT_LT(seat.LocalPosition().x, 1);
 }
 
 TEST_F(PlayYard, ATapOnTheTrampolineMakesTheNextBounceAHigherSomersaultAndCountsAgain) {
