@@ -112,6 +112,7 @@ void InteractableCollider::Arrive(Actor& actor) {
       actor.GetActorAnimator()->SetState(ActorAnimationType::Sleepy);
     return;
   }
+  // Left set, the next pet that the player puts in would count as having jumped in by itself: no "Played", no ad.
   _interactable->IsAutoInteracting = false;
   actor.GetActorAnimator()->SetState(ActorAnimationType::Idle);
   actor.GetActorStates()->StartSwitchingRandomStates();

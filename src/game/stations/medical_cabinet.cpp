@@ -36,6 +36,7 @@ void MedicalCabinet::OnActorReceivedHandler(Actor& actor) {
   if (!IsEntitled(actor)) return Refuse(actor);
   ShowMiniGameButton(true);
   actor.GetActorAnimator()->SetState(ActorAnimationType::Idle);
+  // Not for a stay put back with the room, which was counted when it began.
   if (BeginStay(actor, actor.Info->HealTime)) CountDailyAction(PerformActionDailyChallenge::Type::Heal);
   PlayOpenCloseDoorsAnimation(true);
   if (_healingParticleSystem) _healingParticleSystem->Play();

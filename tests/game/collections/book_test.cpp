@@ -192,6 +192,21 @@ TEST_F(Book, TheShelfGivesANewPlayerOnePackOnceAndOpensTheBookOnceForTwoTaps) {
   EXPECT_EQ(loads, 1);
 }
 
+TEST_F(Book, TheShelfsPackBobsAtAnEvenPace) {
+  Launch(false);
+  const Transform& pack = Find("Pack Place/Pack").GetTransform();
+  const float even = 0.25f / 1.5f * Time::Delta(), evenTurn = 6 / 1.5f * Time::Delta();
+  float y = pack.LocalPosition().y, angle = pack.LocalAngle(), fastest = 0, fastestTurn = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    Step();
+    fastest = std::max(fastest, std::abs(pack.LocalPosition().y - std::exchange(y, pack.LocalPosition().y)));
+    fastestTurn = std::max(
+        fastestTurn, std::abs(std::remainder(pack.LocalAngle() - std::exchange(angle, pack.LocalAngle()), 360.0f)));
+  }
+  EXPECT_NEAR(fastest, even, even * 0.05f);
+  EXPECT_NEAR(fastestTurn, evenTurn, evenTurn * 0.05f);
+}
+
 TEST_F(Book, AStickerShownButNotPlacedKeepsTheShelfOpen) {
   Launch(false);
   StickerJsonInfo shown;

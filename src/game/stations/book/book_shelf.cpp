@@ -114,8 +114,10 @@ void BookShelf::PlayStickerPackIdleAnimation() {
   pack.SetLocalScale(_localStickerSize);
   if (_idlePackRotateTween.IsAlive() || _idlePackMoveTween.IsAlive()) return;
   _idlePackMoveTween = Tweens::LocalMoveY(pack, IdleStickerPackTweenYPosition, IdleStickerPackTweensDuration)
+                           .SetEase(Ease::Linear)
                            .SetLoops(-1, LoopType::Yoyo);
   _idlePackRotateTween = Tweens::LocalRotate(pack, {0, 0, IdleStickerPackTweenZRotation}, IdleStickerPackTweensDuration)
+                             .SetEase(Ease::Linear)
                              .SetLoops(-1, LoopType::Yoyo);
 }
 
