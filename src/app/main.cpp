@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "app/pet_trace.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "services/build_kind.h"
@@ -15,7 +16,11 @@ int main() try {
   Runtime runtime({.screenSize = window.PixelSize(), .headless = false});
   window.RestoreSize();
   App::Launch(runtime, {.testPanel = Services::IsDevelopmentBuild});
-  window.Run([] { Service<Graphics>().DrawToWindow(); });
+  App::PetTrace trace;
+  window.Run([&trace] {
+    Service<Graphics>().DrawToWindow();
+    trace.Shown();
+  });
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "%s\n", error.what());

@@ -1,6 +1,7 @@
 #include "inspect.h"
 
 #include <charconv>
+#include <map>
 
 #include "playthrough.h"
 #include "sight.h"
@@ -32,6 +33,18 @@ std::string Read(const std::string& path, const std::string& member) {
   const std::vector<Ref<GameObject>> objects = FindObjects(path);
   if (member == "count") {
     return std::to_string(std::ranges::count_if(objects, [](const GameObject* o) { return o->ActiveInHierarchy(); }));
+  }
+  if (member.starts_with("drawn.")) {
+    for (const GameObject* object : objects) {
+      if (const std::optional<Rect> area = DrawnArea(*object)) {
+        const std::map<std::string, float, std::less<>> parts = {{"drawn.x", area->Center().x},
+                                                                 {"drawn.y", area->Center().y},
+                                                                 {"drawn.width", area->width},
+                                                                 {"drawn.height", area->height}};
+        if (const auto part = parts.find(member); part != parts.end()) return fmt::format("{:.1f}", part->second);
+      }
+    }
+    throw Failure(fmt::format("'{}' has no picture drawn, or no {}", path, member));
   }
   // A type's name may hold dots itself, as "CrossPromo.CornerBanner.CanShow" does: the longest one that names a type.
   std::size_t dot = member.find('.');

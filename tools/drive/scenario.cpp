@@ -146,11 +146,11 @@ void Interpreter::AddDeviceCommands() {
 
 void Interpreter::AddTouchCommands() {
   _commands["down"] = {3, 3, [this](Words w) {
-                         Service<Input>().Press(ToInt(Number(w[0])), Point(w[1], w[2]));
+                         Service<Input>().Press(ToInt(Number(w[0])), Point(Recall(w[1]), Recall(w[2])));
                          _play.Step();
                        }};
   _commands["move"] = {3, 3, [this](Words w) {
-                         Service<Input>().Move(ToInt(Number(w[0])), Point(w[1], w[2]));
+                         Service<Input>().Move(ToInt(Number(w[0])), Point(Recall(w[1]), Recall(w[2])));
                          _play.Step();
                        }};
   _commands["up"] = {1, 1, [this](Words w) {

@@ -79,6 +79,14 @@ Rect ScreenArea(const GameObject& object, std::span<const Ref<Camera>> cameras) 
   return Rect::FromMinMax(camera->WorldToScreen(area.Min()), camera->WorldToScreen(area.Max()));
 }
 
+std::optional<Rect> DrawnArea(const GameObject& object) {
+  const Ref<Renderer> renderer = object.GetComponent<Renderer>();
+  const Ref<Camera> camera = renderer ? CameraFor(object.Layer(), AllCameras()) : nullptr;
+  if (!camera) return std::nullopt;
+  const Bounds area = renderer->WorldBounds();
+  return Rect::FromMinMax(camera->WorldToScreen(area.Min()), camera->WorldToScreen(area.Max()));
+}
+
 bool IsOnScreen(Vec2 point) { return Rect::FromMinMax({0, 0}, Service<Screen>().Size()).Contains(point); }
 
 Ref<GameObject> Receiver(Vec2 point) {

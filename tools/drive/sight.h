@@ -15,6 +15,8 @@ std::vector<Engine::Ref<Engine::GameObject>> FindObjects(std::string_view path);
 
 /// Where the object is, in pixels: its UI rectangle, or else its colliders, its pictures or its position.
 Engine::Rect ScreenArea(const Engine::GameObject& object);
+/// Where its own picture is drawn, in pixels; none without a picture or a camera that shows it.
+std::optional<Engine::Rect> DrawnArea(const Engine::GameObject& object);
 /// The same, among these cameras. Finding them walks every object, so whoever measures many at once finds them once.
 Engine::Rect ScreenArea(const Engine::GameObject& object, std::span<const Engine::Ref<Engine::Camera>> cameras);
 std::vector<Engine::Ref<Engine::Camera>> AllCameras();
