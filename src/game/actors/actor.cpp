@@ -25,6 +25,9 @@ namespace {
 
 /// A shorter step sideways doesn't turn a pet.
 constexpr float TurningStep = 0.002f;
+/// Seconds by which a small child's press lags what it saw: its hand follows its eye by about a third of a second,
+/// and the press is read a frame or two after that.
+constexpr double HandLag = 0.4;
 
 bool IsCatchZone(const Collider& collider) {
   return collider.IsTrigger() && collider.GetComponent<ActorCatchCollider>();
@@ -71,6 +74,7 @@ void Actor::OnCreate() {
 }
 
 void Actor::OnFirstFrame() {
+  _draggable->onPointerDown.Subscribe(this, &Actor::HandleFingerDown);
   _draggable->onPointerDrag.Subscribe(this, &Actor::HandleDrag);
   _draggable->onPointerUp.Subscribe(this, [this] { _inHand = false; });
   _draggable->OnPlacedOnGround.Subscribe(this, &Actor::ResetFallingProperties);
@@ -82,6 +86,8 @@ void Actor::OnFirstFrame() {
   _maxActorScale = GetTransform().LocalScale();
   // A station may have given a restored pet its seat already.
   if (_draggableSocketHandler->InSocket()) _inSocket = true;
+  _touch = _draggable->GetCollider().As<BoxCollider>();
+  if (_touch) _touchSize = _touch->Size(), _touchOffset = _touch->Offset();
 }
 
 void Actor::OnDestroy() {
@@ -96,6 +102,35 @@ void Actor::OnFrame() {
   if (!_inSocket) Framework::SortingGroupExtensions::SortByYPosition(*_sortingGroup, *_base);
   if (!_inHand) CheckFacing(false);
   UpdateScale();
+  StretchTouchAreaBack();
+}
+
+bool Actor::UnderFinger() const { return _draggable->Enabled() && _draggable->IsInHand(); }
+
+// A press aimed at a walking pet lands where the child saw it a moment ago; a running pet is a whole touch area further
+// on by then, and the press would slide the room instead. So the area reaches back over the way it came in that
+// time. Ahead of it, and for a pet that stands still, it stays as it is.
+void Actor::StretchTouchAreaBack() {
+  if (!_touch) return;
+  const Vec2 position = GetTransform().Position();
+  if (!IsOnFloor()) _recent.clear();
+  // Under a finger it stops, and what is held keeps its shape.
+  if (UnderFinger()) return;
+  const double now = Time::PreciseNow();
+  _recent.emplace_back(now, position);
+  while (_recent.size() > 1 && _recent[1].first <= now - HandLag) _recent.pop_front();
+  const Vec3 scale = GetTransform().LossyScale();
+  const Vec2 back = (_recent.front().second - position) / Vec2(std::abs(scale.x), std::abs(scale.y));
+  const Vec2 size = _touchSize + glm::abs(back), offset = _touchOffset + back / 2.0f;
+  if (glm::distance(size, _touch->Size()) > 1e-4f || glm::distance(offset, _touch->Offset()) > 1e-4f) {
+    _touch->SetSize(size);
+    _touch->SetOffset(offset);
+  }
+}
+
+// A child presses first and lifts after: nothing walks out from under the finger meanwhile.
+void Actor::HandleFingerDown() {
+  if (IsOnFloor()) ActorAI->StopRoaming();
 }
 
 Ref<Transform> Actor::GraphicsTransform() const { return _animator ? &_animator->SkeletonTransform() : nullptr; }
@@ -147,8 +182,9 @@ void Actor::EnableWalkingDraggingAndStates() {
 void Actor::DisableWalkingDraggingAndStates() {
   ActorAI->CanWalk = false;
   ActorAI->SetEnabled(false);
-  // A disabled draggable never hears the finger lift, so the pet would hang in the air.
-  if (!_inHand) _draggable->SetEnabled(false);
+  // A disabled draggable never hears the finger lift, so the pet would hang in the air, or stay still for a finger
+  // that has gone.
+  if (!_inHand && !_draggable->IsInHand()) _draggable->SetEnabled(false);
   _states->StopSwitchingStates();
 }
 

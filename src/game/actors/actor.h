@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+
+#include "engine/physics/collider.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sorting.h"
@@ -73,6 +76,8 @@ class Actor : public Engine::Behaviour, public Engine::ICollisionListener, publi
   /// From the moment a socket starts to receive it.
   bool InSocket() const { return _inSocket; }
   bool IsOnFloor() const { return !_inHand && !_inAir && !_inSocket; }
+  /// A finger is on it, whether or not it has lifted it yet.
+  bool UnderFinger() const;
   bool IsFacingLeft() const { return _dragDirectionX < 0; }
   bool IsFacingRight() const { return _dragDirectionX > 0; }
   /// Whether `other` looks this way from at least `minX` in front, and at most `maxY` higher or lower.
@@ -110,6 +115,8 @@ class Actor : public Engine::Behaviour, public Engine::ICollisionListener, publi
   void UpdateBase();
   void CheckFacing(bool force);
   void UpdateScale();
+  void HandleFingerDown();
+  void StretchTouchAreaBack();
 
   Engine::Ref<CosmeticsBehaviour> _cosmetics;
   Engine::Ref<ActorAnimator> _animator;
@@ -125,6 +132,11 @@ class Actor : public Engine::Behaviour, public Engine::ICollisionListener, publi
   Engine::Ref<CasualFirebase::GenericEvent> actorStateAnalytics;
   Engine::Ref<Services::ActorsInfoRemoteData> remoteDataHolder;
   Engine::Ref<Engine::SortingGroup> _sortingGroup;
+  /// The area that a finger picks it up by, as its template has it.
+  Engine::Ref<Engine::BoxCollider> _touch;
+  Engine::Vec2 _touchSize, _touchOffset;
+  /// Its recent positions on the floor with the game time of each, oldest first.
+  std::deque<std::pair<double, Engine::Vec2>> _recent;
 
   Engine::Vec2 _basePosition;
   Engine::Vec3 _maxActorScale{1, 1, 1};

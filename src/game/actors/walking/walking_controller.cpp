@@ -46,6 +46,14 @@ void WalkingController::Describe(TypeBuilder<WalkingController>& type) {
       .Field("_capsule", &WalkingController::_capsule, FromChildren | Required)
       .Property("IsInteracting", &WalkingController::IsInteracting)
       .Method("StopRoaming", &WalkingController::StopRoaming)
+      .Property("IsWaitingUntilCarried", &WalkingController::IsWaitingUntilCarried)
+      .Method("ActivateForceRun", &WalkingController::ActivateForceRun)
+      .Method("DeactivateForceRun", &WalkingController::DeactivateForceRun)
+      .Method("CancelAllMovementAndGoToSpecificDestination",
+              [](WalkingController& walking, float x, float y) {
+                walking.CancelAllMovementAndGoToSpecificDestination({x, y});
+              })
+      .Method("EndWalkingToSpecificDestination", &WalkingController::EndWalkingToSpecificDestination)
       .Method("TogglePathfindingVisibility", &WalkingController::TogglePathfindingVisibility)
       // For scenarios: it stays where it is put, but can still be carried.
       .Method("Stay", [](WalkingController& walking) {
@@ -72,6 +80,8 @@ void WalkingController::OnEnable() {
 void WalkingController::OnFirstFrame() { StartRoaming(); }
 
 void WalkingController::OnDisable() {
+  // Carried, or taken by a station: whatever it waited for has come.
+  _waitingUntilCarried = false;
   StopRoaming();
   _walker->SetEnabled(false);
 }
@@ -83,6 +93,7 @@ void WalkingController::OnFrame() {
     _canInteract = true;
   }
   if (_interactionPause && _lastWalkingController && !_lastWalkingController->Enabled()) _interactionPause = false;
+  if (IsHeldStill()) return;
 
   if (_isWalkingToSpecificDestination) {
     if (!CheckIfWalkerIsRoaming()) ResumeCommandedWalk();
@@ -123,7 +134,18 @@ void WalkingController::StartRoamingToPosition(Vec2 position) {
   if (CanWalk) SetOff(position, _forceRun);
 }
 
+bool WalkingController::IsHeldStill() const {
+  // Pressed, it stays under the finger until it is lifted or let go.
+  return _waitingUntilCarried || _actor->UnderFinger();
+}
+
+void WalkingController::WaitUntilCarried() {
+  StopRoaming();
+  _waitingUntilCarried = true;
+}
+
 void WalkingController::SetOff(Vec2 target, bool run) {
+  if (IsHeldStill()) return;
   CancelCalls(NextWalk);
   _waiting = false;
   IsRunning = run;
@@ -143,6 +165,7 @@ void WalkingController::StopRoaming() {
 }
 
 void WalkingController::CancelAllMovementAndGoToSpecificDestination(Vec2 position) {
+  _waitingUntilCarried = false;
   _arrivalDue = false;
   _specificDestination = position;
   StopRoaming();
@@ -233,7 +256,7 @@ void WalkingController::OnTriggerEnter(Collider& other) {
 }
 
 void WalkingController::OnTriggerStay(Collider& other) {
-  if (!Enabled() || !_actor->IsOnFloor() || _interactionPause) return;
+  if (!Enabled() || !_actor->IsOnFloor() || IsHeldStill() || _interactionPause) return;
   const std::optional<Tags> tag = TagOf(other);
   if (tag == Tags::Obstacle) {
     const float away = AwayFrom(other);

@@ -58,6 +58,9 @@ class WalkingController : public Engine::Behaviour, public Engine::ITriggerListe
   void StartRoamingToPosition(Engine::Vec2 position);
   /// It sets off again after its usual pause, unless something forbids that.
   void StopRoaming();
+  /// Stops, and walks again only once something has taken it away: a finger, a station, a commanded walk.
+  void WaitUntilCarried();
+  bool IsWaitingUntilCarried() const { return _waitingUntilCarried; }
   /// Keeps heading there, whatever interrupts it, until `EndWalkingToSpecificDestination`.
   void CancelAllMovementAndGoToSpecificDestination(Engine::Vec2 position);
   void EndWalkingToSpecificDestination();
@@ -73,6 +76,8 @@ class WalkingController : public Engine::Behaviour, public Engine::ITriggerListe
   void OnDisable() override;
   void OnTriggerEnter(Engine::Collider& other) override;
   void OnTriggerStay(Engine::Collider& other) override;
+  /// Under a finger or waiting to be carried, nothing moves it.
+  bool IsHeldStill() const;
 
   Engine::Vec2 Position() const { return GetTransform().Position(); }
   bool IsAtSpecificDestination() const;
@@ -119,6 +124,7 @@ class WalkingController : public Engine::Behaviour, public Engine::ITriggerListe
   bool _isWalkingToSpecificDestination = false;
   /// A commanded walk has yet to report its arrival.
   bool _arrivalDue = false;
+  bool _waitingUntilCarried = false;
   Engine::Vec2 _specificDestination;
 };
 
