@@ -58,7 +58,9 @@ void ActorStatesClickHandler::ChangeActorPositionToInteractable() {
   if (!x || _actor->InSocket()) return;
   const Vec3 position = _actor->GetTransform().Position();
   _actor->TeleportToPosition({*x, position.y, position.z});
-  _actor->ActorAI->StopRoaming();
+  // Brought beside the station for the child to put it in, it waits there until it is carried: walking off would undo
+  // the tap.
+  _actor->ActorAI->WaitUntilCarried();
   if (const auto cameras = FindManager<MainCameraManager>()) {
     cameras->MainRoomCameraController()->TweenCamera(*x, true, CameraSeconds);
   }
