@@ -1,10 +1,12 @@
 #include "game/actors/unlocking/actor_navigator.h"
 
 #include "engine/tween/tweens.h"
+#include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/camera_glide.h"
 #include "game/actors/hatching/egg_info.h"
 #include "game/actors/unlocking/unlock_actor.h"
+#include "game/actors/walking/walking_controller.h"
 #include "game/economy/possession_info.h"
 
 namespace Game {
@@ -85,6 +87,11 @@ void ActorNavigator::ShowEntry(int index) {
   PlaySound();
   const Ref<Transform> target = ActorManager::Instance()->FindPetOrEgg(*_currentActorInfo);
   _cameraMovementTween = GlideCameraTo(target ? target->Position().x : 0);
+  // The camera glides to where the pet stands: a pet walking on would be under the buttons or out of view when it
+  // arrives. It pauses as after any walk.
+  if (const Ref<Actor> pet = target ? target->GetComponent<Actor>() : nullptr; pet && pet->IsOnFloor()) {
+    pet->ActorAI->StopRoaming();
+  }
 }
 
 void ActorNavigator::PlaySound() {
