@@ -12,6 +12,7 @@
 #include "game/actors/growth/actor_level_up.h"
 #include "game/actors/growth/actor_show_experience.h"
 #include "game/actors/needs/actor_states.h"
+#include "game/actors/walking/walking_ai.h"
 #include "game/actors/walking/walking_controller.h"
 #include "game/collections/cosmetics_behaviour.h"
 #include "services/analytics/generic_event.h"
@@ -28,6 +29,8 @@ constexpr float TurningStep = 0.002f;
 /// Seconds by which a small child's press lags what it saw: its hand follows its eye by about a third of a second,
 /// and the press is read a frame or two after that.
 constexpr double HandLag = 0.4;
+/// Further in one frame is no step of its own.
+constexpr float LongestStep = 0.5f;
 
 bool IsCatchZone(const Collider& collider) {
   return collider.IsTrigger() && collider.GetComponent<ActorCatchCollider>();
@@ -87,6 +90,7 @@ void Actor::OnFirstFrame() {
   // A station may have given a restored pet its seat already.
   if (_draggableSocketHandler->InSocket()) _inSocket = true;
   _touch = _draggable->GetCollider().As<BoxCollider>();
+  _walker = GetComponent<WalkingAI>();
   if (_touch) _touchSize = _touch->Size(), _touchOffset = _touch->Offset();
 }
 
@@ -113,10 +117,13 @@ bool Actor::UnderFinger() const { return _draggable->Enabled() && _draggable->Is
 void Actor::StretchTouchAreaBack() {
   if (!_touch) return;
   const Vec2 position = GetTransform().Position();
-  if (!IsOnFloor()) _recent.clear();
+  const double now = Time::PreciseNow();
+  if (_walker && _walker->IsWalking()) _lastWalked = now;
+  // Only its own walking counts: not a jump to another place, nor a nudge from a pet beside it.
+  const bool jumped = !_recent.empty() && glm::distance(_recent.back().second, position) > LongestStep;
+  if (!IsOnFloor() || jumped || now - _lastWalked > HandLag) _recent.clear();
   // Under a finger it stops, and what is held keeps its shape.
   if (UnderFinger()) return;
-  const double now = Time::PreciseNow();
   _recent.emplace_back(now, position);
   while (_recent.size() > 1 && _recent[1].first <= now - HandLag) _recent.pop_front();
   const Vec3 scale = GetTransform().LossyScale();

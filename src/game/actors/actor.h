@@ -27,6 +27,7 @@ class ActorShowExperience;
 class ActorStates;
 class CosmeticsBehaviour;
 class SpamDetectorDraggable;
+class WalkingAI;
 class WalkingController;
 
 /// Marks a trigger in which a falling actor lands.
@@ -137,6 +138,8 @@ class Actor : public Engine::Behaviour, public Engine::ICollisionListener, publi
   Engine::Vec2 _touchSize, _touchOffset;
   /// Its recent positions on the floor with the game time of each, oldest first.
   std::deque<std::pair<double, Engine::Vec2>> _recent;
+  Engine::Ref<WalkingAI> _walker;
+  double _lastWalked = -1000;
 
   Engine::Vec2 _basePosition;
   Engine::Vec3 _maxActorScale{1, 1, 1};
