@@ -17,9 +17,6 @@ namespace App {
 
 using namespace Engine;
 
-namespace {
-
-/// The front-most camera that draws this layer to the screen.
 Ref<Camera> DrawingCamera(int layer, std::span<const Ref<Camera>> cameras) {
   Ref<Camera> front;
   for (const Ref<Camera>& camera : cameras) {
@@ -28,8 +25,6 @@ Ref<Camera> DrawingCamera(int layer, std::span<const Ref<Camera>> cameras) {
   }
   return front;
 }
-
-}  // namespace
 
 struct PetTrace::File {
   std::FILE* stream;

@@ -1,5 +1,6 @@
 #include "sight.h"
 
+#include "app/pet_trace.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -29,16 +30,6 @@ bool Matches(const Transform& transform, std::string_view path) {
     if (Matches(*above, path.substr(0, slash))) return true;
   }
   return false;
-}
-
-/// The frontmost camera that shows this layer.
-Ref<Camera> CameraFor(int layer, std::span<const Ref<Camera>> cameras) {
-  Ref<Camera> front;
-  for (const Ref<Camera>& camera : cameras) {
-    if (!camera->IsActiveAndEnabled() || camera->TargetTexture() || !camera->CullingMask().Contains(layer)) continue;
-    if (!front || camera->Depth() >= front->Depth()) front = camera;
-  }
-  return front;
 }
 
 Bounds WorldArea(const GameObject& object) {
@@ -73,7 +64,7 @@ Rect ScreenArea(const GameObject& object) {
 
 Rect ScreenArea(const GameObject& object, std::span<const Ref<Camera>> cameras) {
   if (const auto rect = object.GetComponent<RectTransform>(); rect && rect->GetCanvas()) return rect->ScreenRect();
-  const Ref<Camera> camera = CameraFor(object.Layer(), cameras);
+  const Ref<Camera> camera = App::DrawingCamera(object.Layer(), cameras);
   if (!camera) return {-1, -1, 0, 0};
   const Bounds area = WorldArea(object);
   return Rect::FromMinMax(camera->WorldToScreen(area.Min()), camera->WorldToScreen(area.Max()));
@@ -81,7 +72,7 @@ Rect ScreenArea(const GameObject& object, std::span<const Ref<Camera>> cameras) 
 
 std::optional<Rect> DrawnArea(const GameObject& object) {
   const Ref<Renderer> renderer = object.GetComponent<Renderer>();
-  const Ref<Camera> camera = renderer ? CameraFor(object.Layer(), AllCameras()) : nullptr;
+  const Ref<Camera> camera = renderer ? App::DrawingCamera(object.Layer(), AllCameras()) : nullptr;
   if (!camera) return std::nullopt;
   const Bounds area = renderer->WorldBounds();
   return Rect::FromMinMax(camera->WorldToScreen(area.Min()), camera->WorldToScreen(area.Max()));
