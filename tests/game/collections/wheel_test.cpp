@@ -66,6 +66,28 @@ class Wheel : public Testing::StickersTest {
     Click("Opened Screen/Flip");
     Wait(2);
   }
+  /// Taps `tapped` on the reward screen, puts the popup away at once while the pack tears, and shows it again.
+  void PutAwayWhileTearing(std::string_view tapped) {
+    Launch();
+    PopupStickersSystem& popup = Open(true);
+    Click(tapped);
+    Wait(0.5f);
+    popup.GetPopup()->Hide(true);
+    Wait(2);
+    EXPECT_EQ(Value("StickersOpenedPacks").Value(), 0);
+    popup.GetPopup()->Show();
+    Wait(1);
+    ASSERT_EQ(popup.ScreensHandler()->CurrentlyShownScreen()->Type(), ScreenTypes::Reward);
+    EXPECT_TRUE(Find("Reward Screen/Reward Pack").ActiveInHierarchy());
+    EXPECT_FALSE(Find("Pack Opening/Pack Top").ActiveInHierarchy());
+    EXPECT_TRUE(Find("Reward Screen/Open").ActiveInHierarchy());
+    EXPECT_TRUE(Get<Button>("Reward Screen/Reward Pack").Interactable());
+    EXPECT_TRUE(Get<Button>("Reward Screen/Open").Interactable());
+    Click("Reward Screen/Reward Pack");
+    Wait(2);
+    EXPECT_EQ(popup.ScreensHandler()->CurrentlyShownScreen()->Type(), ScreenTypes::StickersWithButtons);
+    EXPECT_EQ(Value("StickersOpenedPacks").Value(), 1);
+  }
   static std::vector<std::string> Saved() {
     std::vector<std::string> ids;
     for (const auto& sticker : Saves().LoadStickerInfo()) ids.push_back(sticker.Id());
@@ -171,6 +193,16 @@ TEST_F(Wheel, BackWaitsForTheSpinAndTheCards) {
   Service<Input>().PressBack();
   Wait(1);
   EXPECT_FALSE(Service<Popups>().FindLive("Fortune wheel"));
+}
+
+// A change of view puts every popup away at once and shows it again later, screens and all: the pack's own tap and
+// the check mark must still open it then, and it opens once.
+TEST_F(Wheel, APackPutAwayWhileItTearsFromItsOwnTapWaitsClosedWhenThePopupComesBack) {
+  PutAwayWhileTearing("Reward Screen/Reward Pack");
+}
+
+TEST_F(Wheel, APackPutAwayWhileItTearsFromTheCheckMarkWaitsClosedWhenThePopupComesBack) {
+  PutAwayWhileTearing("Reward Screen/Open");
 }
 
 TEST_F(Wheel, AnOpenedPacksStickersAreOnDiskAtOnce) {

@@ -437,7 +437,16 @@ void FortuneWheelRewardScreen::OnDisable() {
   checkmarkButton->onClick.Unsubscribe(this, &FortuneWheelRewardScreen::CheckmarkButton_Clicked);
   _rewardButton->onClick.Unsubscribe(this, &FortuneWheelRewardScreen::RewardButton_OnClick);
   ResetRewardTransform();
-  _opening = false;
+  // Put away while it tore open (the popup hidden at once by a change of view), the pack was never opened and its
+  // routine is gone: it waits closed, with both buttons, for when the popup is shown again as it was.
+  if (std::exchange(_opening, false)) {
+    StopRoutines("IE_FinishHideRewardAnimation");
+    _fortuneWheelStickerPackAnimation->StopUnpackAnimation();
+    _fortuneWheelStickerPackAnimation->StopPS();
+    Show(_rewardPackImage, true);
+    _rewardButton->SetInteractable(true);
+    checkmarkButton->SetInteractable(true);
+  }
 }
 
 void FortuneWheelRewardScreen::OnDestroy() {
@@ -524,6 +533,7 @@ Routine FortuneWheelRewardScreen::FinishHideRewardAnimation() {
   _rewardButton->SetInteractable(true);
   checkmarkButton->SetInteractable(true);
   const Ref<FortuneWheelScreensHandler> handler = fortuneWheelScreensHandler;
+  _opening = false;
   GetGameObject().SetActive(false);
   if (handler) handler->ShowScreen(ScreenTypes::StickersWithButtons);
 }
