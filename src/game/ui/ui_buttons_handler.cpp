@@ -77,6 +77,8 @@ void UIButtonsHandler::HandleDeviceBackButton() {
   OnClick.Raise(ButtonType::Back);
   if (const auto popups = PopupsManager::Instance(); popups && popups->CloseShownPopup()) return;
   if (_viewsHandler->InGameView()) return _viewsHandler->FadeToSplashView();
+  // The skins view has no way out but its Done button: back is that button, not leaving the game behind the view.
+  if (_viewsHandler->CurrentView == UIViewsHandler::UIViewType::SkinsView) return HideSkinsUI();
   if (!Service<Popups>().FindLive("PauseMiniGame")) OpenPopup(ExitGamePopupName);
 }
 
