@@ -103,6 +103,16 @@ void AnimatedSticker::OnCreate() {
   cardButton->onClick.Subscribe(this, [this] { OnCardTapped.Raise(*this); });
 }
 
+void AnimatedSticker::OnDisable() {
+  // A flip dies with the card when its popup is put away at once: the card lies face down again, to be turned anew.
+  if (!_isAnimating) return;
+  ResetCardTransform();
+  background->SetPicture(cardBackSprite);
+  Show(cardForegroundMask, false);
+  Show(sticker, false);
+  Show(_particleSystem, false);
+}
+
 void AnimatedSticker::OnDestroy() { Tweens::Kill(cardTransform); }
 
 void AnimatedSticker::ResetCardTransform() {
@@ -144,7 +154,8 @@ void AnimatedSticker::IdleAnimation() {
 }
 
 void AnimatedSticker::FlipCard(float delay) {
-  if (_isAnimating || isflipped) return;
+  // Put away, it can't turn: it is turned when its popup is back.
+  if (_isAnimating || isflipped || !GetGameObject().ActiveInHierarchy()) return;
   _isAnimating = true;
   StartRoutine(Flip(delay), "Flip");
 }
@@ -240,7 +251,9 @@ Ref<FortuneWheelBaseScreen> FortuneWheelScreensHandler::ShowScreen(ScreenTypes t
       screen->GetGameObject().SetActive(false);
       continue;
     }
+    screen->_switchedTo = !screen->GetGameObject().ActiveSelf();
     screen->GetGameObject().SetActive(true);
+    screen->_switchedTo = false;
     _currentlyShownScreen = screen;
     OnScreenShown.Raise(type);
     screen->Initialize(*this);
@@ -583,28 +596,49 @@ void FortuneWheelStickersWithButtonsScreen::OnCreate() {
 
 void FortuneWheelStickersWithButtonsScreen::OnEnable() {
   DispatchOnShownEvent();
+  // Back with its popup, which a change of view put away at once: its pack is dealt and saved already, and dealing
+  // again would open one that isn't there.
+  if (!_switchedTo) return ResumeAfterPutAway();
   ResetAnimation();
   GetStickersPack();
-  goToBookScreenButton->onClick.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::GoToBookScreen_OnClick);
-  closeButton->onClick.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::CloseButton_OnClick);
-  if (stickerPackButton) {
-    stickerPackButton->onClick.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::StickerPackButton_OnClick);
-  }
   Show(goToBookScreenButton, false);
   Show(closeButton, false);
   if (stickerPackButton) Show(stickerPackButton, false);
   Popup().DisableCloseButton();
   Show(checkmarkButton, true);
-  checkmarkButton->onClick.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::CheckmarkButton_Clicked);
+  ListenToButtons();
+}
+
+void FortuneWheelStickersWithButtonsScreen::ListenToButtons() {
+  goToBookScreenButton->onClick.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::GoToBookScreen_OnClick);
+  closeButton->onClick.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::CloseButton_OnClick);
+  if (stickerPackButton) {
+    stickerPackButton->onClick.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::StickerPackButton_OnClick);
+  }
+  if (checkmarkButton->GetGameObject().ActiveSelf()) {
+    checkmarkButton->onClick.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::CheckmarkButton_Clicked);
+  }
+}
+
+void FortuneWheelStickersWithButtonsScreen::ResumeAfterPutAway() {
+  ListenToButtons();
+  // Cards that were turning lie face down again: turned all at once if that was asked, else each by its tap.
+  for (const auto& card : animatedStickersWithRewards) {
+    card->OnCardTapped.Unsubscribe(this, &FortuneWheelStickersWithButtonsScreen::Sticker_OnTapped);
+    if (!card->isflipped) card->OnCardTapped.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::Sticker_OnTapped);
+  }
+  if (!checkmarkButton->GetGameObject().ActiveSelf()) FlipAllCards();
 }
 
 void FortuneWheelStickersWithButtonsScreen::OnDisable() {
   DispatchOnHiddenEvent();
-  ResetAnimation();
   goToBookScreenButton->onClick.UnsubscribeAll(this);
   closeButton->onClick.UnsubscribeAll(this);
   checkmarkButton->onClick.UnsubscribeAll(this);
   if (stickerPackButton) stickerPackButton->onClick.UnsubscribeAll(this);
+  // Put away with its popup, the screen keeps its cards for when the popup is shown again.
+  if (GetGameObject().ActiveSelf()) return;
+  ResetAnimation();
   CancelCalls("StartBookButtonPulse");
 }
 

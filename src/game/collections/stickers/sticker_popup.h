@@ -63,6 +63,7 @@ class AnimatedSticker : public Engine::Behaviour {
 
  protected:
   void OnCreate() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   Engine::Ref<Engine::Transform> cardTransform;
@@ -122,6 +123,11 @@ class FortuneWheelBaseScreen : public Engine::Behaviour {
   PopupStickersSystem& Popup() const;
 
   Engine::Ref<FortuneWheelScreensHandler> fortuneWheelScreensHandler;
+  /// Set while the handler switches to this screen; an enabling without it is the popup coming back as it was.
+  bool _switchedTo = false;
+
+ private:
+  friend class FortuneWheelScreensHandler;
 };
 
 /// Shows one screen of the popup at a time.
@@ -268,6 +274,8 @@ class FortuneWheelStickersWithButtonsScreen : public FortuneWheelBaseScreen {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void ListenToButtons();
+  void ResumeAfterPutAway();
   void ResetAnimation();
   void Sticker_OnTapped(AnimatedSticker& card);
   void Sticker_OnFlipped(AnimatedSticker& card);
