@@ -205,6 +205,28 @@ TEST_F(Wheel, APackPutAwayWhileItTearsFromTheCheckMarkWaitsClosedWhenThePopupCom
   PutAwayWhileTearing("Reward Screen/Open");
 }
 
+TEST_F(Wheel, CardsPutAwayWhileTheyTurnAreTheSamePackWhenThePopupComesBack) {
+  Launch();
+  PopupStickersSystem& popup = Open(true);
+  Click("Reward Screen/Open");
+  Wait(2);
+  ASSERT_EQ(popup.ScreensHandler()->CurrentlyShownScreen()->Type(), ScreenTypes::StickersWithButtons);
+  const std::vector<std::string> dealt = Saved();
+  Click("Opened Screen/Flip");
+  Wait(0.2f);
+  popup.GetPopup()->Hide(true);
+  Wait(2);
+  popup.GetPopup()->Show();
+  Wait(1);
+  EXPECT_EQ(Saved(), dealt);
+  EXPECT_EQ(Value("StickersOpenedPacks").Value(), 1);
+  for (const auto& pack : Saves().LoadPacksInfo()) EXPECT_GE(pack.PackCount, 0) << EnumName(pack.Type);
+  // The turning asked for goes on.
+  Wait(2);
+  EXPECT_TRUE(Get<FortuneWheelStickersWithButtonsScreen>("Opened Screen").AllFlipped());
+  EXPECT_TRUE(Find("Opened Screen/Done").ActiveInHierarchy());
+}
+
 TEST_F(Wheel, AnOpenedPacksStickersAreOnDiskAtOnce) {
   Launch();
   Saves().SavePackInfo(StickerPackType::Mixed, 1);
