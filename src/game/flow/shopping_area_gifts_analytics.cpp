@@ -12,7 +12,8 @@ using Gifts = Framework::Core::GiftAnalyticsEventHelper;
 void ShoppingAreaGiftsAnalytics::SendAnalytics(const Gift& gift) const {
   const auto currency = [&](Currency::CurrencyType type) {
     if (_currencyChangedAnalytics) {
-      _currencyChangedAnalytics->SendEvent(type, Currency::CurrencyEarnedSourceType::ShoppingArea, "", "", gift.Count);
+      _currencyChangedAnalytics->SendEvent(type, Currency::CurrencyEarnedSourceType::ShoppingArea, "",
+                                           "ShoppingAreaGiftsAnalytics", gift.Count);
     }
   };
   const auto present = [&](Gifts::Type type, const std::string& name) {

@@ -168,6 +168,26 @@ TEST_F(Gifts, WhatCantBeGivenIsCoins) {
   EXPECT_EQ(Value("StickersObtainedPacks").Value(), 0);
 }
 
+TEST_F(Gifts, ShownCurrenciesAreReportedUnderTheReportersName) {
+  std::vector<std::string> reports;
+  Asset<Services::LocalAnalytics>("LocalAnalytics")
+      .EventLogged.Subscribe([&](const std::string& name, const Services::AnalyticsParameters& parameters) {
+        const std::string event = Services::LocalAnalytics::Format(name, parameters);
+        if (event.find("source=ShoppingArea") != std::string::npos) reports.push_back(event);
+      });
+  Launch();
+  for (const GiftType kind : {GiftType::Coins, GiftType::Fuel}) {
+    reports.clear();
+    const Gift gift = Manager().GrantGift(kind, true);
+    Wait(1);
+    ASSERT_EQ(reports.size(), 1u) << EnumName(kind);
+    EXPECT_THAT(reports[0], testing::HasSubstr("name=ShoppingAreaGiftsAnalytics")) << reports[0];
+    EXPECT_THAT(reports[0], testing::HasSubstr(fmt::format("amount={}", gift.Count))) << reports[0];
+    Close();
+    Wait(1);
+  }
+}
+
 TEST_F(Gifts, SeveralInOnePopupAreLaidOutByTheirNumber) {
   Launch();
   Manager().GrantGiftsInOnePopup(
