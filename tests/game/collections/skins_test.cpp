@@ -8,6 +8,7 @@
 #include "game/collections/skins/skins_view.h"
 #include "game/economy/gifts/gifts_manager.h"
 #include "game/stickers_test.h"
+#include "services/analytics/local_analytics.h"
 
 namespace Game {
 namespace {
@@ -200,6 +201,30 @@ TEST_F(SkinsView, ShowsTheChosenLookAndOnlyTriesOnALockedOne) {
   Open();
   EXPECT_EQ(BlanketPicture(), "stations/bed/front_sun");
   EXPECT_FLOAT_EQ(SeatHeight(), 1.25f);
+}
+
+TEST_F(SkinsView, ALookIsReportedByItsPreviewsNameUpToTheBracketsOfItsText) {
+  std::vector<std::string> reports;
+  Asset<Services::LocalAnalytics>("LocalAnalytics")
+      .EventLogged.Subscribe([&](const std::string& name, const Services::AnalyticsParameters& parameters) {
+        const std::string event = Services::LocalAnalytics::Format(name, parameters);
+        if (event.find("SkinChanged") != std::string::npos) reports.push_back(event);
+      });
+  Open();
+  Tap({8, 1});
+  Step(5);
+  // A preview named as a copy is: its own brackets end the label as the type's do.
+  Picture& preview = Asset<Picture>("stations/bed/front_sky");
+  const std::string name = preview.Name();
+  for (const auto& [previewName, label] : {std::pair("sp_bed (0)", "_bed"), {"sp_bed", "_bed"}, {"x", ""}}) {
+    preview.SetName(previewName);
+    reports.clear();
+    TapSkin(0);
+    ASSERT_EQ(reports.size(), 1u) << previewName;
+    EXPECT_THAT(reports[0], testing::HasSubstr(fmt::format("source=Customization Skin Button: {} state=", label)))
+        << reports[0];
+  }
+  preview.SetName(name);
 }
 
 TEST_F(SkinsView, BringsNothingBackOnceClosed) {

@@ -107,9 +107,13 @@ void SkinsSidebar::InstantiateSkinsButtons(SkinableItemSettings& settings) {
 void SkinsSidebar::ButtonClicked(SidebarButton&, const std::shared_ptr<SidebarButtonData>& data) {
   const auto* skin = dynamic_cast<const SkinsSidebarButtonData*>(data.get());
   if (objectStateAnalytics && skin && !skin->IsLocked) {
-    // The label is the preview's name without its first two letters.
-    const std::string name = data->sprite ? data->sprite->Name() : "";
-    const std::string label = name.size() > FirstSkinLetterIndex ? name.substr(FirstSkinLetterIndex) : "";
+    // The label is cut from the preview's text, its name followed by its type in brackets: from the third letter up
+    // to three before the first bracket. A name too short for that gives no label rather than no look.
+    const std::string text =
+        data->sprite ? fmt::format("{} ({})", data->sprite->Name(), data->sprite->GetType().Name()) : std::string();
+    const auto bracket = static_cast<std::ptrdiff_t>(text.find('('));
+    const std::ptrdiff_t length = bracket - FirstBracketIndex;
+    const std::string label = bracket >= 0 && length >= 0 ? text.substr(FirstSkinLetterIndex, length) : "";
     objectStateAnalytics->SendEvent(std::nullopt, "Customization Skin Button: " + label, "SkinChanged", data->id);
   }
   OnClickedSkin.Raise(data->id, data->sprite);
