@@ -6,6 +6,7 @@
 #include "engine/tween/tween_components.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/popup.h"
 #include "framework/core/app/fade_to_black.h"
 #include "framework/core/managers/manager_runner.h"
 #include "game/collections/pass/pass_progress.h"
@@ -23,6 +24,7 @@ REGISTER_TYPE(BuddyPassBaseType, "BuddyPassBaseType");
 REGISTER_TYPE(BuddyPassFreeType, "BuddyPassFreeType");
 REGISTER_TYPE(BuddyPassVIPType, "BuddyPassVIPType");
 REGISTER_TYPE(BuddyPassSpecialType, "BuddyPassSpecialType");
+REGISTER_TYPE(ShowPopUp, "ShowPopUp");
 REGISTER_TYPE(BuddyPassStar, "BuddyPassStar");
 REGISTER_TYPE(BuddyPassManager, "BuddyPassManager");
 REGISTER_TYPE(BuddyPassScrollRectPosition, "BuddyPassScrollRectPosition");
@@ -293,12 +295,16 @@ void BuddyPassSpecialType::RewardButton_OnClick() {
 }
 
 Routine BuddyPassSpecialType::SpecialRoutine() {
+  co_await Seconds(2);
+  Log::Warning("Implement SpecialUnlock");
+  co_await Seconds(1);
+  // The effect waits at no size from the start; it grows to be seen while it plays, and shrinks as it ends.
   Transform& effect = rewardEffect->GetTransform();
-  Tweens::Scale(effect, 1.0f, 1).SetEase(Ease::OutBack);
-  co_await Seconds(3);
+  Tweens::Scale(effect, 1.0f, 0.3f).SetEase(Ease::OutBack);
   rewardEffect->Play();
-  co_await Seconds(3);
-  Tweens::Scale(effect, 0.0f, 0.5f);
+  co_await Seconds(2);
+  Tweens::Scale(effect, 0.0f, 1);
+  co_await Seconds(1);
   rewardEffect->Kill();
 }
 
@@ -600,6 +606,14 @@ void LoadScene::Describe(TypeBuilder<LoadScene>& type) {
 
 void LoadScene::LoadSceneAsync() {
   if (const auto fade = FadeToBlack::Instance) fade->LoadSceneWithFade(sceneName);
+}
+
+void ShowPopUp::Describe(TypeBuilder<ShowPopUp>& type) {
+  type.Base<ButtonBase>().Field("popUpName", &ShowPopUp::popUpName);
+}
+
+void ShowPopUp::Button_OnClick() {
+  if (Service<Popups>().Exists(popUpName)) Service<Popups>().Show(popUpName);
 }
 
 void UnloadScene::Describe(TypeBuilder<UnloadScene>& type) {

@@ -283,6 +283,16 @@ class LoadScene : public ButtonBase {
   std::string sceneName;
 };
 
+/// Shows a popup by its name, when there is one of that name.
+class ShowPopUp : public ButtonBase {
+ public:
+  static void Describe(Engine::TypeBuilder<ShowPopUp>& type);
+  void Button_OnClick() override;
+
+ private:
+  std::string popUpName = "Fortune wheel";
+};
+
 /// Closes a scene behind the fade; the pass's own close button, and the device's back while the pass is open.
 class UnloadScene : public ButtonBase {
  public:
