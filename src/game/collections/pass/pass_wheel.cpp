@@ -270,11 +270,15 @@ void PopupPremiumPassWheelReward::Slide(Transform& window, float x, float delay,
 void PopupPremiumPassWheelReward::FlyTickets(Transform& window, bool lastBatch) {
   if (!_coinsUiPopUp || _rewardAmount <= 0) return;
   const int tickets = _rewardAmount / COINS_DIVIDER;
-  // The counter pays what is still on its way if the popup goes first, by back or otherwise.
-  _coinsUiPopUp->DoCoinAnimations(window.Position(), tickets * COINS_DIVIDER, COINS_DIVIDER, 0.2f);
-  if (!lastBatch) return;
-  const float closeAfter = 1.0f / static_cast<float>(_rewardAmount) * static_cast<float>(tickets) * MAGIC_NUMBER;
-  CallLater("ClosePopup", closeAfter, [this] { ClosePopup(); });
+  // The counter pays what is still on its way if the popup goes first, by back or otherwise. The last batch's wait
+  // to close starts once its last ticket has set off.
+  std::function<void()> close;
+  if (lastBatch) {
+    close = [popup = Ref<PopupPremiumPassWheelReward>(this)] {
+      if (popup) popup->ClosePopup();
+    };
+  }
+  _coinsUiPopUp->DoCoinAnimations(window.Position(), tickets * COINS_DIVIDER, COINS_DIVIDER, 0.2f, std::move(close));
 }
 
 void PopupPremiumPassWheelReward::ClosePopup() { Service<Popups>().Hide(PopupName); }
