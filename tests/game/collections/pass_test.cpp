@@ -3,6 +3,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/tween/tween_components.h"
 #include "engine/ui/popup.h"
 #include "game/collections/pass/pass_progress.h"
 #include "game/collections/pass/pass_track.h"
@@ -140,6 +141,43 @@ TEST_F(Pass, TheVipPassOpensTheVipCellsOfLitStarsAndPassesOverSpecialColumns) {
   EXPECT_FALSE(Find("VIP Locked").ActiveSelf());
 }
 
+TEST_F(Pass, ASpecialPrizeSaysItsOwnUnlockIsMissingAndPlaysItsEffectASecondLater) {
+  Open(800);
+  auto& cell = Get<BuddyPassSpecialType>("Special Side 5");
+  ASSERT_TRUE(cell.IsClaimable());
+  Click("Special Side 5/Button");
+  Wait(1.9f);
+  EXPECT_EQ(CountLogged("Implement SpecialUnlock"), 0);
+  Wait(0.2f);
+  EXPECT_EQ(CountLogged("Implement SpecialUnlock"), 1);
+  EXPECT_FALSE(cell.Effect().IsPlaying());
+  Wait(1);
+  EXPECT_TRUE(cell.Effect().IsPlaying());
+  Wait(3.1f);
+  EXPECT_FALSE(cell.Effect().IsPlaying());
+}
+
+TEST_F(Pass, AShowPopUpButtonShowsThePopupItNamesAndNothingForANameUnknown) {
+  LaunchStickers();
+  Load(R"(
+- name: Buttons
+  Canvas: {}
+  children:
+    - {name: Wheel Link, RectTransform: [100, 100], Image: ui/panel/blank, Button: {}, ShowPopUp: {button: .}}
+    - {name: Nowhere, RectTransform: [100, 100], Image: ui/panel/blank, Button: {}, ShowPopUp: {button: ., popUpName: NoSuchPopup}}
+)",
+       "Buttons");
+  Step(2);
+  Click("Nowhere");
+  Wait(1);
+  EXPECT_FALSE(Service<Popups>().FindLive("NoSuchPopup"));
+  Click("Wheel Link");
+  Wait(1);
+  const Ref<Popup> wheel = Service<Popups>().FindLive("Fortune wheel");
+  ASSERT_TRUE(wheel);
+  EXPECT_TRUE(wheel->IsVisible());
+}
+
 TEST_F(Pass, TheSkinPrizeUnlocksALookOfAnItemNeverSeen) {
   LaunchStickers();
   AddSettings(
@@ -236,6 +274,18 @@ TEST_F(PremiumWheel, ClosingThePrizeEarlyPaysWhatWasStillToFly) {
   Engine::Service<Engine::Popups>().Hide(PopupPremiumPassWheelReward::PopupName);
   Wait(1);
   EXPECT_EQ(Value("Tickets").Value(), 40);
+}
+
+TEST_F(PremiumWheel, ThePrizeWaitsToCloseFromItsLastTicketsDeparture) {
+  LaunchStickers();
+  ShowPrize(40);
+  // In at 0.8 s; its eight tickets leave 1/40 s apart, the last at about 1 s; then 8/40 × 10 s.
+  Wait(2.9f);
+  const Ref<Popup> popup = Service<Popups>().FindLive(PopupPremiumPassWheelReward::PopupName);
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(popup->IsClosing());
+  Wait(0.3f);
+  EXPECT_TRUE(!Service<Popups>().FindLive(PopupPremiumPassWheelReward::PopupName) || popup->IsClosing());
 }
 
 TEST_F(PremiumWheel, HalfOfTheTracksTicketsWinTheVipPass) {
