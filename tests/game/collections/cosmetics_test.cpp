@@ -1,5 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/platform/files.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
 #include "framework/rooms/room_test.h"
 #include "game/collections/cosmetics_behaviour.h"
 #include "game/collections/cosmetics_info.h"
@@ -101,6 +103,64 @@ TEST_F(Clothes, StopAtASlotThatTheSkeletonLacks) {
   Pet().AddCosmetics({Item("Crown"), Item("Wings"), Item("Scarf")});
   EXPECT_TRUE(TakeError("Skeleton slot index not found for slot name <b>fins</b>."));
   EXPECT_THAT(ClothesDrawn(), ElementsAre("crown"));
+}
+
+/// A plain list of every cloth by name, over a wearer of its own.
+class ClothesList : public Clothes {
+ protected:
+  void SetUp() override {
+    AddFile("templates/test_cloth_row.yaml", R"(
+name: Row
+RectTransform: [300, 60]
+Image: ui/panel/blank
+Button: {}
+CosmeticsUIElement: {_button: ., _title: Title, _cosmeticsBehaviour: Wearer}
+children:
+  - {name: Title, RectTransform: [300, 60], Text: {}}
+  - {name: Wearer, CosmeticsBehaviour: {_cosmeticsList: PetClothes}}
+)");
+    Clothes::SetUp();
+  }
+  void List(std::string_view skeleton) {
+    Load(fmt::format(R"(
+- name: Clothes Canvas
+  Canvas: {{}}
+  children:
+    - {{name: Rows, RectTransform: [300, 600]}}
+    - {{name: Clothes List, CosmeticsUIList: {{{} _list: PetClothes, _elementTemplate: templates/test_cloth_row, _parent: Rows}}}}
+)",
+                     skeleton.empty() ? "" : fmt::format("_asset: {},", skeleton)),
+         "Clothes List");
+    Step(2);
+  }
+};
+
+TEST_F(ClothesList, WithoutASkeletonListsNothingAndSaysSo) {
+  List("");
+  EXPECT_EQ(Find("Rows").GetTransform().ChildCount(), 0);
+  EXPECT_EQ(CountLogged("No skeleton data was given"), 1);
+}
+
+TEST_F(ClothesList, ListsEveryClothByNameAndEachRowPutsItsClothOnAndOff) {
+  List("pet");
+  std::vector<std::string> names, listed;
+  for (const auto& info : Assets::Load<CosmeticsInfoList>("PetClothes")->Infos) {
+    if (info) names.push_back(info->Name_);
+  }
+  Transform& rows = Find("Rows").GetTransform();
+  for (int i = 0; i < rows.ChildCount(); ++i)
+    listed.push_back(rows.Child(i).Find("Title")->GetComponent<Text>()->GetText());
+  EXPECT_EQ(listed, names);
+  EXPECT_EQ(CountLogged(fmt::format("Loaded {} cosmetics.", names.size())), 1);
+
+  ASSERT_FALSE(names.empty());
+  Transform& first = rows.Child(0);
+  auto& wearer = *first.Find("Wearer")->GetComponent<CosmeticsBehaviour>();
+  first.GetComponent<Button>()->onClick.Raise();
+  ASSERT_EQ(wearer.Cosmetics.size(), 1u);
+  EXPECT_EQ(wearer.Cosmetics[0]->Name_, names[0]);
+  first.GetComponent<Button>()->onClick.Raise();
+  EXPECT_TRUE(wearer.Cosmetics.empty());
 }
 
 }  // namespace
