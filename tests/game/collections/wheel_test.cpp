@@ -1,5 +1,7 @@
 #include "engine/platform/files.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/popup.h"
+#include "engine/ui/text.h"
 #include "framework/save/save_manager.h"
 #include "game/collections/stickers/sticker_popup.h"
 #include "game/collections/wheel/base_fortune_wheel.h"
@@ -266,6 +268,78 @@ TEST_F(Wheel, EverySpinWinsThePackUnderThePointerOfTheKindDrawn) {
       if (obtained < queue.Length() - 1) EXPECT_EQ(nearest->packType, queue.StickerList[obtained + 1].PackType);
     }
   }
+}
+
+TEST_F(Wheel, ItsButtonsActOnceTheirPressHasPlayed) {
+  Launch();
+  Value("SpinTokens").SetValue(1);
+  PopupStickersSystem& popup = Open(false);
+  Click("Main Screen/Spin");
+  Step(2);
+  EXPECT_FALSE(popup.FortuneWheel()->IsQuickSpinning());
+  Wait(0.3f);
+  EXPECT_TRUE(popup.FortuneWheel()->IsQuickSpinning());
+}
+
+TEST_F(Wheel, TheWatchAdCornerShowsOnceEveryCardHasTurnedAndItsAdTakesTheWayOut) {
+  Launch();
+  PopupStickersSystem& popup = Open(true);
+  Click("Reward Screen/Open");
+  Wait(2);
+  GameObject& corner = Find("Opened Screen/Corner");
+  EXPECT_FALSE(corner.ActiveSelf());
+  Click("Opened Screen/Flip");
+  Wait(2);
+  ASSERT_TRUE(popup.ScreensHandler()->CurrentlyShownScreen().As<FortuneWheelStickersWithButtonsScreen>()->AllFlipped());
+  EXPECT_TRUE(corner.ActiveSelf());
+  EXPECT_TRUE(Find("Opened Screen/Done").ActiveSelf());
+  Click("Opened Screen/Corner/Token Ad");
+  EXPECT_FALSE(Find("Opened Screen/Done").ActiveSelf());
+}
+
+TEST_F(Wheel, ADuplicateShowsItsAmountAlone) {
+  Launch();
+  Open(false);
+  auto& card = Get<AnimatedStickerWithReward>("Card Left");
+  for (const auto& [rarity, amount] : {std::pair(StickerType::Common, "10"), {StickerType::Rare, "40"}}) {
+    card.Initialize(nullptr, nullptr, rarity, true);
+    card.MarkCardAsDuplicate();
+    EXPECT_EQ(Get<Text>("Card Left/Stars/Amount").GetText(), amount);
+  }
+}
+
+TEST_F(Wheel, ACardsScreenLeadsOnToTheOpenedPackAndStopsItsCardsWhenHidden) {
+  Launch();
+  Load(R"(
+- name: Screens Test
+  Canvas: {}
+  children:
+    - name: Test Screens
+      RectTransform: fill
+      FortuneWheelScreensHandler: {fortuneWheelScreens: [Cards Screen]}
+      children:
+        - name: Cards Screen
+          active: false
+          RectTransform: fill
+          FortuneWheelStickersScreen: {stickers: [Lone Card], moveToNextScreenButton: Lead On}
+          children:
+            - {name: Lone Card, template: stickers/card}
+            - {name: Lead On, RectTransform: [100, 100], Image: ui/panel/blank, Button: {}}
+)",
+       "Screens Test");
+  Step(2);
+  auto& screens = Get<FortuneWheelScreensHandler>("Test Screens");
+  screens.ShowScreen(ScreenTypes::Stickers);
+  Step();
+  ASSERT_TRUE(Find("Cards Screen").ActiveSelf());
+  auto& card = Get<AnimatedSticker>("Lone Card");
+  card.IdleAnimation();
+  Step();
+  ASSERT_TRUE(Tweens::IsTweening(&card.CardTransform()));
+  Click("Lead On");
+  EXPECT_EQ(CountLogged("Could not show screen of type StickersWithButtons"), 1);
+  EXPECT_FALSE(Find("Cards Screen").ActiveSelf());
+  EXPECT_FALSE(Tweens::IsTweening(&card.CardTransform()));
 }
 
 TEST_F(Wheel, TheSameStickerTwiceInOnePackIsADuplicateTheSecondTime) {

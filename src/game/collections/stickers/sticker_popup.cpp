@@ -11,6 +11,7 @@
 #include "game/collections/book/stickers_book.h"
 #include "game/collections/wheel/base_fortune_wheel.h"
 #include "game/minigames/fuel_animation.h"
+#include "game/ui/widgets/button_feedback.h"
 #include "game/ui/widgets/ui_shine.h"
 #include "services/ads/ads_caller.h"
 #include "services/analytics/analytics_sender.h"
@@ -34,6 +35,7 @@ REGISTER_TYPE(FortuneWheelScreensHandler, "FortuneWheelScreensHandler");
 REGISTER_TYPE(FortuneWheelScreen, "FortuneWheelScreen");
 REGISTER_TYPE(FortuneWheelStickerPackAnimation, "FortuneWheelStickerPackAnimation");
 REGISTER_TYPE(FortuneWheelRewardScreen, "FortuneWheelRewardScreen");
+REGISTER_TYPE(FortuneWheelStickersScreen, "FortuneWheelStickersScreen");
 REGISTER_TYPE(FortuneWheelStickersWithButtonsScreen, "FortuneWheelStickersWithButtonsScreen");
 REGISTER_TYPE(PopupStickersSystem, "PopupStickersSystem");
 REGISTER_TYPE(ShowStickerPacks, "ShowStickerPacks");
@@ -206,7 +208,7 @@ void AnimatedStickerWithReward::HideMarks() {
 void AnimatedStickerWithReward::MarkCardAsDuplicate() {
   const int amount = GetFuelRewardAmount();
   newRewardText->SetText(LanguageLocalization::Core::Localization::GetLocalizedText(DuplicateLocalizationKey));
-  duplicateAmountText->SetText(fmt::format("+{}", amount));
+  duplicateAmountText->SetText(std::to_string(amount));
   Show(newRewardText, true);
   Show(duplicateAmountText, true);
   Show(duplicateReward, true);
@@ -276,12 +278,13 @@ void FortuneWheelScreen::Describe(TypeBuilder<FortuneWheelScreen>& type) {
       .Field("_spinTokens", &FortuneWheelScreen::_spinTokens, Required)
       .Field("_spinItButton", &FortuneWheelScreen::_spinItButton, Required)
       .Field("_watchAdButton", &FortuneWheelScreen::_watchAdButton, Required)
-      .Field("_noInternetFakeButton", &FortuneWheelScreen::_noInternetFakeButton, Required);
+      .Field("_noInternetFakeButton", &FortuneWheelScreen::_noInternetFakeButton, Required)
+      .Method("WatchAdButton_OnClick", &FortuneWheelScreen::WatchAdButton_OnClick);
 }
 
 void FortuneWheelScreen::OnFirstFrame() {
-  _spinItButton->onClick.Subscribe(this, &FortuneWheelScreen::SpinButton_OnClick);
-  _watchAdButton->onClick.Subscribe(this, &FortuneWheelScreen::WatchAdButton_OnClick);
+  _spinItButton->OnButtonFinishedAnimation.Subscribe(this, &FortuneWheelScreen::SpinButton_OnClick);
+  _watchAdButton->OnButtonFinishedAnimation.Subscribe(this, &FortuneWheelScreen::WatchAdButton_OnClick);
   const Ref<FortuneWheel> wheel = Popup().FortuneWheel();
   wheel->OnStartedQuickSpinAnimation.Subscribe(this, &FortuneWheelScreen::FortuneWheel_OnStartedQuickSpinAnimation);
   wheel->OnFinishedQuickSpinAnimation.Subscribe(this, &FortuneWheelScreen::FortuneWheel_OnFinishedQuickSpinAnimation);
@@ -305,9 +308,9 @@ void FortuneWheelScreen::OnDisable() {
 
 void FortuneWheelScreen::SetButtons(bool spin, bool watchAd, bool offline) {
   _spinItButton->GetGameObject().SetActive(spin);
-  _spinItButton->SetInteractable(spin);
+  if (_spinItButton->Button) _spinItButton->Button->SetInteractable(spin);
   _watchAdButton->GetGameObject().SetActive(watchAd);
-  _watchAdButton->SetInteractable(watchAd);
+  if (_watchAdButton->Button) _watchAdButton->Button->SetInteractable(watchAd);
   _noInternetFakeButton->SetActive(offline);
 }
 
@@ -558,6 +561,43 @@ void FortuneWheelRewardScreen::ResetRewardTransform() {
   self.SetLocalPosition(_rewardInitialLocalPosition);
 }
 
+void FortuneWheelStickersScreen::Describe(TypeBuilder<FortuneWheelStickersScreen>& type) {
+  type.Base<FortuneWheelBaseScreen>()
+      .Field("stickers", &FortuneWheelStickersScreen::stickers)
+      .Field("moveToNextScreenButton", &FortuneWheelStickersScreen::moveToNextScreenButton, Required)
+      .Method("MoveToNextScreenButton_OnClick", &FortuneWheelStickersScreen::MoveToNextScreenButton_OnClick);
+}
+
+void FortuneWheelStickersScreen::OnEnable() {
+  DispatchOnShownEvent();
+  moveToNextScreenButton->onClick.Subscribe(this, &FortuneWheelStickersScreen::MoveToNextScreenButton_OnClick);
+}
+
+void FortuneWheelStickersScreen::OnDisable() {
+  DispatchOnHiddenEvent();
+  moveToNextScreenButton->onClick.Unsubscribe(this, &FortuneWheelStickersScreen::MoveToNextScreenButton_OnClick);
+  KillCardTweens();
+}
+
+void FortuneWheelStickersScreen::OnDestroy() {
+  if (moveToNextScreenButton) {
+    moveToNextScreenButton->onClick.Unsubscribe(this, &FortuneWheelStickersScreen::MoveToNextScreenButton_OnClick);
+  }
+  KillCardTweens();
+}
+
+void FortuneWheelStickersScreen::KillCardTweens() {
+  for (const Ref<AnimatedSticker>& card : stickers) {
+    if (!card) continue;
+    Tweens::Kill(&card->GetTransform());
+    Tweens::Kill(&card->CardTransform());
+  }
+}
+
+void FortuneWheelStickersScreen::MoveToNextScreenButton_OnClick() {
+  if (fortuneWheelScreensHandler) fortuneWheelScreensHandler->ShowScreen(ScreenTypes::StickersWithButtons);
+}
+
 // The opened pack.
 
 void FortuneWheelStickersWithButtonsScreen::Describe(TypeBuilder<FortuneWheelStickersWithButtonsScreen>& type) {
@@ -601,6 +641,7 @@ void FortuneWheelStickersWithButtonsScreen::OnEnable() {
   if (!_switchedTo) return ResumeAfterPutAway();
   ResetAnimation();
   GetStickersPack();
+  Show(cornerStickerPacksParent(), false);
   Show(goToBookScreenButton, false);
   Show(closeButton, false);
   if (stickerPackButton) Show(stickerPackButton, false);
@@ -615,6 +656,8 @@ void FortuneWheelStickersWithButtonsScreen::ListenToButtons() {
   if (stickerPackButton) {
     stickerPackButton->onClick.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::StickerPackButton_OnClick);
   }
+  if (watchAdButton)
+    watchAdButton->onClick.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::WatchAdButton_OnClick);
   if (checkmarkButton->GetGameObject().ActiveSelf()) {
     checkmarkButton->onClick.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::CheckmarkButton_Clicked);
   }
@@ -636,6 +679,7 @@ void FortuneWheelStickersWithButtonsScreen::OnDisable() {
   closeButton->onClick.UnsubscribeAll(this);
   checkmarkButton->onClick.UnsubscribeAll(this);
   if (stickerPackButton) stickerPackButton->onClick.UnsubscribeAll(this);
+  if (watchAdButton) watchAdButton->onClick.UnsubscribeAll(this);
   // Put away with its popup, the screen keeps its cards for when the popup is shown again.
   if (GetGameObject().ActiveSelf()) return;
   ResetAnimation();
@@ -809,6 +853,7 @@ void FortuneWheelStickersWithButtonsScreen::Sticker_OnFlipped(AnimatedSticker& f
   if (!AllFlipped()) return;
   Show(goToBookScreenButton, true);
   Show(closeButton, true);
+  Show(cornerStickerPacksParent(), true);
   if (!stickerPackButton) return;
   // The way to the next pack, only while there is one.
   std::optional<StickerPackType> next;
@@ -827,6 +872,17 @@ void FortuneWheelStickersWithButtonsScreen::StartBookButtonPulse() {
                 BookButtonPulseDuration)
       .SetEase(Ease::InOutSine)
       .SetLoops(-1, LoopType::Yoyo);
+}
+
+Ref<GameObject> FortuneWheelStickersWithButtonsScreen::cornerStickerPacksParent() const {
+  const Ref<Transform> corner = watchAdButton ? watchAdButton->GetTransform().Parent() : nullptr;
+  return corner ? Ref<GameObject>(&corner->GetGameObject()) : nullptr;
+}
+
+void FortuneWheelStickersWithButtonsScreen::WatchAdButton_OnClick() {
+  // The ad itself is the button's own; here the pack's screen only stops offering a way out while it runs.
+  watchAdButton->onClick.Unsubscribe(this, &FortuneWheelStickersWithButtonsScreen::WatchAdButton_OnClick);
+  Show(closeButton, false);
 }
 
 void FortuneWheelStickersWithButtonsScreen::StickerPackButton_OnClick() {
@@ -857,7 +913,7 @@ void FortuneWheelStickersWithButtonsScreen::CardsFlyToBook(bool closePopupOrOpen
   } else {
     CallLater("GoToPopupRewardScreen", wait, [this] { GoToPopupRewardScreen(); });
   }
-  Popup().OnBookSwipes.Raise(true);
+  if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(true);
 }
 
 void FortuneWheelStickersWithButtonsScreen::GoToPopupRewardScreen() {
@@ -902,8 +958,9 @@ void PopupStickersSystem::OnCreate() {
 
 void PopupStickersSystem::OnFirstFrame() {
   PopupBase::OnFirstFrame();
-  OnBookSwipes.Raise(false);
-  _closedButton->onClick.Subscribe(this, &PopupStickersSystem::CloseButton_OnClick);
+  // The book under the popup holds still until the popup is closed.
+  if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(false);
+  _closedButton->OnButtonFinishedAnimation.Subscribe(this, &PopupStickersSystem::CloseButton_OnClick);
   _fortuneWheel->OnStartedQuickSpinAnimation.Subscribe(this, &PopupStickersSystem::QuickSpinStarted);
   _fortuneWheel->OnFinishedQuickSpinAnimation.Subscribe(this, &PopupStickersSystem::QuickSpinEnded);
   if (_showMainScreenAtStart) _fortuneWheelScreensHandler->ShowScreen(ScreenTypes::Main);
@@ -936,7 +993,7 @@ void PopupStickersSystem::Hide() {
 
 void PopupStickersSystem::CloseButton_OnClick() {
   _fortuneWheel->StopWheelIdleAnimation();
-  OnBookSwipes.Raise(true);
+  if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(true);
   Hide();
 }
 

@@ -14,6 +14,7 @@ class ParticleSystem;
 
 namespace Game {
 
+class ButtonFeedback;
 class FortuneWheelScreensHandler;
 class FuelAnimation;
 class UIShine;
@@ -172,7 +173,8 @@ class FortuneWheelScreen : public FortuneWheelBaseScreen {
   void SetButtons(bool spin, bool watchAd, bool offline);
 
   Engine::Ref<Framework::SavableIntValue> _spinTokens;
-  Engine::Ref<Engine::Button> _spinItButton, _watchAdButton;
+  /// They act once their press has played.
+  Engine::Ref<ButtonFeedback> _spinItButton, _watchAdButton;
   Engine::Ref<Engine::GameObject> _noInternetFakeButton;
   bool _watchAdListening = true;
 };
@@ -244,6 +246,24 @@ class FortuneWheelRewardScreen : public FortuneWheelBaseScreen {
   bool _opening = false;
 };
 
+/// Shows cards, and leads on to the opened pack.
+class FortuneWheelStickersScreen : public FortuneWheelBaseScreen {
+ public:
+  static void Describe(Engine::TypeBuilder<FortuneWheelStickersScreen>& type);
+
+  ScreenTypes Type() const override { return ScreenTypes::Stickers; }
+  void MoveToNextScreenButton_OnClick();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void KillCardTweens();
+
+  std::vector<Engine::Ref<AnimatedSticker>> stickers;
+  Engine::Ref<Engine::Button> moveToNextScreenButton;
+};
+
 /// Opens one pack into three cards, saves what is new, pays for what was had, and sends the cards to the book.
 class FortuneWheelStickersWithButtonsScreen : public FortuneWheelBaseScreen {
  public:
@@ -264,6 +284,7 @@ class FortuneWheelStickersWithButtonsScreen : public FortuneWheelBaseScreen {
   void FlipAllCards();
   void CheckmarkButton_Clicked();
   void StickerPackButton_OnClick();
+  void WatchAdButton_OnClick();
   void GoToBookScreen_OnClick() { CardsFlyToBook(true); }
   void CloseButton_OnClick() { CardsFlyToBook(true); }
   void CardsFlyToBook(bool closePopupOrOpenBookScene);
@@ -283,6 +304,8 @@ class FortuneWheelStickersWithButtonsScreen : public FortuneWheelBaseScreen {
   void StartBookButtonPulse();
   void GoToPopupRewardScreen();
   void ClosePopupOrOpenBookScene();
+  /// The corner that holds the watch-ad button, shown once every card has turned.
+  Engine::Ref<Engine::GameObject> cornerStickerPacksParent() const;
   Framework::Core::Managers::SaveSystem::SaveManager& Saves() const;
 
   std::vector<Engine::Ref<AnimatedStickerWithReward>> animatedStickersWithRewards;
@@ -304,8 +327,7 @@ class PopupStickersSystem : public Framework::Core::PopupBase, public IStickerPa
   static Engine::Ref<PopupStickersSystem> Instance() { return _instance; }
 
   Engine::Event<StickerPack&> OnStickerPackedRecived;
-  /// For the stickers book when it is open: whether its pages may be swiped now, and which book a pack just filled.
-  Engine::Event<bool> OnBookSwipes;
+  /// For the stickers book when it is open: which book a pack just filled.
   Engine::Event<const std::string&> OnPackOpened;
 
   Engine::Ref<FortuneWheelStick> FortuneWheelStick() const { return _fortuneWheelStick; }
@@ -338,7 +360,8 @@ class PopupStickersSystem : public Framework::Core::PopupBase, public IStickerPa
   Engine::Ref<Game::FortuneWheelStick> _fortuneWheelStick;
   Engine::Ref<FortuneWheelScreensHandler> _fortuneWheelScreensHandler;
   Engine::Ref<Game::StickerQueueHolder> _stickerQueueHolder;
-  Engine::Ref<Engine::Button> _closedButton;
+  /// It closes the popup once its press has played.
+  Engine::Ref<ButtonFeedback> _closedButton;
   Engine::Ref<Framework::Utility::ScriptableBoolValue> IsBookActionNecessary;
   bool _showMainScreenAtStart = true;
 };

@@ -1,5 +1,7 @@
 #include "game/collections/stickers/sticker_wheel.h"
 
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "framework/save/save_manager.h"
 #include "framework/utility/collections/list_extensions.h"
 #include "game/collections/stickers/sticker_popup.h"
@@ -71,7 +73,27 @@ void FortuneWheel::Describe(TypeBuilder<FortuneWheel>& type) {
       .Field("_spinWheenSoundLowPitchValue", &FortuneWheel::_lowPitchValue)
       .Field("_spinWheenSoundHighPitchValue", &FortuneWheel::_highPitchValue)
       .Field("_spinWheelSoundAnimationCurve", &FortuneWheel::_soundAnimationCurve)
-      .Method("PlayQuickSpinAnimation", &FortuneWheel::PlayQuickSpinAnimation);
+      .Method("PlayQuickSpinAnimation", &FortuneWheel::PlayQuickSpinAnimation)
+      .Method("RotateWheelHolderToFaceMousePosition", &FortuneWheel::RotateWheelHolderToFaceMousePosition);
+}
+
+void FortuneWheel::RotateWheelHolderToFaceMousePosition() {
+  const auto touches = Service<Input>().Touches();
+  const Ref<Camera> camera = Camera::Main();
+  if (touches.empty() || !camera) return;
+  const Vec3 point = camera->ScreenToWorld(touches.front().position);
+  const Vec3 holder = _wheelHolderTransform->Position();
+  const Vec3 facing(point.x - holder.x, point.y - holder.y, -holder.z);
+  if (glm::length(facing) < 1e-6f) return;
+  // The turn that takes the holder's up axis onto the way to the pointer, the shorter way round.
+  const Vec3 up(0, 1, 0), to = glm::normalize(facing);
+  const Vec3 axis = glm::cross(up, to);
+  const float cosine = Clamp(glm::dot(up, to), -1.0f, 1.0f);
+  const Quat turn = glm::length(axis) < 1e-6f
+                        ? (cosine > 0 ? Quat(1, 0, 0, 0) : glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1)))
+                        : glm::angleAxis(std::acos(cosine), glm::normalize(axis));
+  _wheelHolderTransform->SetRotation(turn);
+  CheckCurrentDirection();
 }
 
 void FortuneWheel::OnFirstFrame() {

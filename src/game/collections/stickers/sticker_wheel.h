@@ -44,6 +44,9 @@ class FortuneWheel : public WheelSpinner {
   void SetupStickerPacksData();
   void InstantiateStickerPacks();
   void CheckCurrentDirection();
+  /// Turns the holder to face the pointer, with the main camera's view of it. Nothing calls it yet: the wheel keeps its
+  /// direction until something does.
+  void RotateWheelHolderToFaceMousePosition();
   const std::vector<Engine::Ref<StickerPack>>& Packs() const { return _instantiatedStickerPacks; }
   Engine::Ref<Framework::SavableIntValue> SpinTokens() const { return _spinTokens; }
 
