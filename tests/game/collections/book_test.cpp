@@ -1,12 +1,16 @@
 #include "engine/platform/preferences.h"
+#include "engine/reflect/value.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/popup.h"
 #include "framework/save/save_manager.h"
 #include "game/collections/book/stickers_book.h"
 #include "game/collections/cosmetics_info.h"
 #include "game/collections/dressing_room.h"
+#include "game/collections/stickers/sticker_popup.h"
 #include "game/stations/book/book_shelf.h"
 #include "game/stickers_test.h"
 #include "game/ui/unload_zoomed_in_scene.h"
+#include "services/analytics/local_analytics.h"
 
 namespace Game {
 namespace {
@@ -31,6 +35,11 @@ class Book : public Testing::StickersTest {
     Wait(2);
   }
   static BookInteractManager& Manager() { return *BookInteractManager::Instance(); }
+  void TapPlace(std::string_view place) {
+    PointerEvent tap;
+    Get<StickerSocket>(place).OnPointerClick(tap);
+    Step();
+  }
   static Framework::SavableBoolValue& Flag(std::string_view name) { return Asset<Framework::SavableBoolValue>(name); }
   /// Saved as placed, and stuck in the open book as the deck would.
   void Stick(int id) {
@@ -224,6 +233,152 @@ TEST_F(Book, AStickerShownButNotPlacedKeepsTheShelfOpen) {
   Asset<Framework::Utility::ScriptableBoolValue>("IsBookActionNecessary").SetValue(false);
   EXPECT_EQ(Get<BookShelf>("Shelf").GetState(), BookShelf::State::WithoutPacks);
   EXPECT_FALSE(Find("Pack Place/Pack").ActiveSelf());
+}
+
+/// The shipped book, with what analytics is told kept in order.
+class BookReports : public Book {
+ protected:
+  void Launch() {
+    Asset<Services::LocalAnalytics>("LocalAnalytics")
+        .EventLogged.Subscribe([this](const std::string& name, const Services::AnalyticsParameters& parameters) {
+          reports.push_back(Services::LocalAnalytics::Format(name, parameters));
+        });
+    Book::Launch();
+  }
+  /// The place of the first report that holds `text`, or -1.
+  int Reported(std::string_view text) const {
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+      if (reports[i].find(text) != std::string::npos) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  /// The stars on their way to the counter.
+  int StarsFlying() {
+    int flying = 0;
+    Transform& flight = Find("Flying Stars").GetTransform();
+    for (int i = 0; i < flight.ChildCount(); ++i) flying += flight.Child(i).Name().starts_with("Flying Star");
+    return flying;
+  }
+  /// The deck's top card, once a saved sticker waiting in it has reached the top.
+  Ref<Sticker> TopCard(int id) {
+    const std::string text = std::to_string(id);
+    StickerJsonInfo record;
+    record.bookId = text.substr(0, 1);
+    record.page = text[1] - '0';
+    record.position = text[2] - '0';
+    record.shown = true;
+    Saves().SaveStickerInfo(record, record.bookId);
+    StickerCardHoldManager::Instance()->GetUnopenedStickersList();
+    Wait(1.5f);
+    return StickerCardHoldManager::Instance()->TopSticker();
+  }
+
+  std::vector<std::string> reports;
+};
+
+TEST_F(BookReports, AStickerStuckFliesFiveStarsAndItsFullPageIsReportedBeforeTheSticker) {
+  Launch();
+  for (int id : {111, 113}) Stick(id);
+  const Ref<Sticker> sun = TopCard(114);
+  ASSERT_TRUE(sun);
+  ASSERT_EQ(sun->StickerID, 114);
+  EXPECT_TRUE(Find("Flying Stars").ActiveInHierarchy());
+  EXPECT_EQ(StarsFlying(), 0);
+  reports.clear();
+  sun->SetStickerPlaced(StickerSocketManager::Instance()->FindSticker(1, 114));
+  const int page = Reported("source=Album_1 state=PageCompleted name=Page_1");
+  ASSERT_GE(page, 0);
+  EXPECT_LT(page, Reported("sticker_placed"));
+  EXPECT_LT(page, Reported("state=Placed name=114"));
+  Wait(0.7f);
+  EXPECT_EQ(StarsFlying(), 5);
+}
+
+TEST_F(BookReports, ABoughtStickerFliesFiveStarsAndItsFullPageIsReportedBeforeTheStarsSpent) {
+  Launch();
+  for (int id : {121, 122, 123, 124}) Stick(id);
+  Value("Stars").SetValue(100);
+  TapPlace("Place 125");
+  ASSERT_TRUE(Find("Buy Sticker").ActiveSelf());
+  reports.clear();
+  Click("Buy Sticker/Card/Buy");
+  const int page = Reported("source=Album_1 state=PageCompleted name=Page_2");
+  ASSERT_GE(page, 0);
+  EXPECT_LT(Reported("sticker_placed"), page);
+  EXPECT_LT(page, Reported("type=Star source=Sticker"));
+  Wait(0.7f);
+  EXPECT_EQ(StarsFlying(), 5);
+}
+
+TEST_F(Book, StarsShowWhileABookIsOpenAndASlideToItLeavesOnlyTheCoversBesideIt) {
+  Launch();
+  EXPECT_TRUE(Find("Flying Stars").ActiveSelf());
+  Manager().OnBackToBookListButtonPress();
+  Wait(2);
+  EXPECT_FALSE(Find("Flying Stars").ActiveSelf());
+  for (const char* flag : {"Book2Visible", "Book3Visible"}) Flag(flag).SetValue(true);
+  Manager().MoveRight();
+  Wait(1);
+  Manager().MoveRight();
+  Wait(1);
+  ASSERT_EQ(Manager().CurrentBook(), 2);
+  // From the third book back to the first: the third's cover passes two slides at once on its way out.
+  Manager().Fade(true, true, "1");
+  Wait(3);
+  EXPECT_EQ(Manager().CurrentBook(), 0);
+  EXPECT_FLOAT_EQ(Find("Cover 3").GetTransform().LocalScale().x, 0);
+  EXPECT_FLOAT_EQ(Find("Cover 1").GetTransform().LocalScale().x, 1);
+  EXPECT_TRUE(Find("Flying Stars").ActiveSelf());
+}
+
+TEST_F(Book, APlaceRestsTransparentBlackAfterItsBlinkWithItsOutlineOnlyWhileItBlinks) {
+  Launch();
+  auto& pages = *StickerSocketManager::Instance();
+  const auto& place = Get<Image>("Place 111");
+  const Ref<Outline> outline = Find("Place 111").GetComponent<Outline>();
+  ASSERT_TRUE(outline);
+  EXPECT_FALSE(outline->Enabled());
+  pages.SetFade(true, 1, 111);
+  Wait(0.5f);
+  EXPECT_TRUE(outline->Enabled());
+  pages.SetFade(false, 1, 111);
+  EXPECT_FALSE(outline->Enabled());
+  EXPECT_EQ(place.GetColor(), Color(0, 0, 0, 0));
+  // One that has its sticker keeps it in view.
+  Stick(113);
+  pages.SetFade(false, 1, 113);
+  EXPECT_EQ(Get<Image>("Place 113").GetColor(), Color(1, 1, 1, 1));
+}
+
+TEST_F(Book, HoldsStillWhileThePackPopupOrItsOwnPopupIsUp) {
+  Launch();
+  const auto& swipes = Get<Framework::Core::ColliderSwipeDetector>("Book Canvas");
+  ASSERT_TRUE(swipes.CheckForSwipes());
+  Service<Popups>().Get("Fortune wheel")->Show();
+  Wait(1);
+  EXPECT_FALSE(swipes.CheckForSwipes());
+  Service<Popups>().FindLive("Fortune wheel")->GetComponent<PopupStickersSystem>()->CloseButton_OnClick();
+  Wait(1);
+  EXPECT_TRUE(swipes.CheckForSwipes());
+  TapPlace("Place 111");
+  EXPECT_FALSE(swipes.CheckForSwipes());
+  Click("Buy Sticker/Card/Close");
+  EXPECT_TRUE(swipes.CheckForSwipes());
+}
+
+TEST_F(Book, HasItsCatalogueHandlerAndOneSoundsManagerWhichWarnsOfASecond) {
+  Launch();
+  const Type* handler = Type::Find("StickerBookHandler");
+  ASSERT_TRUE(handler);
+  const auto components = Manager().GetGameObject().GetComponents<Component>();
+  const auto found =
+      std::find_if(components.begin(), components.end(), [&](Component* c) { return c->GetType().IsA(*handler); });
+  ASSERT_NE(found, components.end());
+  EXPECT_THAT(ReadMember(**found, "packsHolder").ToText(), testing::HasSubstr("StickerCatalogue"));
+  EXPECT_EQ(CountLogged("Multiple BookSceneSoundsManager instances found!"), 0);
+  Load("- {name: Second Sounds, BookSceneSoundsManager: {}}", "Second Sounds");
+  EXPECT_EQ(CountLogged("Multiple BookSceneSoundsManager instances found! Only one instance should exist at a time!"),
+            1);
 }
 
 TEST_F(Book, ANewPlayerIsToldOneWayOfUnlockingAndAPlayerWithPacksGetsEveryBook) {

@@ -19,6 +19,7 @@
 #include "game/collections/dressing_room.h"
 #include "game/collections/stickers/sticker_popup.h"
 #include "game/economy/possessions_manager.h"
+#include "game/minigames/fuel_animation.h"
 #include "game/minigames/mini_games_manager.h"
 #include "game/stations/toys/toys_sidebar.h"
 #include "game/stations/toys/toys_sidebar_buttons_data.h"
@@ -40,6 +41,8 @@ REGISTER_TYPE(BookList, "BookList");
 REGISTER_TYPE(BookInteractManager, "BookInteractManager");
 REGISTER_TYPE(StickerSocket, "StickerSocket");
 REGISTER_TYPE(FakePopupStickers, "FakePopupStickers");
+REGISTER_TYPE(StickerBookHandler, "StickerBookHandler");
+REGISTER_TYPE(BookSceneSoundsManager, "BookSceneSoundsManager");
 REGISTER_TYPE(BookUnlockManager, "BookUnlockManager");
 REGISTER_TYPE(StickerSortDecider, "StickerSortDecider");
 REGISTER_TYPE(StickerSocketSet, "StickerSocketSet");
@@ -71,6 +74,7 @@ void BookController::Describe(TypeBuilder<BookController>& type) {
       .Field("_turningSheet", &BookController::_turningSheet)
       .Field("_turnShare", &BookController::_turnShare)
       .Field("_turnDuration", &BookController::_turnDuration)
+      .Field("OnPageTurned", &BookController::OnPageTurned)
       .Property("CurrentPaper", &BookController::CurrentPaper)
       .Method("TurnForward", [](BookController& self) { self.TurnForward(); })
       .Method("TurnBack", [](BookController& self) { self.TurnBack(); });
@@ -191,14 +195,11 @@ void BookInteractManager::Describe(TypeBuilder<BookInteractManager>& type) {
       .Field("_bookThreeSocketObject", &BookInteractManager::_bookThreeSocketObject, Required)
       .Field("_buttonLeft", &BookInteractManager::_buttonLeft, Required)
       .Field("_buttonRight", &BookInteractManager::_buttonRight, Required)
+      .Field("_fuelAnimation", &BookInteractManager::_fuelAnimation)
       .Field("_colliderSwipeDetectors", &BookInteractManager::_colliderSwipeDetectors)
       .Field("BooksList", &BookInteractManager::BooksList, Required)
       .Field("BookDataHolder", &BookInteractManager::BookDataHolder, Required)
       .Field("_stickerPacksHolder", &BookInteractManager::_stickerPacksHolder, Required)
-      .Field("_scrollBooks", &BookInteractManager::_scrollBooks)
-      .Field("_enterBookSound", &BookInteractManager::_enterBookSound)
-      .Field("_turnBookPageSound", &BookInteractManager::_turnBookPageSound)
-      .Field("AudioMixerGroup", &BookInteractManager::AudioMixerGroup)
       .Property("IsBookOpened", [](const BookInteractManager& self) { return self.IsBookOpened; })
       .Property("CurrentBook", &BookInteractManager::CurrentBook)
       .Method("ButtonMoveRight", &BookInteractManager::ButtonMoveRight)
@@ -213,10 +214,6 @@ int BookInteractManager::NonVisibleCount() const {
 }
 
 int BookInteractManager::LastVisible() const { return static_cast<int>(BooksList.size()) - NonVisibleCount() - 1; }
-
-void BookInteractManager::PlaySound(Ref<SoundGroup> group) {
-  if (group) group->Play(GetTransform(), AudioMixerGroup);
-}
 
 void BookInteractManager::OnCreate() {
   if (!_instance) _instance = this;
@@ -256,9 +253,6 @@ void BookInteractManager::OnCreate() {
           MoveToBook(static_cast<int>(at - BooksList.begin()));
         }
       });
-    }
-    if (book.BookController) {
-      book.BookController->OnPageTurned.Subscribe(this, [this] { PlaySound(_turnBookPageSound); });
     }
   }
   for (int i = 0; i < static_cast<int>(BooksList.size()); ++i) {
@@ -347,7 +341,7 @@ bool BookInteractManager::MoveRight() {
   _moving = true;
   CancelCalls("StopMoving");
   CallLater("StopMoving", BookSlideMoveDuration, [this] { StopMoving(); });
-  PlaySound(_scrollBooks);
+  if (const auto sounds = BookSceneSoundsManager::Instance()) sounds->PlayScrollBooksSound();
   MoveAside(BooksList[_currentBook], *_bookOneSocketObject);
   MoveToMiddle(BooksList[_currentBook + 1]);
   if (_currentBook - 1 >= 0) Away(BooksList[_currentBook - 1]);
@@ -364,7 +358,7 @@ bool BookInteractManager::MoveLeft() {
   _moving = true;
   CancelCalls("StopMoving");
   CallLater("StopMoving", BookSlideMoveDuration, [this] { StopMoving(); });
-  PlaySound(_scrollBooks);
+  if (const auto sounds = BookSceneSoundsManager::Instance()) sounds->PlayScrollBooksSound();
   MoveAside(BooksList[_currentBook], *_bookThreeSocketObject);
   MoveToMiddle(BooksList[_currentBook - 1]);
   if (_currentBook < last && _currentBook + 1 < static_cast<int>(BooksList.size())) Away(BooksList[_currentBook + 1]);
@@ -404,11 +398,19 @@ Task<> BookInteractManager::Fade(bool enter, bool movePage, std::string bookId) 
         std::find_if(BooksList.begin(), BooksList.end(), [&](const BookList& b) { return b.BookId == bookId; });
     if (at != BooksList.end()) MoveToBook(static_cast<int>(at - BooksList.begin()));
     co_await Milliseconds(500);
+    // Slides started at once leave the covers of books passed on the way at whatever size their last tween gave.
+    for (int i = 0; i < static_cast<int>(BooksList.size()); ++i) {
+      if (std::abs(i - _currentBook) > 1 && BooksList[i].BookIcon) {
+        Tweens::Kill(BooksList[i].BookIcon);
+        BooksList[i].BookIcon->SetLocalScale(0.0f);
+      }
+    }
   }
   const auto* data = BookDataHolder->GetBookDataById(BooksList[_currentBook].BookId);
   if (!data || !data->IsUnlocked()) co_return;
   _fading = true;
   _fadeImage->GetGameObject().SetActive(true);
+  if (_fuelAnimation) _fuelAnimation->GetGameObject().SetActive(enter);
   _fadeImage->SetAlpha(0);
   co_await Tweens::Fade(*_fadeImage, 1, _fadeDuration).Finished();
   BookList& current = BooksList[_currentBook];
@@ -421,7 +423,7 @@ Task<> BookInteractManager::Fade(bool enter, bool movePage, std::string bookId) 
     _bookSliderObject->SetActive(false);
     _backToBookListButton->GetGameObject().SetActive(true);
     _backToGameButton->GetGameObject().SetActive(false);
-    PlaySound(_enterBookSound);
+    if (const auto sounds = BookSceneSoundsManager::Instance()) sounds->PlayEnterBookSound();
   } else {
     IsBookOpened = true;
     if (current.BookTemplate) current.BookTemplate->SetActive(false);
@@ -515,6 +517,34 @@ void BookInteractManager::MoveToCardPage(int page, const std::string& bookId) {
   }
 }
 
+void StickerBookHandler::Describe(TypeBuilder<StickerBookHandler>& type) {
+  type.Base<Behaviour>().Field("packsHolder", &StickerBookHandler::packsHolder);
+}
+
+void BookSceneSoundsManager::Describe(TypeBuilder<BookSceneSoundsManager>& type) {
+  type.Base<Behaviour>()
+      .Field("_scrollBooks", &BookSceneSoundsManager::_scrollBooks)
+      .Field("_enterBookSound", &BookSceneSoundsManager::_enterBookSound)
+      .Field("_turnBookPageSound", &BookSceneSoundsManager::_turnBookPageSound)
+      .Field("_placeStickerSound", &BookSceneSoundsManager::_placeStickerSound)
+      .Field("AudioMixerGroup", &BookSceneSoundsManager::AudioMixerGroup)
+      .Method("PlayScrollBooksSound", &BookSceneSoundsManager::PlayScrollBooksSound)
+      .Method("PlayEnterBookSound", &BookSceneSoundsManager::PlayEnterBookSound)
+      .Method("PlayTurnBookPageSound", &BookSceneSoundsManager::PlayTurnBookPageSound)
+      .Method("PlayPlaceStickerSound", &BookSceneSoundsManager::PlayPlaceStickerSound);
+}
+
+void BookSceneSoundsManager::OnCreate() {
+  if (_instance) {
+    Log::Warning("Multiple {} instances found! Only one instance should exist at a time!", "BookSceneSoundsManager");
+  }
+  _instance = this;
+}
+
+void BookSceneSoundsManager::Play(Ref<SoundGroup> group) {
+  if (group) group->Play(GetTransform(), AudioMixerGroup);
+}
+
 // Decided once per player.
 
 namespace {
@@ -593,6 +623,7 @@ void StickerSocket::Describe(TypeBuilder<StickerSocket>& type) {
       .Field("StickerID", &StickerSocket::StickerID)
       .Field("image", &StickerSocket::image, FromSelf | Required)
       .Field("shine", &StickerSocket::shine)
+      .Field("outline", &StickerSocket::outline)
       .Field("_stickerPrice", &StickerSocket::_stickerPrice)
       .Property("IsFound", [](const StickerSocket& self) { return self.IsFound; });
 }
@@ -604,8 +635,14 @@ void StickerSocket::SetStickerSocketToFound() {
   image->SetColor(Color(1, 1, 1, 1));
 }
 
+void StickerSocket::StartFuelAnimation() {
+  if (const Ref<StickerSocketManager> pages = StickerSocketManager::Instance())
+    pages->StartFuelAnimation(GetTransform(), 5);
+}
+
 void StickerSocket::StartImageFadeLoop() {
   if (IsFound) return;
+  if (outline) outline->SetEnabled(true);
   if (shine) shine->StartShineLoop(1);
   image->SetColor(Color(1, 1, 1, 0));
   Tweens::Fade(*image, FadeEndValue, FadeDuration).SetLoops(-1, LoopType::Yoyo);
@@ -614,7 +651,9 @@ void StickerSocket::StartImageFadeLoop() {
 void StickerSocket::StopImageFadeLoop() {
   if (!image) return;
   Tweens::Kill(image);
-  if (!IsFound) image->SetColor(Color(0, 0, 0, 0.12f));
+  if (outline) outline->SetEnabled(false);
+  // A place that has its sticker keeps showing it.
+  if (!IsFound) image->SetColor(Color(0, 0, 0, 0));
   if (shine) shine->StopShine();
 }
 
@@ -665,6 +704,7 @@ void StickerSocketSet::Describe(TypeBuilder<StickerSocketSet>& type) {
       .Field("backgroundFade", &StickerSocketSet::backgroundFade)
       .Field("shine", &StickerSocketSet::shine)
       .Field("buttonsToDisable", &StickerSocketSet::buttonsToDisable)
+      .Field("AnalyticsSender", &StickerSocketSet::AnalyticsSender)
       .Property("IsComplete", &StickerSocketSet::IsComplete)
       .Property("Celebrating", &StickerSocketSet::Celebrating);
 }
@@ -721,7 +761,13 @@ void StickerSocketSet::CheckComplete(bool showPopup) {
   if (const Ref<StickerCardHoldManager> deck = StickerCardHoldManager::Instance()) deck->ToggleTopCardDraggable(false);
   for (const auto& button : buttonsToDisable) button->SetInteractable(false);
   if (const Ref<BookInteractManager> book_ = BookInteractManager::Instance()) book_->SetSwipeDetectorState(false);
-  if (!backgroundFade) return AfterPageCompleted(true);
+  const auto report = [this, book] {
+    if (AnalyticsSender) AnalyticsSender->SendEvent("", "Album_" + book, "PageCompleted", fmt::format("Page_{}", Page));
+  };
+  if (!backgroundFade) {
+    report();
+    return AfterPageCompleted(true);
+  }
   backgroundFade->GetGameObject().SetActive(true);
   SetCelebration(0);
   Sequence(*this)
@@ -740,6 +786,7 @@ void StickerSocketSet::CheckComplete(bool showPopup) {
           deck->ToggleTopCardDraggable(true);
         AfterPageCompleted(true);
       });
+  report();
 }
 
 void StickerSocketSet::SetCelebration(float alpha) {
@@ -836,7 +883,9 @@ void StickerSocketManager::Describe(TypeBuilder<StickerSocketManager>& type) {
   type.Base<Behaviour>()
       .Field("StickerSocketSetList", &StickerSocketManager::StickerSocketSetList, Required)
       .Field("StickerPacksHolder", &StickerSocketManager::StickerPacksHolder, Required)
+      .Field("_fuelAnimation", &StickerSocketManager::_fuelAnimation)
       .Field("CurrentBookCount", &StickerSocketManager::CurrentBookCount)
+      .Field("AnalyticsSender", &StickerSocketManager::AnalyticsSender)
       .Field("DressingRoomCosmeticsHolder", &StickerSocketManager::DressingRoomCosmeticsHolder);
 }
 
@@ -853,6 +902,13 @@ void StickerSocketManager::OnFirstFrame() {
       socket->SetStickerSocketToFound();
   }
   for (int book = 1; book <= CurrentBookCount; ++book) TryUpdateUiElements(std::to_string(book));
+  for (const Ref<StickerSocketSet>& set : StickerSocketSetList) {
+    if (set) set->AnalyticsSender = AnalyticsSender;
+  }
+}
+
+void StickerSocketManager::StartFuelAnimation(Transform& starTransform, int amount) {
+  if (_fuelAnimation) _fuelAnimation->StartAnimation(amount, 100, 100, &starTransform);
 }
 
 Ref<StickerSocket> StickerSocketManager::FindSticker(int page, int stickerId) const {
@@ -921,8 +977,6 @@ void FakePopupStickers::Describe(TypeBuilder<FakePopupStickers>& type) {
       .Field("_parentObjectCompletePage", &FakePopupStickers::_parentObjectCompletePage, Required)
       .Field("currencyChangedAnalytics", &FakePopupStickers::currencyChangedAnalytics)
       .Field("_stickerQueueHolder", &FakePopupStickers::_stickerQueueHolder, Required)
-      .Field("_placeStickerSound", &FakePopupStickers::_placeStickerSound)
-      .Field("_mixer", &FakePopupStickers::_mixer)
       .Property("PopupEnabled", [](const FakePopupStickers& self) { return self.PopupEnabled; });
 }
 
@@ -1013,11 +1067,14 @@ void FakePopupStickers::OnBuyStickerButton() {
   if (const Ref<StickerSocketManager> pages = StickerSocketManager::Instance()) {
     pages->CallOnBookSocketedSticker(record.bookId);
   }
-  if (_placeStickerSound) _placeStickerSound->Play(GetTransform(), _mixer);
+  if (const auto sounds = BookSceneSoundsManager::Instance()) sounds->PlayPlaceStickerSound();
   if (const auto analytics = Framework::Core::AnalyticsSender::Instance()) {
     analytics->SendStickerPlacedEvent(record.Id(), ToNumber(record.bookId));
   }
-  if (_currentStickerSocket) _currentStickerSocket->SetStickerSocketToFound();
+  if (_currentStickerSocket) {
+    _currentStickerSocket->SetStickerSocketToFound();
+    _currentStickerSocket->StartFuelAnimation();
+  }
   _buyStickers->SetActive(false);
   RestoreSwipeDetection();
   if (currencyChangedAnalytics) {
@@ -1127,8 +1184,6 @@ void Sticker::Describe(TypeBuilder<Sticker>& type) {
       .Field("stickerCardsAnalytics", &Sticker::stickerCardsAnalytics)
       .Field("_colliderSize", &Sticker::_colliderSize)
       .Field("_colliderOffset", &Sticker::_colliderOffset)
-      .Field("_placeStickerSound", &Sticker::_placeStickerSound)
-      .Field("_mixer", &Sticker::_mixer)
       .Property("StickerID", [](const Sticker& self) { return self.StickerID; })
       .Property("IsDraggable", [](const Sticker& self) { return self.IsDraggable; });
 }
@@ -1202,6 +1257,7 @@ void Sticker::SetStickerPlaced(Ref<StickerSocket> socket) {
   if (pages) pages->SetFade(false, Page, StickerID);
   if (!socket) return;
   socket->SetStickerSocketToFound();
+  socket->StartFuelAnimation();
   Image->SetColor(Color(1, 1, 1, 0));
   StickerJsonInfo record;
   const StickerInfo* info = pages ? pages->Holder()->GetStickerById(std::to_string(StickerID)) : nullptr;
@@ -1214,7 +1270,7 @@ void Sticker::SetStickerPlaced(Ref<StickerSocket> socket) {
   // A placed sticker is on disk at once: a kill before the next pause must not take it out of the book again.
   Saves().WriteGameData();
   if (pages) pages->CallOnBookSocketedSticker(record.bookId);
-  if (_placeStickerSound) _placeStickerSound->Play(GetTransform(), _mixer);
+  if (const auto sounds = BookSceneSoundsManager::Instance()) sounds->PlayPlaceStickerSound();
   if (const auto analytics = Framework::Core::AnalyticsSender::Instance()) {
     analytics->SendStickerPlacedEvent(record.Id(), Book);
   }

@@ -13,12 +13,14 @@ namespace Engine {
 class CanvasGroup;
 class SoundGroup;
 class MixerGroup;
+class Outline;
 }  // namespace Engine
 
 namespace Game {
 
 class ActorInfo;
 class DressingRoomNewCosmeticsHolder;
+class FuelAnimation;
 class PossessionInfo;
 class UIShine;
 class UnloadZoomedInScene;
@@ -32,7 +34,8 @@ class BookController : public Engine::Behaviour,
  public:
   static void Describe(Engine::TypeBuilder<BookController>& type);
 
-  Engine::Event<> OnPageTurned;
+  /// The scene wires the sound of a turning sheet to it.
+  Engine::WiredEvent<> OnPageTurned;
 
   int CurrentPaper() const { return _currentPaper; }
   int PaperCount() const { return static_cast<int>(papers.size()); }
@@ -136,7 +139,6 @@ class BookInteractManager : public Engine::Behaviour, public Framework::Core::IH
   void MoveToMiddle(BookList& book);
   void Away(BookList& book);
   void ComeIn(BookList& book);
-  void PlaySound(Engine::Ref<Engine::SoundGroup> group);
 
   static inline Engine::Ref<BookInteractManager> _instance;
   Engine::Ref<Engine::Image> _fadeImage;
@@ -146,12 +148,12 @@ class BookInteractManager : public Engine::Behaviour, public Framework::Core::IH
   Engine::Ref<Engine::GameObject> _bookSliderObject;
   Engine::Ref<Engine::Transform> _bookOneSocketObject, _bookTwoSocketObject, _bookThreeSocketObject;
   Engine::Ref<Engine::Button> _buttonLeft, _buttonRight;
+  /// Where placed stickers send their stars; shown only while a book is open.
+  Engine::Ref<FuelAnimation> _fuelAnimation;
   std::vector<Engine::Ref<Framework::Core::ColliderSwipeDetector>> _colliderSwipeDetectors;
   std::vector<BookList> BooksList;
   Engine::Ref<GeneralBookDataHolder> BookDataHolder;
   Engine::Ref<StickerPacksHolder> _stickerPacksHolder;
-  Engine::Ref<Engine::SoundGroup> _scrollBooks, _enterBookSound, _turnBookPageSound;
-  Engine::Ref<Engine::MixerGroup> AudioMixerGroup;
   int _currentBook = 0;
   bool _fading = false, _moving = false, _closing = false;
 };
@@ -214,8 +216,34 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   Engine::Ref<StickerQueueHolder> _stickerQueueHolder;
   Engine::Ref<StickerSocket> _currentStickerSocket;
   std::optional<StickerJsonInfo> _currentSticker;
-  Engine::Ref<Engine::SoundGroup> _placeStickerSound;
-  Engine::Ref<Engine::MixerGroup> _mixer;
+};
+
+/// Only knows the sticker catalogue, for the scene's sake.
+class StickerBookHandler : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<StickerBookHandler>& type);
+
+  Engine::Ref<StickerPacksHolder> packsHolder;
+};
+
+/// The sounds of the book's scene: sliding the shelf, opening a book, turning a sheet and sticking a sticker.
+class BookSceneSoundsManager : public Engine::Behaviour {
+ public:
+  static void Describe(Engine::TypeBuilder<BookSceneSoundsManager>& type);
+  static Engine::Ref<BookSceneSoundsManager> Instance() { return _instance; }
+
+  void PlayScrollBooksSound() { Play(_scrollBooks); }
+  void PlayEnterBookSound() { Play(_enterBookSound); }
+  void PlayTurnBookPageSound() { Play(_turnBookPageSound); }
+  void PlayPlaceStickerSound() { Play(_placeStickerSound); }
+
+ private:
+  void OnCreate() override;
+  void Play(Engine::Ref<Engine::SoundGroup> group);
+
+  static inline Engine::Ref<BookSceneSoundsManager> _instance;
+  Engine::Ref<Engine::SoundGroup> _scrollBooks, _enterBookSound, _turnBookPageSound, _placeStickerSound;
+  Engine::Ref<Engine::MixerGroup> AudioMixerGroup;
 };
 
 /// Decides once per player how books unlock: for half of the new players every book is open from the start (A), the
@@ -256,6 +284,8 @@ class StickerSocket : public Engine::Behaviour, public Engine::IPointerClickHand
   bool IsFound = false;
 
   void SetStickerSocketToFound();
+  /// The stars a sticker stuck here sends to the counter.
+  void StartFuelAnimation();
   void StartImageFadeLoop();
   void StopImageFadeLoop();
   void OnPointerClick(Engine::PointerEvent& event) override;
@@ -265,6 +295,8 @@ class StickerSocket : public Engine::Behaviour, public Engine::IPointerClickHand
 
   Engine::Ref<Engine::Image> image;
   Engine::Ref<UIShine> shine;
+  /// Drawn round the place while it blinks.
+  Engine::Ref<Engine::Outline> outline;
   /// In stars.
   int _stickerPrice = 4000;
 };
@@ -296,6 +328,8 @@ class StickerSocketSet : public Engine::Behaviour {
 
   int Page = 0;
   std::vector<Engine::Ref<StickerSocket>> StickerSocketList;
+  /// Told of the page's completion; the page manager gives it.
+  Engine::Ref<CasualFirebase::GenericEvent> AnalyticsSender;
 
   bool IsComplete() const;
   /// Silently, at the scene's start, it only puts the prize's marks back.
@@ -355,6 +389,8 @@ class StickerSocketManager : public Engine::Behaviour {
   void TryUpdateUiElements(const std::string& bookId);
   void CallOnBookSocketedSticker(const std::string& bookId);
   void CallOnBookPageDone(const std::string& bookId, int page) { OnBookPageDone.Raise(bookId, page); }
+  /// `amount` stars, one every 100 ms after the first 100, from `starTransform` to the counter.
+  void StartFuelAnimation(Engine::Transform& starTransform, int amount);
   Framework::Core::Managers::SaveSystem::SaveManager& GetSaveManager() const;
 
  private:
@@ -364,7 +400,10 @@ class StickerSocketManager : public Engine::Behaviour {
   static inline Engine::Ref<StickerSocketManager> _instance;
   std::vector<Engine::Ref<StickerSocketSet>> StickerSocketSetList;
   Engine::Ref<Game::StickerPacksHolder> StickerPacksHolder;
+  Engine::Ref<FuelAnimation> _fuelAnimation;
   int CurrentBookCount = 2;
+  /// Of completed pages; every page is given it.
+  Engine::Ref<CasualFirebase::GenericEvent> AnalyticsSender;
   Engine::Ref<DressingRoomNewCosmeticsHolder> DressingRoomCosmeticsHolder;
 };
 
@@ -401,8 +440,6 @@ class Sticker : public Engine::Behaviour,
   Engine::Vec2 _colliderOffset{};
   Engine::Vec3 _transformPosition{};
   bool _restKnown = false;
-  Engine::Ref<Engine::SoundGroup> _placeStickerSound;
-  Engine::Ref<Engine::MixerGroup> _mixer;
 };
 
 /// A card of the deck, in the picture of its sticker's rarity.
