@@ -3,6 +3,7 @@
 #include "framework/save/save_manager.h"
 #include "game/collections/stickers/sticker_packs_holder.h"
 #include "game/economy_test.h"
+#include "services/analytics/local_analytics.h"
 
 namespace Testing {
 
@@ -28,6 +29,14 @@ class StickersTest : public EconomyTest {
   }
 
   static Framework::SavableIntValue& Value(std::string_view name) { return Asset<Framework::SavableIntValue>(name); }
+  /// Every analytics event from now on that holds `holding`, as the log writes it, into `events`.
+  static void RecordAnalytics(std::vector<std::string>& events, std::string holding = "") {
+    Asset<Services::LocalAnalytics>("LocalAnalytics")
+        .EventLogged.Subscribe([&events, holding](const std::string& name, const Services::AnalyticsParameters& with) {
+          const std::string event = Services::LocalAnalytics::Format(name, with);
+          if (event.find(holding) != std::string::npos) events.push_back(event);
+        });
+  }
   static Framework::Core::Managers::SaveSystem::SaveManager& Saves() {
     return *Framework::Core::Managers::FindManager<Framework::Core::Managers::SaveSystem::SaveManager>();
   }

@@ -10,7 +10,6 @@
 #include "game/stations/book/book_shelf.h"
 #include "game/stickers_test.h"
 #include "game/ui/unload_zoomed_in_scene.h"
-#include "services/analytics/local_analytics.h"
 
 namespace Game {
 namespace {
@@ -239,10 +238,7 @@ TEST_F(Book, AStickerShownButNotPlacedKeepsTheShelfOpen) {
 class BookReports : public Book {
  protected:
   void Launch() {
-    Asset<Services::LocalAnalytics>("LocalAnalytics")
-        .EventLogged.Subscribe([this](const std::string& name, const Services::AnalyticsParameters& parameters) {
-          reports.push_back(Services::LocalAnalytics::Format(name, parameters));
-        });
+    RecordAnalytics(reports);
     Book::Launch();
   }
   /// The place of the first report that holds `text`, or -1.

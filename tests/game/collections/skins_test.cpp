@@ -8,7 +8,6 @@
 #include "game/collections/skins/skins_view.h"
 #include "game/economy/gifts/gifts_manager.h"
 #include "game/stickers_test.h"
-#include "services/analytics/local_analytics.h"
 
 namespace Game {
 namespace {
@@ -205,11 +204,7 @@ TEST_F(SkinsView, ShowsTheChosenLookAndOnlyTriesOnALockedOne) {
 
 TEST_F(SkinsView, ALookIsReportedByItsPreviewsNameUpToTheBracketsOfItsText) {
   std::vector<std::string> reports;
-  Asset<Services::LocalAnalytics>("LocalAnalytics")
-      .EventLogged.Subscribe([&](const std::string& name, const Services::AnalyticsParameters& parameters) {
-        const std::string event = Services::LocalAnalytics::Format(name, parameters);
-        if (event.find("SkinChanged") != std::string::npos) reports.push_back(event);
-      });
+  RecordAnalytics(reports, "SkinChanged");
   Open();
   Tap({8, 1});
   Step(5);

@@ -170,11 +170,7 @@ TEST_F(Gifts, WhatCantBeGivenIsCoins) {
 
 TEST_F(Gifts, ShownCurrenciesAreReportedUnderTheReportersName) {
   std::vector<std::string> reports;
-  Asset<Services::LocalAnalytics>("LocalAnalytics")
-      .EventLogged.Subscribe([&](const std::string& name, const Services::AnalyticsParameters& parameters) {
-        const std::string event = Services::LocalAnalytics::Format(name, parameters);
-        if (event.find("source=ShoppingArea") != std::string::npos) reports.push_back(event);
-      });
+  RecordAnalytics(reports, "source=ShoppingArea");
   Launch();
   for (const GiftType kind : {GiftType::Coins, GiftType::Fuel}) {
     reports.clear();
