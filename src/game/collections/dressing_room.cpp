@@ -16,7 +16,7 @@
 #include "game/actors/needs/actor_states.h"
 #include "game/actors/unlocking/actor_navigator.h"
 #include "game/actors/walking/walking_controller.h"
-#include "game/collections/book/stickers_book.h"
+#include "game/collections/book/book_interact_manager.h"
 #include "game/economy/shop/button_buy_possession.h"
 #include "game/ui/unload_zoomed_in_scene.h"
 #include "game/ui/widgets/jiggler.h"

@@ -1,4 +1,4 @@
-#include "game/collections/book/stickers_book.h"
+#include "game/collections/book/book_controller.h"
 #include "game/collections/dressing_room.h"
 #include "game/stickers_test.h"
 

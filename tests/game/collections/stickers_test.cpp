@@ -1,7 +1,7 @@
 #include "framework/rooms/room_test.h"
 #include "framework/save/save_manager.h"
+#include "game/collections/stickers/show_sticker_packs.h"
 #include "game/collections/stickers/sticker_packs_holder.h"
-#include "game/collections/stickers/sticker_popup.h"
 
 namespace {
 

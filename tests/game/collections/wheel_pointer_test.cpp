@@ -1,7 +1,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/popup.h"
-#include "game/collections/stickers/sticker_popup.h"
+#include "game/collections/stickers/popup_stickers_system.h"
 #include "game/stickers_test.h"
 
 namespace Game {

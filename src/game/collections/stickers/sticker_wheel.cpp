@@ -4,7 +4,8 @@
 #include "engine/render/camera.h"
 #include "framework/save/save_manager.h"
 #include "framework/utility/collections/list_extensions.h"
-#include "game/collections/stickers/sticker_popup.h"
+#include "game/collections/stickers/popup_stickers_system.h"
+#include "game/collections/stickers/popup_stickers_system_sounds_handler.h"
 
 namespace Game {
 

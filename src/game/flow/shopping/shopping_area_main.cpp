@@ -3,7 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/core/input/input_manager.h"
 #include "game/actors/actor.h"
-#include "game/collections/stickers/sticker_popup.h"
+#include "game/collections/stickers/popup_stickers_system.h"
 #include "game/economy/gifts/gift_popups.h"
 #include "game/flow/shopping/frontyard_vehicle_handler.h"
 #include "game/flow/shopping/shopping_area_shop.h"

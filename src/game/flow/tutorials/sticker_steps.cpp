@@ -1,7 +1,8 @@
 #include "game/flow/tutorials/sticker_steps.h"
 
 #include "engine/tween/tweens.h"
-#include "game/collections/book/stickers_book.h"
+#include "game/collections/book/book_interact_manager.h"
+#include "game/collections/book/sticker_socket.h"
 
 namespace Game {
 
