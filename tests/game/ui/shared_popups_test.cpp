@@ -72,7 +72,7 @@ TEST_F(SharedPopups, NotEnoughCoinsSaysSoOnlyUntilCoinsAreEarnedInIt) {
   EXPECT_EQ(says(), before);
   coins->SetValue(34);
   Step();
-  EXPECT_EQ(says(), "More coins! / You earned coins! Try again when you have enough.");
+  EXPECT_EQ(says(), "More coins! / You earned coins! Close this and try again.");
 }
 
 TEST_F(SharedPopups, PopupOpenAppliesItsFlagsAndClosesWhatItOpened) {
