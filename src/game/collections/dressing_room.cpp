@@ -126,6 +126,9 @@ void DressingBase::PrepareSceneUnload() {
 
 void DressingBase::UnloadCurrentScene() {
   DisableRoomInput();
+  // Asked while another fade runs, the unload would be dropped and the room left shut to touches for good: it asks
+  // again a moment later.
+  if (!UnloadZoomedInScene::FadeIsFree()) return CallLater(UnloadCall, 0.1f, &DressingBase::UnloadCurrentScene);
   _unloadZoomedInScene->UnloadScene(SceneName(), true);
 }
 

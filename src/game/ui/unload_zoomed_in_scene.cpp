@@ -67,6 +67,8 @@ void UnloadZoomedInScene::SetTownCameraEnabled(bool enabled) {
   SetTaggedEnabled<AudioListener>("Audio Listener", enabled);
 }
 
+bool UnloadZoomedInScene::FadeIsFree() { return FadeToBlack::Instance && !FadeToBlack::Instance->InTransition(); }
+
 void UnloadZoomedInScene::UnloadScene(const std::string& sceneName) {
   OnBeforeCloseScene.Raise();
   Unload(sceneName, false);

@@ -11,6 +11,9 @@ class UnloadZoomedInScene : public Engine::Behaviour {
   static void Unload(const std::string& sceneName, bool withInterstitial);
   /// A zoomed-in scene draws and hears in place of the town: the town's camera and listener are off while it is open.
   static void SetTownCameraEnabled(bool enabled);
+  /// Whether the fade takes a scene switch now. It drops one asked for while it runs, so a scene that marks itself
+  /// closing before it asks would wait for good, deaf to its buttons and to back: such a scene asks this first.
+  static bool FadeIsFree();
 
   Engine::Event<> OnBeforeCloseScene;
 

@@ -305,6 +305,9 @@ void BookInteractManager::SetClosing() {
 }
 
 void BookInteractManager::UnloadBookScene() {
+  // A press while another fade runs would be dropped by the fade and leave the book closing for good; it stays open
+  // instead, and the next press closes it.
+  if (!UnloadZoomedInScene::FadeIsFree()) return;
   SetClosing();
   _unloadZoomedInScene->UnloadScene(std::string(BookSceneName));
 }

@@ -297,7 +297,10 @@ void ShoppingAreaMain::Close() {
 }
 
 void ShoppingAreaMain::CloseScene() {
-  if (std::exchange(_closing, true)) return;
+  // Asked while another fade runs, the unload would be dropped and the street left closing for good; it stays open
+  // for the next press instead.
+  if (_closing || !UnloadZoomedInScene::FadeIsFree()) return;
+  _closing = true;
   _unloadZoomedInScene->UnloadScene(std::string(ShoppingAreaSceneName));
 }
 
