@@ -169,6 +169,9 @@ void BookShelf::OpenBook() {
     _opening = false;
     return;
   }
+  // A fade already under way would drop the load and leave the shelf opening for good, deaf to taps: it asks again a
+  // moment later.
+  if (fade->InTransition()) return CallLater("OpenBook", 0.1f, &BookShelf::OpenBook);
   fade->LoadSceneWithFade(std::string(BookSceneName), {}, [shelf = Ref<BookShelf>(this)] {
     if (shelf) shelf->_opening = false;
   });
