@@ -106,6 +106,29 @@ TEST_F(Rewards, TheCameraComesBackToCoinsThatStillHoldTheRoom) {
   EXPECT_NEAR(CameraX(), atCoins + 30, 0.5f) << "with every coin picked up, the camera stays";
 }
 
+// Another glide that takes the camera from coins still holding the room (the pet selector's, a need bubble's) is
+// followed by one back to them, once; coins that go without a tap free the room.
+TEST_F(Rewards, TheCameraGoesBackByItselfToCoinsThatStillHoldTheRoom) {
+  Launch();
+  PayOut(2, 7);
+  Wait(2.1f);
+  const float atCoins = CameraX();
+  Camera().TweenCamera(atCoins + 30, true, 1);
+  Wait(1.1f);
+  EXPECT_FALSE(Slides());
+  Wait(2.1f);
+  EXPECT_NEAR(CameraX(), atCoins, 0.5f);
+  TapACoin();
+  EXPECT_EQ(FloorCoins().size(), 1u);
+
+  for (const Ref<RewardedCoin>& coin : FloorCoins()) Engine::Destroy(coin->GetGameObject());
+  Wait(0.1f);
+  EXPECT_TRUE(Slides()) << "nothing is left to tap";
+  Camera().TweenCamera(atCoins + 30, true, 1);
+  Wait(3.2f);
+  EXPECT_NEAR(CameraX(), atCoins + 30, 0.5f);
+}
+
 // A view narrower than a payout's throw: coins that flew past its sides would hold the room for good, out of reach.
 TEST_F(Rewards, ANarrowScreensCoinsStayWhereThePlayerCanReachThem) {
   Engine::Service<Engine::Screen>().SetSize({640, 768});

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "game/economy/rewards/rewarded_coin.h"
+#include "game/ui/ui_views_handler.h"
 
 namespace Game {
 
@@ -48,7 +49,24 @@ void CoinsRewardsQueue::ShowUncollectedCoins() {
   // Coins too far apart to be seen at once: the first of those out of view, and the rest after it.
   const bool together = right - left < ViewWidth() - 2 * CoinReach;
   DisableInput();
-  MoveCameraTo(together ? (left + right) / 2 : (*unseen)->GetTransform().Position().x, [this] { EnableInput(); });
+  MoveCameraTo(together ? (left + right) / 2 : (*unseen)->GetTransform().Position().x, [this] {
+    EnableInput();
+    _restedAt = CameraX();
+  });
+}
+
+// The pet selector, a need's bubble or a tutorial may glide the camera away from coins that still hold the room, and
+// then nothing brought them back into view: the room never slid again. Once the camera rests with none of them in view,
+// it goes back to them, unless it rests where it was brought to them already; and coins gone some other way, with the
+// floor they lay on, free the room as their taps would.
+void CoinsRewardsQueue::OnFrame() {
+  if (rewardedCoins.empty()) return;
+  std::erase_if(rewardedCoins, [](const auto& coin) { return !coin; });
+  if (rewardedCoins.empty()) return EnableCameraSliding();
+  // Not while another scene is over the town, nor on the title.
+  if (const auto views = UIViewsHandler::Instance(); views && !views->InGameView()) return;
+  if (IsCameraMoving() || (_restedAt && std::abs(*_restedAt - CameraX()) < 0.5f)) return;
+  if (std::ranges::none_of(rewardedCoins, [this](const auto& coin) { return IsSeen(*coin); })) ShowUncollectedCoins();
 }
 
 void CoinsRewardsQueue::HandleTap(Engine::Ref<RewardedCoin> coin) {

@@ -16,6 +16,7 @@ class CoinsRewardsQueue : public RewardsQueue {
   void ShowUncollectedCoins();
 
  private:
+  void OnFrame() override;
   void FindRewards() override;
   void HandlePayout(const RewardCoinsBase::Coins& coins);
   void HandleTap(Engine::Ref<RewardedCoin> coin);
@@ -24,6 +25,8 @@ class CoinsRewardsQueue : public RewardsQueue {
 
   /// The untapped ones of every payout.
   RewardCoinsBase::Coins rewardedCoins;
+  /// Where the camera came to rest the last time it was brought back to them.
+  std::optional<float> _restedAt;
 };
 
 }  // namespace Game

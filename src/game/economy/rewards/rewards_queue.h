@@ -25,6 +25,8 @@ class RewardsQueue : public Engine::Behaviour {
   bool IsInView(float x, float inside = 0) const;
   /// Of what the camera sees, in world units.
   float ViewWidth() const { return roomCameraController->CameraSize(); }
+  float CameraX() const { return roomCameraController->GetCamera()->GetTransform().Position().x; }
+  bool IsCameraMoving() const { return roomCameraController->IsCameraTweening(); }
 
  private:
   void HandleRoomLoaded();
