@@ -1,7 +1,9 @@
 #include "game/actors/actor.h"
 
+#include "engine/animation/skeleton_sprite.h"
 #include "engine/tween/tweens.h"
 #include "framework/core/drag/placement_collider.h"
+#include "framework/core/input/input_manager.h"
 #include "framework/core/sockets/socket.h"
 #include "framework/utility/scene/sorting_group_extensions.h"
 #include "game/actors/actor_manager.h"
@@ -27,10 +29,16 @@ namespace {
 /// A shorter step sideways doesn't turn a pet.
 constexpr float TurningStep = 0.002f;
 /// Seconds by which a small child's press lags what it saw: its hand follows its eye by about a third of a second,
-/// and the press is read a frame or two after that.
-constexpr double HandLag = 0.4;
+/// and the press is read a frame or two after the picture that it aimed at, a few more where pictures come slowly.
+constexpr double HandLag = 0.5;
+/// How far back, in seconds of its walk, its touch area reaches.
+constexpr double TouchAreaLag = 0.4;
 /// Further in one frame is no step of its own.
 constexpr float LongestStep = 0.5f;
+/// A pet this much further on has left where it was.
+constexpr float MovedOn = 0.3f;
+/// How far beside a pet's picture, in world units, a small child's finger may land when it aims at the pet.
+constexpr float FingerReach = 0.3f;
 
 bool IsCatchZone(const Collider& collider) {
   return collider.IsTrigger() && collider.GetComponent<ActorCatchCollider>();
@@ -92,10 +100,13 @@ void Actor::OnFirstFrame() {
   _touch = _draggable->GetCollider().As<BoxCollider>();
   _walker = GetComponent<WalkingAI>();
   if (_touch) _touchSize = _touch->Size(), _touchOffset = _touch->Offset();
+  _inputManager = Framework::Core::Managers::FindManager<Framework::Core::Managers::InputManager>();
+  if (_inputManager) _inputManager->AddNearbyInput(*this);
 }
 
 void Actor::OnDestroy() {
   if (const auto manager = ActorManager::Instance()) manager->RemoveActor(*this);
+  if (_inputManager) _inputManager->RemoveNearbyInput(*this);
 }
 
 void Actor::OnFrame() {
@@ -106,16 +117,12 @@ void Actor::OnFrame() {
   if (!_inSocket) Framework::SortingGroupExtensions::SortByYPosition(*_sortingGroup, *_base);
   if (!_inHand) CheckFacing(false);
   UpdateScale();
-  StretchTouchAreaBack();
+  RecordWalk();
 }
 
 bool Actor::UnderFinger() const { return _draggable->Enabled() && _draggable->IsInHand(); }
 
-// A press aimed at a walking pet lands where the child saw it a moment ago; a running pet is a whole touch area further
-// on by then, and the press would slide the room instead. So the area reaches back over the way it came in that
-// time. Ahead of it, and for a pet that stands still, it stays as it is.
-void Actor::StretchTouchAreaBack() {
-  if (!_touch) return;
+void Actor::RecordWalk() {
   const Vec2 position = GetTransform().Position();
   const double now = Time::PreciseNow();
   if (_walker && _walker->IsWalking()) _lastWalked = now;
@@ -126,13 +133,53 @@ void Actor::StretchTouchAreaBack() {
   if (UnderFinger()) return;
   _recent.emplace_back(now, position);
   while (_recent.size() > 1 && _recent[1].first <= now - HandLag) _recent.pop_front();
+  StretchTouchAreaBack(position, now);
+}
+
+// A press aimed at a walking pet lands where the child saw it a moment ago, and a running pet is a whole touch area
+// further on by then; so the area reaches back over the way it came in that time. Ahead of it, and for a pet that
+// stands still, it stays as it is.
+void Actor::StretchTouchAreaBack(Vec2 position, double now) {
+  if (!_touch) return;
+  const auto from = std::ranges::find_if(_recent, [&](const auto& was) { return was.first >= now - TouchAreaLag; });
   const Vec3 scale = GetTransform().LossyScale();
-  const Vec2 back = (_recent.front().second - position) / Vec2(std::abs(scale.x), std::abs(scale.y));
+  const Vec2 back = (from->second - position) / Vec2(std::abs(scale.x), std::abs(scale.y));
   const Vec2 size = _touchSize + glm::abs(back), offset = _touchOffset + back / 2.0f;
   if (glm::distance(size, _touch->Size()) > 1e-4f || glm::distance(offset, _touch->Offset()) > 1e-4f) {
     _touch->SetSize(size);
     _touch->SetOffset(offset);
   }
+}
+
+// A small child's press lands beside what it aims at: on the ears above the touch area, or just off the body, or where
+// the pet walked a little longer ago than the touch area reaches back. The touch area is also what stations and
+// sockets go by, so it grows no further; such a press is offered here instead.
+std::optional<Actor::Offer> Actor::OfferNear(Vec2 worldPosition) const {
+  if (!IsOnFloor() || !_draggable->IsActiveAndEnabled() || _draggable->IsInHand()) return std::nullopt;
+  const Ref<Transform> graphics = GraphicsTransform();
+  const Ref<SkeletonSprite> skeleton = graphics ? graphics->GetComponent<SkeletonSprite>() : nullptr;
+  if (!skeleton || !skeleton->IsActiveAndEnabled()) return std::nullopt;
+  // Only what the finger sees: not a pet of the room below a scene that has the fingers now.
+  const Ref<Camera> camera = _inputManager ? _inputManager->InputCamera() : nullptr;
+  if (!camera || !camera->CullingMask().Contains(skeleton->GetGameObject().Layer())) return std::nullopt;
+  const Bounds drawn = skeleton->WorldBounds();
+  const Vec2 position = GetTransform().Position(), half = Vec2(drawn.Extents()) + 1e-4f;
+  // Its body is taken to be the ellipse that its picture's box holds: a press there is on it, one beyond it is as far
+  // off as it lies beyond that along the line from the middle.
+  const auto beyond = [&](Vec2 middle) {
+    const Vec2 offset = worldPosition - middle;
+    const float across = glm::length(offset / half);
+    return across <= 1 ? 0.0f : glm::length(offset) * (1 - 1 / across);
+  };
+  float distance = beyond(drawn.center);
+  bool wasThere = false;
+  for (const auto& [time, was] : _recent) {
+    const float then = beyond(Vec2(drawn.center) + was - position);
+    distance = std::min(distance, then);
+    wasThere = wasThere || (then == 0 && glm::distance(was, position) > MovedOn);
+  }
+  if (distance > FingerReach) return std::nullopt;
+  return Offer{_draggable, distance, wasThere};
 }
 
 // A child presses first and lifts after: nothing walks out from under the finger meanwhile.

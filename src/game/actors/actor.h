@@ -6,11 +6,15 @@
 #include "engine/physics/contacts.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sorting.h"
+#include "framework/core/input/pointer_input.h"
 #include "game/actors/actor_info.h"
 
 namespace Framework::Core {
 class Draggable;
 class DraggableSocketHandler;
+namespace Managers {
+class InputManager;
+}
 }  // namespace Framework::Core
 
 namespace CasualFirebase {
@@ -34,7 +38,10 @@ class WalkingController;
 class ActorCatchCollider : public Engine::Behaviour {};
 
 /// The root of a pet: knows where it physically is, and leads to all its other parts.
-class Actor : public Engine::Behaviour, public Engine::ICollisionListener, public Engine::ITriggerListener {
+class Actor : public Engine::Behaviour,
+              public Engine::ICollisionListener,
+              public Engine::ITriggerListener,
+              public Framework::Core::INearbyInput {
  public:
   static constexpr float MinActorScaleMultiplier = 0.9f;
   /// The heights between which it shrinks into the distance.
@@ -92,6 +99,9 @@ class Actor : public Engine::Behaviour, public Engine::ICollisionListener, publi
   void EnableWalkingDraggingAndStates();
   void DisableWalkingDraggingAndStates();
 
+  /// Its drag handle, for a press just beside what is drawn of it on the floor, or where it walked a moment ago.
+  std::optional<Offer> OfferNear(Engine::Vec2 worldPosition) const override;
+
   /// Reports a step of its life, such as "Hatched", through its state event if it has one, naming the pet by its ID.
   void SendStateAnalytics(std::string_view source, std::string_view state) const;
   /// The same under another name: a level is reported under the pet asset's name.
@@ -117,7 +127,8 @@ class Actor : public Engine::Behaviour, public Engine::ICollisionListener, publi
   void CheckFacing(bool force);
   void UpdateScale();
   void HandleFingerDown();
-  void StretchTouchAreaBack();
+  void RecordWalk();
+  void StretchTouchAreaBack(Engine::Vec2 position, double now);
 
   Engine::Ref<CosmeticsBehaviour> _cosmetics;
   Engine::Ref<ActorAnimator> _animator;
@@ -133,10 +144,11 @@ class Actor : public Engine::Behaviour, public Engine::ICollisionListener, publi
   Engine::Ref<CasualFirebase::GenericEvent> actorStateAnalytics;
   Engine::Ref<Services::ActorsInfoRemoteData> remoteDataHolder;
   Engine::Ref<Engine::SortingGroup> _sortingGroup;
+  Engine::Ref<Framework::Core::Managers::InputManager> _inputManager;
   /// The area that a finger picks it up by, as its template has it.
   Engine::Ref<Engine::BoxCollider> _touch;
   Engine::Vec2 _touchSize, _touchOffset;
-  /// Its recent positions on the floor with the game time of each, oldest first.
+  /// Its recent positions on its own walk with the game time of each, oldest first.
   std::deque<std::pair<double, Engine::Vec2>> _recent;
   Engine::Ref<WalkingAI> _walker;
   double _lastWalked = -1000;

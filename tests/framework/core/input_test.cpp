@@ -39,6 +39,19 @@ class UiProbe : public Probe, public UIInput {
   void PointerUp(Vec2, int id, int) override { Write("up", id); }
 };
 
+/// Drawn as a disc of `radius` round its position, it offers itself up to `reach` beyond that.
+class NearbyProbe : public Probe, public INearbyInput {
+ public:
+  std::optional<Offer> OfferNear(Vec2 position) const override {
+    const float distance = std::max(0.0f, glm::distance(position, Vec2(GetTransform().Position())) - radius);
+    if (distance > reach) return std::nullopt;
+    return Offer{const_cast<NearbyProbe*>(this), distance, distance == 0 && wasThere};
+  }
+
+  float radius = 0, reach = 2;
+  bool wasThere = true;
+};
+
 class InputTest : public Testing::TouchTest {
  protected:
   static constexpr Vec2 OnA{2, 4}, OnB{6, 4}, Nowhere{10, 1}, Middle{6.83f, 3.84f};
@@ -202,6 +215,59 @@ TEST_F(InputTest, HitsGoFrontToBackAndAVetoLetsTheNextUncoveredOneHaveTheTouch) 
   Inputs().shouldIgnoreIInput.Subscribe([] { return true; });
   tap();
   EXPECT_THAT(events, ElementsAre("Front", "Back", "Covered"));
+}
+
+TEST_F(InputTest, APressOnNothingGoesToTheNearestOfferThatIsNotVetoed) {
+  StartProbes("- {name: C, position: [9, 4]}\n- {name: D, position: [11.5, 4]}\n");
+  const Ref<NearbyProbe> c = Add<NearbyProbe>("C"), d = Add<NearbyProbe>("D");
+  Inputs().AddNearbyInput(*c);
+  Inputs().AddNearbyInput(*d);
+  const auto receiver = [&](Vec2 point) {
+    const Ref<Component> input = Inputs().GetObjectAtPosition(point).As<Component>();
+    return input ? input->Name() : "";
+  };
+
+  EXPECT_EQ(receiver({10, 4}), "C");
+  EXPECT_EQ(receiver({11, 4}), "D");
+  EXPECT_EQ(receiver({9, 1}), "");
+  // What is under the finger comes first, however near an offer is.
+  c->reach = 20;
+  EXPECT_EQ(receiver(OnA), "A");
+  EXPECT_EQ(receiver({9, 1}), "C");
+  Inputs().shouldIgnoreIInput.Subscribe([&](IInput& input, Vec2) { return &input == c.Get(); });
+  EXPECT_EQ(receiver({10, 4}), "D");
+  Destroy(d->GetGameObject());
+  Step();
+  EXPECT_EQ(receiver({11, 4}), "");
+  Inputs().RemoveNearbyInput(*c);
+  Inputs().shouldIgnoreIInput.Clear();
+  EXPECT_EQ(receiver({10, 4}), "");
+
+  // The finger is the offer's, as if it had come down on it.
+  Inputs().AddNearbyInput(*c);
+  Press({10, 4});
+  EXPECT_THAT(events, ElementsAre("C down 0", "C hold 0", "C up 0"));
+}
+
+TEST_F(InputTest, AnOfferTakesAPressFromWhatItIsDrawnInFrontOfThere) {
+  StartProbes(R"(
+- {name: C, position: [2.9, 4], SortingGroup: {order: 2}}
+- {name: D, position: [5.5, 4], SortingGroup: {order: -2}}
+)");
+  Find("A").AddComponent<SortingGroup>()->SetSortingOrder(0);
+  Find("B").AddComponent<SortingGroup>()->SetSortingOrder(0);
+  const Ref<NearbyProbe> c = Add<NearbyProbe>("C"), d = Add<NearbyProbe>("D");
+  c->radius = d->radius = 1;
+  Inputs().AddNearbyInput(*c);
+  Inputs().AddNearbyInput(*d);
+  const auto receiver = [&](Vec2 point) { return Inputs().GetObjectAtPosition(point).As<Component>()->Name(); };
+
+  EXPECT_EQ(receiver(OnA), "C");
+  EXPECT_EQ(receiver(OnA - Vec2(0.4f, 0)), "A");
+  EXPECT_EQ(receiver(OnB), "B");
+  // Only where it was a moment ago: where it is, its own area decides.
+  c->wasThere = false;
+  EXPECT_EQ(receiver(OnA), "A");
 }
 
 TEST_F(InputTest, CollidersLeadToTheBlockerOfTheirBody) {

@@ -1,3 +1,4 @@
+#include "engine/animation/skeleton_sprite.h"
 #include "engine/particles/particle_system.h"
 #include "framework/core/drag/placement_collider.h"
 #include "framework/core/sockets/socket.h"
@@ -203,6 +204,61 @@ TEST_F(Actors, RestTheirSkeletonOffScreen) {
     Step(2);
     EXPECT_EQ(Cat().GraphicsTransform()->GetGameObject().ActiveSelf(), x < 10);
   }
+}
+
+TEST_F(Actors, AreTakenByAPressBesideThemOrWhereTheyRanAMomentAgoUnlessSomethingIsUnderIt) {
+  StartTown(PetAt("Cat", 4) + std::string(Floor) +
+            "- {name: Teddy, template: props/thing, with: {picture: teddy}, position: [4, 1.5]}\n"
+            "- {name: Lamp, template: clickable, position: [20, 3], SortingGroup: {order: -3000}, "
+            "BoxCollider#touch: {size: [1, 1]}}\n"
+            "- {name: Ball, template: clickable, position: [20, 3], SortingGroup: {order: 100}, "
+            "BoxCollider#touch: {size: [0.5, 0.5]}}\n");
+  const auto drawn = [&] { return Cat().GraphicsTransform()->GetComponent<SkeletonSprite>()->WorldBounds(); };
+  const auto receiver = [&](Vec2 point) {
+    const Ref<Component> input = Inputs().GetObjectAtPosition(point).As<Component>();
+    return input ? input->Name() : "";
+  };
+  const Bounds cat = drawn();
+  const Vec2 beside(cat.Max().x + 0.2f, cat.center.y), ear(cat.center.x, cat.Max().y - 0.1f);
+  EXPECT_EQ(receiver(beside), "Actor_Cat");
+  EXPECT_EQ(receiver(ear), "Actor_Cat");
+  EXPECT_EQ(receiver(beside + Vec2(1.2f, 0)), "");
+  // A toy beside it has its own presses, and so has one in front of it.
+  Get<Transform>("Teddy").SetPosition({beside.x + 0.2f, beside.y, 0});
+  Get<Transform>("Ball").SetPosition({ear.x, ear.y, 0});
+  Step();
+  EXPECT_EQ(receiver(beside), "Teddy");
+  EXPECT_EQ(receiver(ear), "Ball");
+  for (const char* toy : {"Teddy", "Ball"}) Get<Transform>(toy).SetPosition({20, 1.5f, 0});
+  Cat().DisableWalkingDraggingAndStates();
+  Step();
+  EXPECT_EQ(receiver(beside), "");
+  Cat().EnableWalkingDraggingAndStates();
+
+  // Running to the right, it is pressed where it was drawn a third of a second before.
+  Cat().ActorAI->ActivateForceRun();
+  Cat().ActorAI->CancelAllMovementAndGoToSpecificDestination({12, 0.5f});
+  Wait(0.3f);
+  const Vec2 behind(drawn().Min().x + 0.1f, cat.center.y);
+  Wait(0.33f);
+  ASSERT_GT(drawn().Min().x - behind.x, 0.5f);
+  EXPECT_EQ(receiver(behind), "Actor_Cat");
+  // Also over a lamp that it passed in front of; but a lamp that it stands in front of keeps its presses.
+  Get<Transform>("Lamp").SetPosition({behind.x, behind.y, 0});
+  Step();
+  EXPECT_EQ(receiver(behind), "Actor_Cat");
+  Get<Transform>("Lamp").SetPosition({20, 3, 0});
+  Carry(behind, behind + Vec2(0, 2));
+  EXPECT_TRUE(Cat().InHand());
+  Up();
+  ASSERT_TRUE(StepUntil([&] { return Cat().IsOnFloor(); }));
+  // Once it has stood a while, where it was is only floor.
+  Cat().ActorAI->EndWalkingToSpecificDestination();
+  Wait(0.7f);
+  EXPECT_EQ(receiver(Vec2(drawn().Min().x - 0.6f, cat.center.y)), "");
+  Get<Transform>("Lamp").SetPosition({drawn().center.x, drawn().Max().y - 0.1f, 0});
+  Step();
+  EXPECT_EQ(receiver(Vec2(drawn().center.x, drawn().Max().y - 0.1f)), "Lamp");
 }
 
 TEST_F(Actors, InteractFaceToFaceUntilTouched) {

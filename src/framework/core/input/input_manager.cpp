@@ -4,6 +4,7 @@
 #include "engine/ui/pointers.h"
 #include "framework/core/app/aplication_events.h"
 #include "framework/core/input/blocker.h"
+#include "framework/utility/scene/sorting_group_extensions.h"
 
 namespace Framework::Core::Managers {
 
@@ -175,13 +176,51 @@ std::vector<Ref<IInput>> InputManager::GetInputs() const {
   return inputs;
 }
 
-Ref<IInput> InputManager::GetObjectAtPosition(Vec2 position) const {
+Ref<IInput> InputManager::GetObjectUnderPosition(Vec2 position) const {
   using namespace IBlockerExtensions;
   for (const Ref<IInput>& candidate :
        GetSortedBlockers<IInput>(PointCastForBlockers(position, raycastLayerMask).blockers)) {
     if (candidate && !shouldIgnoreIInput.Any(*candidate, position)) return candidate;
   }
   return nullptr;
+}
+
+Ref<IInput> InputManager::GetObjectAtPosition(Vec2 position) const {
+  const Ref<IInput> hit = GetObjectUnderPosition(position);
+  // A small child's finger lands beside what it aims at, and a moment behind a walking pet: such a press would slide
+  // the room, or take what the pet was in front of, under a child who meant to pick the pet up.
+  const Ref<IInput> offered = NearestOffer(position, hit);
+  return offered ? offered : hit;
+}
+
+Ref<IInput> InputManager::NearestOffer(Vec2 position, const Ref<IInput>& hit) const {
+  const Ref<IBlocker> hitBlocker = hit ? hit.As<IBlocker>() : nullptr;
+  const Ref<SortingGroup> hitGroup = hitBlocker ? hitBlocker->GetSortingGroup() : nullptr;
+  std::optional<INearbyInput::Offer> nearest;
+  for (const Ref<INearbyInput>& nearby : _nearby) {
+    if (!nearby) continue;
+    const std::optional<INearbyInput::Offer> offer = nearby->OfferNear(position);
+    if (!offer || !offer->input || (nearest && offer->distance >= nearest->distance)) continue;
+    if (hit) {
+      // Over something else, only what was drawn in front of it right there a moment ago.
+      if (offer->input == hit) return nullptr;
+      const Ref<IBlocker> blocker = offer->input.As<IBlocker>();
+      if (!offer->wasThere || !blocker || !hitGroup ||
+          !SortingGroupExtensions::IsInFront(blocker->GetSortingGroup(), hitGroup))
+        continue;
+    }
+    if (!shouldIgnoreIInput.Any(*offer->input, position)) nearest = offer;
+  }
+  return nearest ? nearest->input : nullptr;
+}
+
+void InputManager::AddNearbyInput(INearbyInput& nearby) {
+  std::erase(_nearby, nullptr);
+  if (std::ranges::find(_nearby, &nearby, &Ref<INearbyInput>::Get) == _nearby.end()) _nearby.emplace_back(&nearby);
+}
+
+void InputManager::RemoveNearbyInput(const INearbyInput& nearby) {
+  std::erase_if(_nearby, [&](const Ref<INearbyInput>& entry) { return !entry || entry.Get() == &nearby; });
 }
 
 void InputManager::DropAllInputs() {

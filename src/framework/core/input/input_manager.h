@@ -42,6 +42,12 @@ class InputManager : public ManagerBase {
   int InputsCount() const { return static_cast<int>(_world.bindings.size()); }
   /// Who would get a touch there, or null.
   Engine::Ref<IInput> GetObjectAtPosition(Engine::Vec2 position) const;
+  /// The front-most target whose own area is there, or null: who gets a touch there but for the nearby offers.
+  Engine::Ref<IInput> GetObjectUnderPosition(Engine::Vec2 position) const;
+  /// Asked at each touch: when it finds nothing under it, the nearest offer has it; when it finds something, an offer
+  /// that was drawn right there a moment ago in front of that. Each one is asked until it is removed or gone.
+  void AddNearbyInput(INearbyInput& nearby);
+  void RemoveNearbyInput(const INearbyInput& nearby);
 
   void DropAllInputs();
   void DropAllIInputs();
@@ -94,6 +100,9 @@ class InputManager : public ManagerBase {
   void HandlePointerUp(Engine::Vec2 worldPosition, int pointerID, int pointerIndex);
   void ReleaseStale(int pointerID);
 
+  Engine::Ref<IInput> NearestOffer(Engine::Vec2 position, const Engine::Ref<IInput>& hit) const;
+
+  std::vector<Engine::Ref<INearbyInput>> _nearby;
   Fingers<IInput> _world;
   Fingers<UIInput> _ui;
   bool _disabledInputs = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 
 // Positions are in world units. `pointerID` names a finger for as long as it is down, while `pointerIndex` is its place
@@ -19,6 +21,25 @@ class IInput {
 
  protected:
   ~IInput() = default;
+};
+
+/// Offers a world object for a press that landed close by, as a small finger lands beside what it aims at, or where a
+/// moving object was a moment ago.
+class INearbyInput {
+ public:
+  struct Offer {
+    Engine::Ref<IInput> input;
+    /// From the press to the object, in world units.
+    float distance = 0;
+    /// The press is on where the object was drawn a moment ago: in front of what it passed over.
+    bool wasThere = false;
+  };
+
+  /// None when the press at `worldPosition` is out of its reach, or it takes no finger now.
+  virtual std::optional<Offer> OfferNear(Engine::Vec2 worldPosition) const = 0;
+
+ protected:
+  ~INearbyInput() = default;
 };
 
 /// A UI object that can be given a finger. It is found by a collider on its object.
