@@ -80,12 +80,13 @@ std::optional<Rect> DrawnArea(const GameObject& object) {
 
 bool IsOnScreen(Vec2 point) { return Rect::FromMinMax({0, 0}, Service<Screen>().Size()).Contains(point); }
 
-Ref<GameObject> Receiver(Vec2 point) {
+Ref<GameObject> Receiver(Vec2 point, bool nearby) {
   if (const Ref<GameObject> ui = Service<Pointers>().ObjectAt(point)) return ui;
   const auto manager = Core::Managers::FindManager<Core::Managers::InputManager>();
   if (!manager || !manager->InputCamera()) return nullptr;
   const Vec2 world = manager->InputCamera()->ScreenToWorld(point);
-  if (const auto input = manager->GetObjectAtPosition(world).As<Component>()) return input->GetGameObject();
+  const Ref<Core::IInput> hit = nearby ? manager->GetObjectAtPosition(world) : manager->GetObjectUnderPosition(world);
+  if (const auto input = hit.As<Component>()) return input->GetGameObject();
   for (const Collider* collider : Physics::OverlapPoint(world)) {
     if (collider->GetComponent<IPressListener>()) return collider->GetGameObject();
   }
@@ -97,12 +98,15 @@ std::optional<Vec2> TouchPoint(const GameObject& object) {
   const Rect area = ScreenArea(object);
   std::optional<Vec2> nextBest;
   constexpr float Shares[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
-  for (const float y : Shares) {
-    for (const float x : Shares) {
-      const Vec2 point = area.Min() + area.Size() * Vec2(x, y);
-      const Ref<GameObject> receiver = IsOnScreen(point) ? Receiver(point) : nullptr;
-      if (receiver == &object) return point;
-      if (receiver && !nextBest && AreRelated(*receiver, object)) nextBest = point;
+  // Where its own area is first, as a steady hand takes a pet by its body rather than beside it.
+  for (const bool nearby : {false, true}) {
+    for (const float y : Shares) {
+      for (const float x : Shares) {
+        const Vec2 point = area.Min() + area.Size() * Vec2(x, y);
+        const Ref<GameObject> receiver = IsOnScreen(point) ? Receiver(point) : nullptr;
+        if (receiver == &object && (nearby || Receiver(point, false) == &object)) return point;
+        if (receiver && !nextBest && AreRelated(*receiver, object)) nextBest = point;
+      }
     }
   }
   return nextBest;

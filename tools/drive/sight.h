@@ -21,8 +21,9 @@ std::optional<Engine::Rect> DrawnArea(const Engine::GameObject& object);
 Engine::Rect ScreenArea(const Engine::GameObject& object, std::span<const Engine::Ref<Engine::Camera>> cameras);
 std::vector<Engine::Ref<Engine::Camera>> AllCameras();
 bool IsOnScreen(Engine::Vec2 point);
-/// What would get a touch there; null for the background.
-Engine::Ref<Engine::GameObject> Receiver(Engine::Vec2 point);
+/// What would get a touch there; null for the background. Without `nearby`, only what is there itself, not a pet that
+/// takes a touch beside it.
+Engine::Ref<Engine::GameObject> Receiver(Engine::Vec2 point, bool nearby = true);
 /// A point at which a touch reaches the object, if any does.
 std::optional<Engine::Vec2> TouchPoint(const Engine::GameObject& object);
 /// Every active object that answers touches, on the screen or not.
