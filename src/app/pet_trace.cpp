@@ -7,8 +7,13 @@
 #include "engine/animation/skeleton_sprite.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "framework/core/drag/draggable.h"
+#include "framework/core/input/blocker.h"
+#include "framework/core/input/input_manager.h"
+#include "framework/utility/scene/sorting_group_extensions.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
+#include "game/actors/growth/actor_currency_rewards_handler.h"
 #include "game/actors/walking/walking_ai.h"
 #include "game/ui/popups_manager.h"
 #include "game/ui/ui_views_handler.h"
@@ -44,7 +49,9 @@ PetTrace::~PetTrace() {
 
 // One line per picture, "shown SECONDS WIDTH HEIGHT VIEW POPUP" with the wall clock's seconds, the number of the
 // view that the game is in and whether a popup is up, then one per pet, "pet NAME LEFT TOP RIGHT BOTTOM HELD WALKING",
-// its drawn box in the window's pixels from the top left.
+// its drawn box in the window's pixels from the top left, and "bubble NAME LEFT TOP RIGHT BOTTOM" for where its reward
+// bubble is tapped while it waits for that, and "cover NAME LEFT TOP RIGHT BOTTOM" for the touch area of each thing
+// that takes presses drawn in front of it there, then one per object that a finger holds, "finger NAME".
 void PetTrace::Shown() {
   if (!_file) return;
   const Ref<Game::ActorManager> actors = Game::ActorManager::Instance();
@@ -58,6 +65,7 @@ void PetTrace::Shown() {
                pixels.x, pixels.y, views ? static_cast<int>(views->CurrentView) : -1,
                popups && popups->ShowingAnyPopup() ? 1 : 0);
   const std::vector<Ref<Camera>> cameras = Scenes::FindComponents<Camera>();
+  const auto inputs = Framework::Core::Managers::FindManager<Framework::Core::Managers::InputManager>();
   for (const Ref<Game::Actor>& actor : actors->LoadedUnlockedActors()) {
     if (!actor || !actor->GetGameObject().ActiveInHierarchy()) continue;
     const Ref<Transform> graphics = actor->GraphicsTransform();
@@ -70,6 +78,33 @@ void PetTrace::Shown() {
     std::fprintf(_file->stream, "pet %s %.1f %.1f %.1f %.1f %d %d\n", actor->GetGameObject().Name().c_str(), low.x,
                  pixels.y - high.y, high.x, pixels.y - low.y, actor->InHand() ? 1 : 0,
                  walker && walker->IsWalking() ? 1 : 0);
+    const auto print = [&](const char* kind, const Ref<Camera>& seen, const Bounds& area) {
+      const Vec3 bottom = seen->WorldToScreen(area.Min()), top = seen->WorldToScreen(area.Max());
+      std::fprintf(_file->stream, "%s %s %.1f %.1f %.1f %.1f\n", kind, actor->GetGameObject().Name().c_str(), bottom.x,
+                   pixels.y - top.y, top.x, pixels.y - bottom.y);
+    };
+    const Ref<Framework::Core::Draggable> own = actor->GetDraggable();
+    if (inputs && own) {
+      using namespace Framework::Core;
+      const Ref<SortingGroup> group = own->GetSortingGroup();
+      for (IBlocker* blocker :
+           IBlockerExtensions::BoxCastForBlockers(drawn.center, drawn.size, 0, inputs->raycastLayerMask).blockers) {
+        const Ref<Collider> area = blocker->GetCollider();
+        if (blocker == own.Get() || !dynamic_cast<IInput*>(blocker) || !area) continue;
+        if (Framework::SortingGroupExtensions::IsInFront(blocker->GetSortingGroup(), group))
+          print("cover", camera, area->GetBounds());
+      }
+    }
+    const Ref<Game::ActorCurrencyRewardsHandler> rewards = actor->ActorCurrencyRewardsBubble;
+    const Ref<Collider> bubble = rewards ? rewards->GetComponent<Collider>() : nullptr;
+    const Ref<Camera> over = bubble ? DrawingCamera(bubble->GetGameObject().Layer(), cameras) : nullptr;
+    if (over && bubble->IsActiveAndEnabled()) print("bubble", over, bubble->GetBounds());
+  }
+  if (inputs) {
+    for (const Ref<Framework::Core::IInput>& input : inputs->GetInputs()) {
+      if (const Ref<Component> held = input.As<Component>())
+        std::fprintf(_file->stream, "finger %s\n", held->GetGameObject().Name().c_str());
+    }
   }
   std::fflush(_file->stream);
 }
