@@ -19,6 +19,7 @@ REGISTER_TYPE(CoinsRewardsQueue, "CoinsRewardsQueue");
 void CoinsRewardsQueue::Describe(Engine::TypeBuilder<CoinsRewardsQueue>& type) { type.Base<RewardsQueue>(); }
 
 void CoinsRewardsQueue::FindRewards() {
+  OnCameraGlide().Subscribe(this, &CoinsRewardsQueue::HandleGlide);
   for (RewardCoins* spawner : Engine::Scenes::FindComponents<RewardCoins>(Engine::Inactive::Include)) {
     spawner->OnCoinsRewarded.Subscribe(this, &CoinsRewardsQueue::HandlePayout);
   }
@@ -28,7 +29,9 @@ void CoinsRewardsQueue::HandlePayout(const RewardCoinsBase::Coins& coins) {
   if (coins.empty()) return;
   DisableCameraSliding();
   DisableInput();
+  _gliding = true;
   MoveCameraTo(coins.front()->GetTransform().Position().x, [this] { EnableInput(); });
+  _gliding = false;
   for (const Engine::Ref<RewardedCoin>& coin : coins) {
     coin->GetClickable().onPointerTap.Subscribe(this, [this, coin] { HandleTap(coin); });
     rewardedCoins.push_back(coin);
@@ -49,24 +52,26 @@ void CoinsRewardsQueue::ShowUncollectedCoins() {
   // Coins too far apart to be seen at once: the first of those out of view, and the rest after it.
   const bool together = right - left < ViewWidth() - 2 * CoinReach;
   DisableInput();
-  MoveCameraTo(together ? (left + right) / 2 : (*unseen)->GetTransform().Position().x, [this] {
-    EnableInput();
-    _restedAt = CameraX();
-  });
+  _gliding = true;
+  MoveCameraTo(together ? (left + right) / 2 : (*unseen)->GetTransform().Position().x, [this] { EnableInput(); });
+  _gliding = false;
 }
 
-// The pet selector, a need's bubble or a tutorial may glide the camera away from coins that still hold the room, and
-// then nothing brought them back into view: the room never slid again. Once the camera rests with none of them in view,
-// it goes back to them, unless it rests where it was brought to them already; and coins gone some other way, with the
-// floor they lay on, free the room as their taps would.
+// The pet selector or a need's bubble may glide the camera away from coins that still hold the room, and then nothing
+// brought them back into view: the room never slid again. Once such a glide is over with none of them in view, the
+// camera goes back to them; and coins gone some other way, with the floor they lay on, free the room as their taps
+// would.
 void CoinsRewardsQueue::OnFrame() {
   if (rewardedCoins.empty()) return;
   std::erase_if(rewardedCoins, [](const auto& coin) { return !coin; });
   if (rewardedCoins.empty()) return EnableCameraSliding();
-  // Not while another scene is over the town, nor on the title.
-  if (const auto views = UIViewsHandler::Instance(); views && !views->InGameView()) return;
-  if (IsCameraMoving() || (_restedAt && std::abs(*_restedAt - CameraX()) < 0.5f)) return;
+  if (!_takenAway || IsCameraMoving()) return;
+  _takenAway = false;
   if (std::ranges::none_of(rewardedCoins, [this](const auto& coin) { return IsSeen(*coin); })) ShowUncollectedCoins();
+}
+
+void CoinsRewardsQueue::HandleGlide() {
+  if (!_gliding && !rewardedCoins.empty()) _takenAway = true;
 }
 
 void CoinsRewardsQueue::HandleTap(Engine::Ref<RewardedCoin> coin) {

@@ -17,6 +17,8 @@ class CoinsRewardsQueue : public RewardsQueue {
 
  private:
   void OnFrame() override;
+  /// Another glide of the camera with its events, such as the pet selector's or a need bubble's.
+  void HandleGlide();
   void FindRewards() override;
   void HandlePayout(const RewardCoinsBase::Coins& coins);
   void HandleTap(Engine::Ref<RewardedCoin> coin);
@@ -25,8 +27,8 @@ class CoinsRewardsQueue : public RewardsQueue {
 
   /// The untapped ones of every payout.
   RewardCoinsBase::Coins rewardedCoins;
-  /// Where the camera came to rest the last time it was brought back to them.
-  std::optional<float> _restedAt;
+  /// Set around its own glides, so that only another one counts as taking the camera away.
+  bool _gliding = false, _takenAway = false;
 };
 
 }  // namespace Game

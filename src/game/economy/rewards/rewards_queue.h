@@ -27,6 +27,8 @@ class RewardsQueue : public Engine::Behaviour {
   float ViewWidth() const { return roomCameraController->CameraSize(); }
   float CameraX() const { return roomCameraController->GetCamera()->GetTransform().Position().x; }
   bool IsCameraMoving() const { return roomCameraController->IsCameraTweening(); }
+  /// Raised as each glide of the camera with its events begins.
+  auto& OnCameraGlide() { return roomCameraController->OnCameraTweenStarted; }
 
  private:
   void HandleRoomLoaded();
