@@ -71,8 +71,11 @@ void BuddyPassPossessionReward::Describe(TypeBuilder<BuddyPassPossessionReward>&
 }
 
 void BuddyPassPossessionReward::GiveReward() {
-  if (const auto possessions = FindManager<PossessionsManager>())
+  if (const auto possessions = FindManager<PossessionsManager>()) {
     possessions->ModifyPossessionAmount(_possessionId, _amount);
+    // The prize is marked as claimed on the disk at once: what it gives must be there as soon, or a kill loses it.
+    possessions->SavePossessions();
+  }
 }
 
 void BuddyPassPossessionReward::SendAnalytics() {
@@ -99,6 +102,8 @@ void BuddyPassMultiplePossessionsReward::GiveReward() {
   if (!possessions) return;
   for (const auto& entry : _multiplePossessionsRewardInfos)
     possessions->ModifyPossessionAmount(entry.possessionId, entry.amount);
+  // As for a single possession: on the disk together with the claimed mark.
+  possessions->SavePossessions();
 }
 
 std::string BuddyPassMultiplePossessionsReward::ListText() const {

@@ -64,6 +64,9 @@ void DailyGiftFoodInfo::GiveReward() {
   Log::Info("<color=orange>{} giving {} to {}</color>", "DailyGiftFoodInfo", Amount, Info->Name());
 #endif
   possessions->ModifyPossessionAmount(Info->ID, Amount);
+  // The day's gift is marked as taken on the disk at once; the food must be there as soon, or a kill before the next
+  // pause loses it for good.
+  possessions->SavePossessions();
 }
 
 void DailyGiftSticker::Describe(TypeBuilder<DailyGiftSticker>& type) {
