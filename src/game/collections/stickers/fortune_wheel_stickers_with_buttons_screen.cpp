@@ -196,6 +196,8 @@ bool FortuneWheelStickersWithButtonsScreen::IsStickerDuplicate(const std::vector
 }
 
 void FortuneWheelStickersWithButtonsScreen::GetStickersPack() {
+  const Ref<Game::FortuneWheelStick> stick = Popup().FortuneWheelStick();
+  const bool won = stick && stick->LastHitStickerPack();
   const std::optional<std::vector<StickerInfo>> list = GetStickerInfos({});
   if (!list) return;
   if (list->size() < animatedStickersWithRewards.size()) {
@@ -233,6 +235,7 @@ void FortuneWheelStickersWithButtonsScreen::GetStickersPack() {
   }
   // What the pack held is in the game data now, not at the next pause: a kill in between must not lose it.
   Saves().WriteGameData();
+  if (won) FortuneWheel::PaidSpinOpened();
   Tweens::LocalMoveX(animatedStickersWithRewards.front()->GetTransform(), -EndPositionCards, 0.5f)
       .SetEase(_cardAnimationCurve);
   Tweens::LocalMoveX(animatedStickersWithRewards.back()->GetTransform(), EndPositionCards, 0.5f)

@@ -29,8 +29,12 @@ void PopupStickersSystem::Describe(TypeBuilder<PopupStickersSystem>& type) {
 }
 
 void PopupStickersSystem::OnCreate() {
+  // Another wheel popup still there may be spinning, or hold the pack of its spin.
+  const bool alone = !_instance;
   _instance = this;
   PopupBase::OnCreate();
+  // A new popup's pointer holds no pack: a spin still noted as unopened lost its pack with the popup or the game.
+  if (alone) _fortuneWheel->RefundUnopenedSpin();
 }
 
 void PopupStickersSystem::OnFirstFrame() {

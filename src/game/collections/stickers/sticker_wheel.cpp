@@ -1,6 +1,7 @@
 #include "game/collections/stickers/sticker_wheel.h"
 
 #include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "framework/save/save_manager.h"
 #include "framework/utility/collections/list_extensions.h"
@@ -13,6 +14,13 @@ using namespace Engine;
 
 REGISTER_TYPE(FortuneWheel, "FortuneWheel");
 REGISTER_TYPE(FortuneWheelStick, "FortuneWheelStick");
+
+namespace {
+
+/// Set while a spin paid with a token has a pack that was not opened yet.
+constexpr std::string_view PaidSpinKey = "StickerWheelUnopenedSpin";
+
+}  // namespace
 
 FortuneWheelPercentagePackTypeGenerator::FortuneWheelPercentagePackTypeGenerator(
     std::vector<StickerPacksHolder::StickerPackTypeInfos>& packInfos, std::vector<StickerJsonInfo> stickerJsonInfos)
@@ -151,8 +159,25 @@ void FortuneWheel::PlayQuickSpinAnimation() {
     }
   }
   BeginSpin(area);
+  // The token is spent on the disk at once, while the pack it wins is only held by the pointer until it is opened:
+  // noted with the token, so that a spin whose pack a kill or a quit took can be given back.
+  if (_spinTokens->Value() > 0) Preferences::SetInt(PaidSpinKey, 1);
   _spinTokens->SetValue(std::max(_spinTokens->Value() - 1, 0));
+  Preferences::Flush();
   OnStartedQuickSpinAnimation.Raise();
+}
+
+void FortuneWheel::PaidSpinOpened() {
+  if (!Preferences::HasKey(PaidSpinKey)) return;
+  Preferences::DeleteKey(PaidSpinKey);
+  Preferences::Flush();
+}
+
+void FortuneWheel::RefundUnopenedSpin() {
+  if (Preferences::GetInt(PaidSpinKey) != 1) return;
+  Preferences::DeleteKey(PaidSpinKey);
+  _spinTokens->SetValue(_spinTokens->Value() + 1);
+  Preferences::Flush();
 }
 
 void FortuneWheel::CheckCurrentDirection() {

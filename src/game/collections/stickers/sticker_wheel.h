@@ -40,6 +40,10 @@ class FortuneWheel : public WheelSpinner {
   Engine::Event<Direction> OnWheelChangedDirection;
 
   void PlayQuickSpinAnimation();
+  /// The pack of the last paid spin has been opened and is on the disk.
+  static void PaidSpinOpened();
+  /// Gives back the token of a paid spin whose pack was never opened: the game closed, or the popup went, before it.
+  void RefundUnopenedSpin();
   StickerPackType GetPackType();
   void SetupStickerPacksData();
   void InstantiateStickerPacks();
