@@ -1,3 +1,4 @@
+#include "engine/platform/input.h"
 #include "engine/ui/popup.h"
 #include "framework/core/drag/draggable.h"
 #include "framework/core/input/collider_swipe_detector.h"
@@ -63,6 +64,39 @@ TEST_F(Trip, TheShopsGetTheRidersThoughTheirLoadOutlastsTheReset) {
   ASSERT_TRUE(AtTheShops());
   EXPECT_TRUE(FrontyardVehicleHandler::GetRideActors().empty());
   EXPECT_EQ(Shops()->RidersCount(), 1);
+}
+
+/// Stands for the town's own answer to back, which brings up the title.
+struct TownBack : Engine::Tracked, Framework::Core::IHandleBackButton {
+  bool HandlesBack() const override { return true; }
+  void HandleBackButton() override { ++presses; }
+  int presses = 0;
+};
+
+TEST_F(Trip, BackGetsNoFurtherThanTheCarUntilTheStreetHasOpenedThoughItsLoadOutlastsTheReset) {
+  LaunchYard("- {template: pets/pet, position: [40, 0.5]}", 1.5f);
+  TownBack town;
+  Framework::Core::BackButtonHandler::Handler().AddHandler(town, Framework::Core::BackButtonHandler::ScenesOrder);
+  Fuel().SetValue(Cost());
+  Tap(PositionOf("Car Tap"));
+  ASSERT_TRUE(StepUntil([this] { return Car().IsDeparting(); }, 2));
+  bool resetBeforeTheStreet = false;
+  for (int frame = 0; !Shops() && frame < 1000; ++frame) {
+    Service<Input>().PressBack();
+    Step();
+    resetBeforeTheStreet = resetBeforeTheStreet || !Car().IsDeparting();
+  }
+  EXPECT_TRUE(resetBeforeTheStreet);
+  ASSERT_TRUE(AtTheShops());
+  EXPECT_EQ(town.presses, 0);
+
+  Wait(2);
+  Service<Input>().PressBack();
+  ASSERT_TRUE(StepUntil([this] { return !Shops(); }, 6));
+  Wait(4);
+  Service<Input>().PressBack();
+  Wait(0.5);
+  EXPECT_EQ(town.presses, 1);
 }
 
 TEST_F(Trip, ARiderStillOnItsWayWhenTheCarHasGoneStaysOutOfIt) {

@@ -69,6 +69,7 @@ void FrontyardVehicleHandler::OnFirstFrame() {
   ListenToSocket(true);
   if (_clickable) _clickable->onPointerTap.Subscribe(this, [this](const UpInputData&) { HandleTap(); });
   _goToCarButtonClicked->ValueChanged.Subscribe(this, [this](auto&) { HandleGoToCarChanged(); });
+  Scenes::Loaded().Subscribe(this, &FrontyardVehicleHandler::HandleSceneLoaded);
 }
 
 void FrontyardVehicleHandler::OnDestroy() {
@@ -77,6 +78,8 @@ void FrontyardVehicleHandler::OnDestroy() {
     if (actor) Tweens::Kill(actor->GetTransform());
   }
   if (const auto input = FindManager<Managers::InputManager>()) input->ToggleInputs(true, true);
+  Scenes::Loaded().Unsubscribe(this, &FrontyardVehicleHandler::HandleSceneLoaded);
+  BackButtonHandler::Handler().RemoveHandler(this);
 }
 
 void FrontyardVehicleHandler::ListenToSocket(bool listen) {
@@ -121,6 +124,10 @@ void FrontyardVehicleHandler::BeginVehicleAnimation(bool moveInstantly) {
   _departing = true;
   ListenToSocket(false);
   if (const auto views = UIViewsHandler::Instance()) views->HideAllViews(true);
+  // The town's UI is gone but its view is still the game's, so back would bring up the title, and then the exit
+  // popup, behind the car, and the street would open over them. The car holds back until the street takes it.
+  BackButtonHandler::Handler().RemoveHandler(this);
+  BackButtonHandler::Handler().AddHandler(this, BackButtonHandler::ScenesOrder);
   if (const auto input = FindManager<Managers::InputManager>()) input->ToggleInputs(false, true);
   ZoomIn(moveInstantly);
   SelectRiders();
@@ -307,9 +314,18 @@ void FrontyardVehicleHandler::TryToPlayDeparture() {
 void FrontyardVehicleHandler::HandleVehicleGone() {
   // The shopping area opens after a fade and a load, which may well outlast the reset that clears the ride list.
   Service<VehicleRiders>().departed = GetRideActors();
-  if (FadeToBlack::Instance) FadeToBlack::Instance->LoadSceneWithFade(std::string(ShoppingAreaSceneName));
+  if (FadeToBlack::Instance) {
+    FadeToBlack::Instance->LoadSceneWithFade(std::string(ShoppingAreaSceneName), [self = Ref(this)] {
+      if (self) self->_streetOnItsWay = true;
+    });
+  }
   CancelCalls("Reset");
   CallLater("Reset", ResetDelay);
+}
+
+void FrontyardVehicleHandler::HandleSceneLoaded(Scene& scene) {
+  // The street answers back from its first frame, which comes before any press is read.
+  if (scene.Name() == ShoppingAreaSceneName) _streetOnItsWay = false;
 }
 
 void FrontyardVehicleHandler::Reset() {

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/curve.h"
 #include "framework/core/input/clickable.h"
+#include "framework/core/popups/back_button_handler.h"
 #include "framework/core/sockets/socket.h"
 #include "framework/utility/values/scriptable_value.h"
 
@@ -24,7 +25,7 @@ struct VehicleRiders {
 
 /// The front yard's car: gathers up to four pets, zooms onto them, drives off and opens the shopping area. A trip
 /// starts with a tap, with a pet dropped in, or whenever the shared go-to-car flag changes.
-class FrontyardVehicleHandler : public Engine::Behaviour {
+class FrontyardVehicleHandler : public Engine::Behaviour, public Framework::Core::IHandleBackButton {
  public:
   static constexpr std::string_view DraggableSortingLayerName = "DRAGGABLE",
                                     InteractiveSortingLayerName = "INTERACTIVE",
@@ -50,6 +51,10 @@ class FrontyardVehicleHandler : public Engine::Behaviour {
   int WaitingForActors() const { return _waitForActors; }
   static int RideActorsCount() { return static_cast<int>(GetRideActors().size()); }
 
+  /// Back waits from the start of a trip until the street has opened and answers it.
+  bool HandlesBack() const override { return _departing || _streetOnItsWay; }
+  void HandleBackButton() override {}
+
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -60,6 +65,7 @@ class FrontyardVehicleHandler : public Engine::Behaviour {
   void HandleGoToCarChanged();
   void HandleSceneUnloaded(Engine::Scene& scene);
   void HandleVehicleGone();
+  void HandleSceneLoaded(Engine::Scene& scene);
   void ListenToSocket(bool listen);
 
   void ZoomIn(bool moveInstantly);
@@ -93,6 +99,8 @@ class FrontyardVehicleHandler : public Engine::Behaviour {
 
   bool _finishedZoomingIn = false;
   bool _departing = false;
+  /// From the black screen to the street's load, which may come after the reset.
+  bool _streetOnItsWay = false;
   float _initialCameraSize = 5, _cameraHeightBeforeTrip = 3.84f;
   int _waitForActors = 0;
   /// Riders on their way to the car, whose walk or jump the reset must end.
