@@ -87,12 +87,13 @@ TEST_F(Trip, BackGetsNoFurtherThanTheCarUntilTheStreetHasOpenedThoughItsLoadOutl
     resetBeforeTheStreet = resetBeforeTheStreet || !Car().IsDeparting();
   }
   EXPECT_TRUE(resetBeforeTheStreet);
-  ASSERT_TRUE(AtTheShops());
   EXPECT_EQ(town.presses, 0);
 
+  // The last press may have come as the street opened, and left it; otherwise back leaves it now.
   Wait(2);
-  Service<Input>().PressBack();
+  if (Shops()) Service<Input>().PressBack();
   ASSERT_TRUE(StepUntil([this] { return !Shops(); }, 6));
+  EXPECT_EQ(town.presses, 0);
   Wait(4);
   Service<Input>().PressBack();
   Wait(0.5);

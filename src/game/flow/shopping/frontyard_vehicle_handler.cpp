@@ -314,11 +314,10 @@ void FrontyardVehicleHandler::TryToPlayDeparture() {
 void FrontyardVehicleHandler::HandleVehicleGone() {
   // The shopping area opens after a fade and a load, which may well outlast the reset that clears the ride list.
   Service<VehicleRiders>().departed = GetRideActors();
-  if (FadeToBlack::Instance) {
-    FadeToBlack::Instance->LoadSceneWithFade(std::string(ShoppingAreaSceneName), [self = Ref(this)] {
-      if (self) self->_streetOnItsWay = true;
-    });
-  }
+  const auto fade = FadeToBlack::Instance;
+  // A fade that is already running drops the request, and then no street comes to take back from the car.
+  _streetOnItsWay = fade && !fade->InTransition();
+  if (fade) fade->LoadSceneWithFade(std::string(ShoppingAreaSceneName));
   CancelCalls("Reset");
   CallLater("Reset", ResetDelay);
 }

@@ -99,7 +99,7 @@ class FrontyardVehicleHandler : public Engine::Behaviour, public Framework::Core
 
   bool _finishedZoomingIn = false;
   bool _departing = false;
-  /// From the black screen to the street's load, which may come after the reset.
+  /// From asking for the street to its load, which may come after the reset.
   bool _streetOnItsWay = false;
   float _initialCameraSize = 5, _cameraHeightBeforeTrip = 3.84f;
   int _waitForActors = 0;
