@@ -12,7 +12,8 @@ class Actor;
 class ActorStateInfo;
 class ActorStates;
 
-/// Marks where a need is met by something that is not a station: the dining table, or a toy.
+/// Marks where a need is met by something that is not a station (the dining table, or a toy), or where a pet waits
+/// for a station that it would hide standing in front of it (the toilet, whose door must be tapped open).
 class NeedDestination : public Engine::Behaviour {
  public:
   static void Describe(Engine::TypeBuilder<NeedDestination>& type);
