@@ -23,6 +23,8 @@ bool IsNamed(const Transform& transform, std::string_view name) {
 }
 
 bool Matches(const Transform& transform, std::string_view path) {
+  // A name may hold slashes itself, as a sound's does ("Sound ui/tap").
+  if (IsNamed(transform, path)) return true;
   const std::size_t slash = path.rfind('/');
   if (!IsNamed(transform, path.substr(slash + 1))) return false;
   if (slash == path.npos) return true;

@@ -41,7 +41,10 @@ void ActorNavigator::Describe(TypeBuilder<ActorNavigator>& type) {
 Event<>& ActorNavigator::OnCurrentActorChanged() { return Service<CurrentActorChanged>(); }
 
 void ActorNavigator::OnFirstFrame() {
-  _actorButton->onClick.Subscribe(this, [this] { _cameraMovementTween ? PlaySound() : ShowEntry(_currentIndex); });
+  _actorButton->onClick.Subscribe(this, [this] {
+    if (!_cameraMovementTween) ShowEntry(_currentIndex);
+    PlaySound();
+  });
   _leftButton->onClick.Subscribe(this, [this] { Step(-1); });
   _rightButton->onClick.Subscribe(this, [this] { Step(1); });
   UnlockActor::OnUnlockedHatch().Subscribe(this, &ActorNavigator::HandleUnlocked);
@@ -77,6 +80,7 @@ void ActorNavigator::HandleUnlocked(UnlockActor& unlockActor) {
 void ActorNavigator::Step(int by) {
   const int count = static_cast<int>(_validActorInfosArray.size());
   ShowEntry((_currentIndex + by + count) % count);
+  PlaySound();
   OnCurrentActorChanged().Raise();
 }
 
@@ -84,6 +88,7 @@ void ActorNavigator::ShowEntry(int index) {
   _currentActorInfo = _validActorInfosArray.at(index);
   _currentIndex = index;
   ChangeActorSprite();
+  // The glide's own sound; a press adds its own to it.
   PlaySound();
   const Ref<Transform> target = ActorManager::Instance()->FindPetOrEgg(*_currentActorInfo);
   _cameraMovementTween = GlideCameraTo(target ? target->Position().x : 0);
