@@ -85,11 +85,17 @@ void UnlockActorsUIHandler::ScrollTo(int page) {
   current.actorPageMenuButton->DeselectButton();
   next.actorPageMenuButton->SelectButton();
   next.GetTransform().SetLocalPosition(Vec3(-shift, 0, 0));
-  _colliderSwipeDetector->SetCheckForSwipes(false);
+  SetInputsEnabled(false);
   _currentPageMoveTween = Tweens::LocalMoveX(current.GetTransform(), shift, scrollPageDuration)
                               .SetEase(Ease::OutFlash)
-                              .OnComplete(this, [this] { _colliderSwipeDetector->SetCheckForSwipes(true); });
+                              .OnComplete(this, [this] { SetInputsEnabled(true); });
   _nextPageMoveTween = Tweens::LocalMoveX(next.GetTransform(), 0, scrollPageDuration).SetEase(Ease::OutFlash);
+}
+
+// The dots' buttons stay clickable all the while: a tap on one during a slide starts the next.
+void UnlockActorsUIHandler::SetInputsEnabled(bool enabled) {
+  _colliderSwipeDetector->SetCheckForSwipes(enabled);
+  for (const Ref<ActorPopupPage>& page : _pages) page->actorPageMenuButton->SetEnabled(enabled);
 }
 
 }  // namespace Game

@@ -51,6 +51,8 @@ class UnlockActorsUIHandler : public Framework::Core::PopupBase {
   ActorPopupPage& AddPage();
   void HandleSwipe(Framework::Core::ColliderSwipeDetector::Direction direction);
   void ScrollTo(int page);
+  /// Swipes and the page dots, off while a page slides.
+  void SetInputsEnabled(bool enabled);
   int PageCount() const { return static_cast<int>(_pages.size()); }
 
   Engine::Ref<UnlockActorButton> _buttonTemplate;
