@@ -3,6 +3,7 @@
 #include "game/actors/hatching/actor_hatch.h"
 #include "game/actors/pet_test.h"
 #include "game/actors/unlocking/actor_navigator.h"
+#include "game/actors/unlocking/hatch_and_actor_positions.h"
 #include "game/actors/unlocking/unlockable_gift_manager.h"
 #include "game/economy/possession_info.h"
 #include "game/stations/gift_box.h"
@@ -93,6 +94,16 @@ TEST_F(Hatching, AHatchedEggsPlaceGoesToTheNextOne) {
   Flag("FoxHatchUnlocked")->SetValue(true);
   EXPECT_EQ(PositionOf("Egg_Fox").x, 5);
   Flag("CatUnlocked")->SetValue(true);
+  Flag("DogHatchUnlocked")->SetValue(true);
+  EXPECT_EQ(PositionOf("Egg_Dog").x, 2);
+}
+
+TEST_F(Hatching, AnEggRestoredToAnotherPlaceGivesUpTheOneItHad) {
+  StartNursery();
+  auto& places = Get<HatchAndActorPositionDistributor>("Nursery");
+  places.State() = {std::nullopt, "Cat"};
+  places.Restore();
+  EXPECT_EQ(PositionOf("Egg_Cat").x, 5);
   Flag("DogHatchUnlocked")->SetValue(true);
   EXPECT_EQ(PositionOf("Egg_Dog").x, 2);
 }

@@ -83,6 +83,9 @@ auto Distributor::FirstEmptySlot() const -> Slot* {
 }
 
 void Distributor::Take(Slot* slot, UnlockActor& unlockActor) {
+  // An egg stands in one place: the slot it held before is freed first. Otherwise the egg given its slot at creation
+  // and then restored to another would hold both, listing the pet twice in the save and keeping the first slot from
+  // the next egg after the pet has hatched.
   Release(unlockActor);
   Place(unlockActor, slot ? slot->position : Vec3(0));
   if (slot) slot->holder = unlockActor;
