@@ -58,6 +58,7 @@ void ActorCurrencyRewardsBubble::GiveReward() {
     // Flights carry whole coins only.
     const int flown = reward.Amount - reward.Amount % CurrencyDivider;
     int left = reward.Amount - flown;
+    // Each reward flies to the counter of its own currency, whether or not the other counters are on the screen.
     if (const auto coins = CounterFor<CoinsUI>(reward)) {
       coins->DoCoinAnimations(origin, flown, CurrencyDivider, CurrencyAnimationDuration);
     } else if (const auto fuel = CounterFor<FuelUI>(reward)) {
@@ -65,6 +66,9 @@ void ActorCurrencyRewardsBubble::GiveReward() {
     } else if (const auto tickets = CounterFor<TicketsUI>(reward)) {
       tickets->DoTicketsAnimations(origin, flown, CurrencyDivider, CurrencyAnimationDuration);
     } else {
+      // No counter on the screen shows this currency (a scene without the HUD, or a currency it has no counter for):
+      // the reward is credited at once rather than only written to the log, or the tap would have taken it for
+      // nothing.
       left = reward.Amount;
     }
     CurrencyRewardInfo{reward.SavableIntValueCurrency, left}.Credit();
