@@ -134,16 +134,32 @@ class Gifts : public PetTest {
   void Queue(const std::string& pet) { UnlockableGiftManager::Instance()->AddUnlockable(Flag(pet + "GiftUnlocked")); }
 };
 
-TEST_F(Gifts, OnlyTheFirstOnesOwnOpeningMovesTheQueueOn) {
+TEST_F(Gifts, AnyOpeningMovesTheQueueOnAndInputReturnsWhenItIsEmpty) {
   Queue("Cat");
   Queue("Dog");
   Flag("FoxGiftUnlocked")->SetValue(true);
   Get<GiftBox>("Gift_Fox/GiftBox(Clone)").Open();
-  Wait(1.3f);
+  Wait(0.4f);
   EXPECT_FALSE(Flag("DogGiftUnlocked")->Value());
+  Wait(0.2f);
+  EXPECT_TRUE(Flag("DogGiftUnlocked")->Value());
   EXPECT_FALSE(Inputs().InputsEnabled());
-  ASSERT_TRUE(StepUntil([&] { return Find("Gift_duck").ActiveInHierarchy(); }, 2));
+  Get<GiftBox>("Gift_Dog/GiftBox(Clone)").Open();
+  Step();
+  EXPECT_EQ(Get<UnlockableGiftManager>("Queue").QueuedCount(), 0);
   EXPECT_TRUE(Inputs().InputsEnabled());
+}
+
+TEST_F(Gifts, AnOpeningInThePauseBeforeTheNextReleaseDropsNothing) {
+  Queue("Cat");
+  Queue("Dog");
+  Get<GiftBox>("Gift_Cat/GiftBox(Clone)").Open();
+  // The dog's flag is the next to go, half a second from now; the fox's box opens meanwhile.
+  Flag("FoxGiftUnlocked")->SetValue(true);
+  Get<GiftBox>("Gift_Fox/GiftBox(Clone)").Open();
+  Wait(0.6f);
+  EXPECT_TRUE(Flag("DogGiftUnlocked")->Value());
+  EXPECT_EQ(Get<UnlockableGiftManager>("Queue").QueuedCount(), 1);
 }
 
 TEST_F(Gifts, AFlagWithoutAnItemHoldsNothingUpAndNoneIsLostWithTheScene) {

@@ -16,8 +16,7 @@ using namespace Framework::Core::Managers;
 REGISTER_TYPE(UnlockableGiftManager, "UnlockableGiftManager");
 
 void UnlockableGiftManager::Describe(TypeBuilder<UnlockableGiftManager>& type) {
-  type.Base<Behaviour>().Property(
-      "QueuedCount", [](UnlockableGiftManager& self) { return static_cast<int>(self._unlockables.size()); });
+  type.Base<Behaviour>().Property("QueuedCount", &UnlockableGiftManager::QueuedCount);
 }
 
 void UnlockableGiftManager::OnCreate() {
@@ -54,7 +53,7 @@ void UnlockableGiftManager::HandleRenamed() {
 void UnlockableGiftManager::UnlockNext(bool wait) {
   if (_unlockables.empty()) return;
   if (wait) return CallLater("UnlockNext", UnlockDelayMilliseconds / 1000.0f, [this] { UnlockNext(false); });
-  _revealing = true;
+  _revealing = _released = true;
   const Flag head = _unlockables.front();
   const bool announced = std::ranges::any_of(Scenes::FindComponents<UnlockableItem>(), [head](const auto& item) {
     return item->unlockedStatus == head && !item->NoEvents;
@@ -75,16 +74,27 @@ void UnlockableGiftManager::HandleUnlocking(UnlockableItem& item) {
 }
 
 void UnlockableGiftManager::HandleOpened(UnlockableItem& item) {
-  if (_revealing && _unlockables.front() == item.unlockedStatus) return Advance();
-  std::erase(_unlockables, item.unlockedStatus);
+  // A queued flag whose item has opened by other means has nothing left to wait for: released later, it would start
+  // nothing, and hold the queue up for good.
+  const auto waiting = _unlockables.begin() + (_released ? 1 : 0);
+  _unlockables.erase(std::remove(waiting, _unlockables.end(), item.unlockedStatus), _unlockables.end());
+  // Any opening moves the queue on, an item's from outside it too, but only once its head has been released: one
+  // that waits for a pet's name, or for the pause after the last opening, would be dropped without ever being shown.
+  if (_released) return Advance();
+  if (_revealing && _unlockables.empty()) return EndReveal();
   if (!_revealing) HoldInput(false);
 }
 
 void UnlockableGiftManager::Advance() {
   _unlockables.erase(_unlockables.begin());
+  _released = false;
   _revealing = !_unlockables.empty();
   UnlockNext(true);
-  if (_revealing) return;
+  if (!_revealing) EndReveal();
+}
+
+void UnlockableGiftManager::EndReveal() {
+  _revealing = false;
   HoldInput(false);
   // The pet's coins were paid before the tour, and hold the room until they are picked up.
   if (const auto coins = Scenes::FindComponent<CoinsRewardsQueue>()) coins->ShowUncollectedCoins();

@@ -24,6 +24,7 @@ class UnlockableGiftManager : public Engine::Behaviour {
   /// Sets the first flag, which stays queued until its item has opened.
   void UnlockNext(bool wait);
   void UnlockEverything();
+  int QueuedCount() const { return static_cast<int>(_unlockables.size()); }
 
  private:
   void OnCreate() override;
@@ -32,6 +33,7 @@ class UnlockableGiftManager : public Engine::Behaviour {
   void HandleUnlocking(UnlockableItem& item);
   void HandleOpened(UnlockableItem& item);
   void Advance();
+  void EndReveal();
   void HoldInput(bool hold);
 
   static inline Engine::Ref<UnlockableGiftManager> _instance;
@@ -40,6 +42,8 @@ class UnlockableGiftManager : public Engine::Behaviour {
   Engine::Tween _cameraMovementTween;
   /// From the release of the first flag until the queue is empty.
   bool _revealing = false;
+  /// The first flag has been set, and its item is on its way.
+  bool _released = false;
   bool _holdsInput = false;
 };
 
