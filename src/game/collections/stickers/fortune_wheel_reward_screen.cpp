@@ -90,6 +90,7 @@ StickerPackType FortuneWheelRewardScreen::GetPackType() const {
 }
 
 void FortuneWheelRewardScreen::ShowReward(StickerPackType type) {
+  Log::Warning("{}", EnumName(type));
   SetPack(type);
   Show(_rewardPackImage, true);
   GetGameObject().SetActive(true);
@@ -109,16 +110,22 @@ void FortuneWheelRewardScreen::SetPack(StickerPackType type) {
 void FortuneWheelRewardScreen::DoShowRewardAnimation() {
   Transform& self = GetTransform();
   Tweens::Kill(&self);
-  // The pack hovers: up first, then up and down for ever.
-  Tweens::LocalMoveY(self, _rewardInitialLocalPosition.y + HoverAnimationYPosition, HoverAnimationDuration)
-      .OnComplete(this, [this] {
-        Tweens::LocalMoveY(GetTransform(), _rewardInitialLocalPosition.y - HoverAnimationYPosition,
-                           HoverAnimationDuration)
+  StartHoveringAnimation(self, 0);
+  self.SetLocalScale(0.0f);
+  Tweens::Scale(self, _rewardInitialScale, ShowRewardAnimationDuration).SetEase(_showRewardAnimationCurve);
+}
+
+void FortuneWheelRewardScreen::StartHoveringAnimation(Transform& target, int delayInMs) {
+  // Up first, then up and down for ever. The wait is the first tween's own delay, so that killing the target's tweens
+  // also ends a hover that has not begun yet.
+  Tweens::LocalMoveY(target, HoverAnimationYPosition, HoverAnimationDuration)
+      .SetDelay(static_cast<float>(delayInMs) / 1000.0f)
+      .OnComplete(&target, [target = Ref(&target)] {
+        if (!target) return;
+        Tweens::LocalMoveY(*target, -HoverAnimationYPosition, HoverAnimationDuration)
             .SetEase(Ease::InOutQuad)
             .SetLoops(-1, LoopType::Yoyo);
       });
-  self.SetLocalScale(0.0f);
-  Tweens::Scale(self, _rewardInitialScale, ShowRewardAnimationDuration).SetEase(_showRewardAnimationCurve);
 }
 
 void FortuneWheelRewardScreen::CheckmarkButton_Clicked() {

@@ -34,6 +34,8 @@ class FortuneWheelRewardScreen : public FortuneWheelBaseScreen {
   void OnDestroy() override;
   void SetPack(StickerPackType type);
   void DoShowRewardAnimation();
+  /// Sways `target` 10 units above and below its parent's middle, after `delayInMs`.
+  void StartHoveringAnimation(Engine::Transform& target, int delayInMs);
   void DoHideRewardAnimation();
   void ResetRewardTransform();
   Engine::Routine FinishHideRewardAnimation();
