@@ -304,8 +304,17 @@ TEST_F(PremiumWheel, TheDaysGiftWaitsWhileThePassOrItsWheelIsOpen) {
   ASSERT_TRUE(StepUntil([] { return Engine::Scenes::Find("BuddyPass"); }, 5));
   Wait(1);
   EXPECT_FALSE(daily.EnableDailyGifts);
-  BuddyPassScenes::Swap("BuddyPass", "PremiumPassWheel");
-  ASSERT_TRUE(StepUntil([] { return !Engine::Scenes::Find("BuddyPass"); }, 5));
+  // The small wheel in the pass takes the pass away first, and the wheel's scene comes after it.
+  std::vector<std::string> order;
+  const auto loaded = Engine::Scenes::Loaded().Subscribe([&](Engine::Scene& scene) { order.push_back(scene.Name()); });
+  const auto unloaded =
+      Engine::Scenes::Unloaded().Subscribe([&](Engine::Scene& scene) { order.push_back("-" + scene.Name()); });
+  Engine::Scenes::FindComponent<BuddyPassFreeSpinBehaviour>()->LoadScene();
+  const bool came = StepUntil([] { return Engine::Scenes::Find("PremiumPassWheel"); }, 5);
+  Engine::Scenes::Loaded().Unsubscribe(loaded);
+  Engine::Scenes::Unloaded().Unsubscribe(unloaded);
+  ASSERT_TRUE(came);
+  EXPECT_EQ(order, (std::vector<std::string>{"-BuddyPass", "PremiumPassWheel"}));
   Wait(1);
   EXPECT_FALSE(daily.EnableDailyGifts);
   BuddyPassScenes::Swap("PremiumPassWheel", "BuddyPass");

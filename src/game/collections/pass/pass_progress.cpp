@@ -70,17 +70,22 @@ void BuddyPassScenes::Open(std::string_view scene) {
   Framework::CoroutineRunner::StartCoroutineStatic(LoadWhenFadeIsFree(std::move(name)));
 }
 
-Task<> BuddyPassScenes::Swap(std::string from, std::string to) {
+Task<> BuddyPassScenes::Swap(std::string from, std::string to, SwapOrder order) {
   while (FadeToBlack::Instance && FadeToBlack::Instance->InTransition()) co_await NextFrame();
   if (!FadeToBlack::Instance) co_return;
   const auto covered = std::make_shared<bool>(false);
   FadeToBlack::Instance->FadeIn([covered] { *covered = true; }, false);
   while (!*covered) co_await NextFrame();
-  co_await Scenes::LoadAsync(to);
+  // Each pass scene keeps the day's gift away while it is open, and lets it come again as it goes: between the two,
+  // and after the one going when it goes last, the gift would pop up over the wheel or the track. It is held off.
+  const auto holdGiftOff = [] {
+    if (const auto daily = FindManager<DailyManager>()) daily->EnableDailyGifts = false;
+  };
+  if (order == SwapOrder::LoadFirst) co_await Scenes::LoadAsync(to);
   if (const Ref<Scene> scene = Scenes::Find(from)) co_await Scenes::UnloadAsync(scene);
-  // Each pass scene keeps the day's gift away while it is open, and lets it come again as it goes. The one going goes
-  // after the other came, so it let the gift pop up over the wheel or the track: it is held off again here.
-  if (const auto daily = FindManager<DailyManager>()) daily->EnableDailyGifts = false;
+  holdGiftOff();
+  if (order == SwapOrder::UnloadFirst) co_await Scenes::LoadAsync(to);
+  holdGiftOff();
   if (FadeToBlack::Instance) FadeToBlack::Instance->FadeOut();
 }
 

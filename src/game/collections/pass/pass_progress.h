@@ -38,8 +38,10 @@ namespace BuddyPassScenes {
 inline constexpr std::string_view CutSceneName = "CutScene";
 /// Behind the fade, over the town, once it shows; nothing while the scene is asked for, loading or open.
 void Open(std::string_view scene);
-/// Behind the fade: `to` is loaded before `from` goes, so the town never shows between the two.
-Engine::Task<> Swap(std::string from, std::string to);
+enum class SwapOrder { LoadFirst, UnloadFirst };
+/// Behind the fade: by default `to` is loaded before `from` goes; with `UnloadFirst`, `from` is gone before `to`
+/// loads.
+Engine::Task<> Swap(std::string from, std::string to, SwapOrder order = SwapOrder::LoadFirst);
 }  // namespace BuddyPassScenes
 
 /// Runs the progress bar along the stars from where the player last left it to the tickets held now.

@@ -375,7 +375,7 @@ Routine BuddyPassFreeSpinBehaviour::FlyTickets() {
 void BuddyPassFreeSpinBehaviour::LoadScene() {
   if (_leaving) return;
   _leaving = true;
-  BuddyPassScenes::Swap(closingSceneName, openingSceneName);
+  BuddyPassScenes::Swap(closingSceneName, openingSceneName, BuddyPassScenes::SwapOrder::UnloadFirst);
 }
 
 void BuddyPassFreeSpinBehaviour::OnDestroy() {
