@@ -135,13 +135,14 @@ void GarbageGenerator::GenerateItem() {
   const Vec2 offset{Random::Range(xPositionRange.x, xPositionRange.y),
                     Random::Range(yPositionRange.x, yPositionRange.y)};
   // The items belong to the room, not to this scene, so that they stay when it goes.
-  Ref<Scene> scene;
-  if (!_roomManager || !_roomManager->CurrentRoom() || !_roomManager->CurrentRoom()->TryGetLoadedScene(scene) ||
-      scene->Roots().empty())
-    return;
+  if (!_saveScene || !_saveScene->IsLoaded()) {
+    _saveScene = nullptr;
+    if (_roomManager && _roomManager->CurrentRoom()) _roomManager->CurrentRoom()->TryGetLoadedScene(_saveScene);
+  }
+  if (!_saveScene || _saveScene->Roots().empty()) return;
   if (const auto sound = CutsceneSound::Instance()) sound->PlayGarbageSound();
   const Vec3 at = GetTransform().Position();
-  Instantiate(*original, {&scene->Roots().at(0)->GetTransform(), Vec3{at.x + offset.x, at.y + offset.y, 0}});
+  Instantiate(*original, {&_saveScene->Roots().at(0)->GetTransform(), Vec3{at.x + offset.x, at.y + offset.y, 0}});
   // Counted like the room's own garbage: a tap takes one off the counter, and the counter is all that is saved of
   // them, so uncounted items would drive it below zero and be lost at the next start.
   _garbageData->garbageCounter->SetValue(_garbageData->garbageCounter->Value() + 1);

@@ -89,6 +89,8 @@ class GarbageGenerator : public Engine::Behaviour {
   /// Offsets from the generator: x is the least, y the most.
   Engine::Vec2 xPositionRange{-1, 1}, yPositionRange{-1, 1};
   Engine::Ref<Framework::Core::GarbageData> _garbageData;
+  /// The room's scene that takes the items, found with the first one.
+  Engine::Ref<Engine::Scene> _saveScene;
   Engine::Ref<Framework::Core::Managers::RoomManager> _roomManager;
   int _generatedGarbageItemsCounter = 0;
   Engine::RoutineHandle _routine;
