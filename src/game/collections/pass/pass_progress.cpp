@@ -481,6 +481,8 @@ void BuddyPassMenuButton::OnCreate() {
     }
     return;
   }
+  // An unlocked pass whose dates went with the preferences gets a new window at this start, and its first entry, long
+  // over, never changes again: waiting for that would leave the button, which the day's unlock shows, deaf to taps.
   if (_unlockBuddyPass->Value()) return UnlockButton();
   GetGameObject().SetActive(false);
   _firstEntrySubscription = _firstEntry->ValueChanged.Subscribe(this, [this](auto&) { UnlockButton(); });
