@@ -76,16 +76,12 @@ Task<> BuddyPassScenes::Swap(std::string from, std::string to, SwapOrder order) 
   const auto covered = std::make_shared<bool>(false);
   FadeToBlack::Instance->FadeIn([covered] { *covered = true; }, false);
   while (!*covered) co_await NextFrame();
-  // Each pass scene keeps the day's gift away while it is open, and lets it come again as it goes: between the two,
-  // and after the one going when it goes last, the gift would pop up over the wheel or the track. It is held off.
-  const auto holdGiftOff = [] {
-    if (const auto daily = FindManager<DailyManager>()) daily->EnableDailyGifts = false;
-  };
   if (order == SwapOrder::LoadFirst) co_await Scenes::LoadAsync(to);
   if (const Ref<Scene> scene = Scenes::Find(from)) co_await Scenes::UnloadAsync(scene);
-  holdGiftOff();
+  // Each pass scene keeps the day's gift away while it is open, and lets it come again as it goes: the gift would pop
+  // up over the scene that came first, or before the next one has come. It is held off again here.
+  if (const auto daily = FindManager<DailyManager>()) daily->EnableDailyGifts = false;
   if (order == SwapOrder::UnloadFirst) co_await Scenes::LoadAsync(to);
-  holdGiftOff();
   if (FadeToBlack::Instance) FadeToBlack::Instance->FadeOut();
 }
 

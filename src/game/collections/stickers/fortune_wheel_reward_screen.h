@@ -34,7 +34,7 @@ class FortuneWheelRewardScreen : public FortuneWheelBaseScreen {
   void OnDestroy() override;
   void SetPack(StickerPackType type);
   void DoShowRewardAnimation();
-  /// Sways `target` 10 units above and below its parent's middle, after `delayInMs`.
+  /// Sways `target` between 10 units above and 10 below the middle of its parent, after `delayInMs`.
   void StartHoveringAnimation(Engine::Transform& target, int delayInMs);
   void DoHideRewardAnimation();
   void ResetRewardTransform();
