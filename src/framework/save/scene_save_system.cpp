@@ -110,12 +110,15 @@ void SceneSaveSystem::Load(std::string_view bytes, Engine::Scene& scene) {
   const ActiveSceneScope scope(scene);
   try {
     Restore(bytes, scene);
-  } catch (const Engine::ContentError& error) {
-    Engine::Log::Error("Could not restore {}: {}", scene.Name(), error.what());
-    throw;
-  } catch (const std::exception& error) {
+  } catch (const BinarySerialization::SerializationError& error) {
     // A damaged file, which the caller handles: it is set aside for its previous copy.
     Engine::Log::Warning("Could not restore {}: {}", scene.Name(), error.what());
+    throw;
+  } catch (const std::exception& error) {
+    // Anything else is a fault of the content or of the code. The caller still sets the file aside unless the
+    // content is at fault, since the room can't take it, but logged like damage, a fault that an update brought
+    // would pass unnoticed as a town that starts anew.
+    Engine::Log::Error("Could not restore {}: {}", scene.Name(), error.what());
     throw;
   }
 }
