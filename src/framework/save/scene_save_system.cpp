@@ -105,11 +105,12 @@ std::string SceneSaveSystem::Save(const Engine::Scene& scene) {
   return std::string(output.Buffer());
 }
 
-void SceneSaveSystem::Load(std::string_view bytes, Engine::Scene& scene) {
+void SceneSaveSystem::Load(std::string_view bytes, Engine::Scene& scene, bool* changed) {
   // What the behaviours create while they load belongs to the room.
   const ActiveSceneScope scope(scene);
+  bool ignored = false;
   try {
-    Restore(bytes, scene);
+    Restore(bytes, scene, changed ? *changed : ignored);
   } catch (const BinarySerialization::SerializationError& error) {
     // A damaged file, which the caller handles: it is set aside for its previous copy.
     Engine::Log::Warning("Could not restore {}: {}", scene.Name(), error.what());
@@ -123,7 +124,7 @@ void SceneSaveSystem::Load(std::string_view bytes, Engine::Scene& scene) {
   }
 }
 
-void SceneSaveSystem::Restore(std::string_view bytes, const Engine::Scene& scene) {
+void SceneSaveSystem::Restore(std::string_view bytes, const Engine::Scene& scene, bool& changed) {
   const auto objects = scene.FindComponents<SavableObject>(Inactive::Include);
   IdMap<SavableObject> unrestored = CreateMap(objects);
   const IdMap<SavableParent> parents = CreateMap(scene.FindComponents<SavableParent>(Inactive::Include));
@@ -138,6 +139,7 @@ void SceneSaveSystem::Restore(std::string_view bytes, const Engine::Scene& scene
     if (!input.BeginReadSize(end)) {
       Engine::Log::Error("Null object here?");
     } else if (const auto entry = unrestored.extract(id); entry && entry.mapped()) {
+      changed = true;
       PutBack(*entry.mapped(), parent != parents.end() ? parent->second : nullptr);
       entry.mapped()->Load(_binarySerializer, input);
     } else {
