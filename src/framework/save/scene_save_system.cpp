@@ -71,8 +71,8 @@ void CheckWhole(std::string_view bytes, size_t roomObjects) {
       throw SerializationError(fmt::format("the record of object {} doesn't end with its behaviours", i));
     }
   }
-  if (input.Remaining() > 0) {
-    throw SerializationError(fmt::format("{} bytes follow its {} objects", input.Remaining(), count));
+  if (const std::string_view rest = input.FinishRead(); !rest.empty()) {
+    throw SerializationError(fmt::format("{} bytes follow its {} objects", rest.size(), count));
   }
 }
 
