@@ -50,11 +50,13 @@ bool BinarySerializer::PopulateAs(SerializerInput& input, const Engine::Type& ty
   return Populate(input, type, held ? held : pointerType.Emplace(pointer, type).address);
 }
 
-const std::shared_ptr<DataSerializer>& BinarySerializer::TryGetDataSerializer(const Engine::Type& type,
-                                                                              bool initialize) {
-  auto entry = _methods.find(&type);
-  if (entry == _methods.end()) entry = _methods.emplace(&type, AskProviders(type, {})).first;
-  const std::shared_ptr<DataSerializer>& serializer = entry->second;
+std::shared_ptr<DataSerializer> BinarySerializer::TryGetDataSerializer(const Engine::Type& type, bool initialize) {
+  std::shared_ptr<DataSerializer> serializer;
+  if (!_methods.TryGetValue(type, serializer)) {
+    serializer = AskProviders(type, {});
+    // Cached before it is prepared, so that a type that holds itself finds it.
+    _methods.Add(type, serializer);
+  }
   if (serializer && initialize) serializer->RootInitialize(*this);
   return serializer;
 }

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "serializer/data_types.h"
 #include "serializer/streams.h"
+#include "serializer/type_dictionary.h"
 
 /// Writes described types as self-describing records that survive added, removed and renamed fields.
 ///
@@ -32,6 +33,36 @@ class DataSerializer {
   std::string _name;
   bool _initialized = false;
 };
+
+/// A serializer of `T`'s values, for code that knows the type and stores such values itself.
+template <class T>
+class TypedDataSerializer {
+ public:
+  TypedDataSerializer() = default;
+  explicit TypedDataSerializer(DataSerializer* methods) : _methods(methods) {}
+
+  explicit operator bool() const { return _methods != nullptr; }
+  DataSerializer& Methods() const { return *_methods; }
+
+  void Serialize(const T& item, SerializerOutput& output) const { _methods->Write(&item, output); }
+  /// Into a default value.
+  T Deserialize(SerializerInput& input) const {
+    T item{};
+    Deserialize(item, input);
+    return item;
+  }
+  /// Fills `item` in place.
+  void Deserialize(T& item, SerializerInput& input) const { _methods->Read(&item, input); }
+
+ private:
+  DataSerializer* _methods = nullptr;
+};
+
+/// Trusts that `dataSerializer` handles values of `T`.
+template <class T>
+TypedDataSerializer<T> GetTyped(DataSerializer* dataSerializer) {
+  return TypedDataSerializer<T>(dataSerializer);
+}
 
 class ISerializationProvider {
  public:
@@ -94,7 +125,7 @@ class BinarySerializer {
   }
 
   /// Null if no provider accepts the type. Providers ask without initializing, so that a type may contain itself.
-  const std::shared_ptr<DataSerializer>& TryGetDataSerializer(const Engine::Type& type, bool initialize = true);
+  std::shared_ptr<DataSerializer> TryGetDataSerializer(const Engine::Type& type, bool initialize = true);
   std::shared_ptr<DataSerializer> TryGetNonCachedSerializationMethods(
       const Engine::Type& type, const std::function<bool(ISerializationProvider&)>& shouldUse = {});
   bool PreCacheType(const Engine::Type& type) { return TryGetDataSerializer(type) != nullptr; }
@@ -122,8 +153,8 @@ class BinarySerializer {
   ProviderList _providers;
   DataTypesDatabase _database;
   std::unique_ptr<ILogger> _logger;
-  /// Refusals are kept too, as nulls.
-  std::unordered_map<const Engine::Type*, std::shared_ptr<DataSerializer>> _methods;
+  /// Refusals are kept too, as nulls. Large enough from the start that the game's types never make it grow.
+  TypeDictionary<std::shared_ptr<DataSerializer>> _methods{1024};
 };
 
 template <class... Providers>

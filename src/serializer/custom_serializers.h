@@ -16,24 +16,21 @@ template <class T, class Surrogate>
 class SurrogateSerializerBase : public CustomDataSerializer {
  public:
   bool TryInitialize(BinarySerializer& serializer) override {
-    _surrogate = serializer.TryGetDataSerializer(Engine::TypeOf<Surrogate>(), false).get();
+    _surrogate = GetTyped<Surrogate>(serializer.TryGetDataSerializer(Engine::TypeOf<Surrogate>(), false).get());
     if (!_surrogate) {
       serializer.Logger().Error("Could not get serialization data for " + Engine::TypeOf<Surrogate>().Name());
     }
-    return _surrogate != nullptr;
+    return static_cast<bool>(_surrogate);
   }
 
-  DataType GetDataType() const override { return _surrogate->GetDataType(); }
+  DataType GetDataType() const override { return _surrogate.Methods().GetDataType(); }
 
   void Write(const void* value, SerializerOutput& output) override {
-    const Surrogate surrogate = CopyToSurrogate(*static_cast<const T*>(value));
-    _surrogate->Write(&surrogate, output);
+    _surrogate.Serialize(CopyToSurrogate(*static_cast<const T*>(value)), output);
   }
 
   void Read(void* value, SerializerInput& input) override {
-    Surrogate surrogate{};
-    _surrogate->Read(&surrogate, input);
-    *static_cast<T*>(value) = CopyFromSurrogate(surrogate);
+    *static_cast<T*>(value) = CopyFromSurrogate(_surrogate.Deserialize(input));
   }
 
  protected:
@@ -41,9 +38,9 @@ class SurrogateSerializerBase : public CustomDataSerializer {
   virtual T CopyFromSurrogate(const Surrogate& from) const = 0;
 
  private:
-  void Initialize(BinarySerializer& serializer) override { _surrogate->RootInitialize(serializer); }
+  void Initialize(BinarySerializer& serializer) override { _surrogate.Methods().RootInitialize(serializer); }
 
-  DataSerializer* _surrogate = nullptr;
+  TypedDataSerializer<Surrogate> _surrogate;
 };
 
 /// Bound to a type, it makes every attempt to store that type fail.

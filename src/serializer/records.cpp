@@ -76,9 +76,11 @@ void FieldsSerializer::Read(void* record, SerializerInput& input) const {
     return;
   }
   size_t next = 0;
-  for (SerializerInput header(entries); header.Remaining() > 0;) {
-    const int32_t hash = header.ReadInt();
-    const auto dataType = DataType(header.ReadByte());
+  SerializerInput header(entries);
+  header.EnsureNext(entries.size());
+  for (size_t entry = 0; entry < entries.size() / HeaderEntrySize; ++entry) {
+    const int32_t hash = header.ReadIntUnchecked();
+    const auto dataType = DataType(header.ReadByteUnchecked());
     if (const FieldData* field = Match(hash, dataType, next)) {
       read(*field);
     } else {

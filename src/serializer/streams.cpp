@@ -54,6 +54,16 @@ void SerializerInput::SetPosition(size_t position) {
   _position = position;
 }
 
+std::string_view SerializerInput::FinishRead() {
+  const std::string_view rest = _bytes.substr(_position);
+  SetStream(std::string_view());
+  return rest;
+}
+
+void SerializerInput::EnsureNext(size_t count) const {
+  if (count > Remaining()) FailPastEnd();
+}
+
 void SerializerInput::Skip(int64_t count) {
   if (count < 0) throw SerializationError("Skip needs to be positive!");
   ReadBytes(static_cast<size_t>(count));
@@ -79,7 +89,7 @@ std::optional<std::string> SerializerInput::ReadString() {
 }
 
 std::string_view SerializerInput::ReadBytes(size_t count) {
-  if (count > Remaining()) FailPastEnd();
+  EnsureNext(count);
   _position += count;
   return {_bytes.data() + _position - count, count};
 }
@@ -103,7 +113,9 @@ bool SerializerInput::BeginReadSize(BinarySerialization::EndObject& end) {
 bool SerializerInput::BeginReadSize(BinarySerialization::EndObject& end, int& length) {
   length = ReadInt();
   const size_t size = length == -1 ? 0 : NotNegative(length);
-  if (size > Remaining()) FailPastEnd();
+  EnsureNext(size);
+  // A null record ends right after its marker, not at the stream's start: every caller leaves a record at its end,
+  // and from there it would read the file again from its first byte.
   end = BinarySerialization::EndObject(_position + size);
   return length != -1;
 }

@@ -92,10 +92,24 @@ class SerializerInput {
   explicit SerializerInput(std::string_view bytes) : _bytes(bytes) {}
   explicit SerializerInput(std::string&&) = delete;
 
+  /// Reads `bytes` from their start, forgetting the ones before.
+  void SetStream(std::string_view bytes) {
+    _bytes = bytes;
+    _position = 0;
+  }
+  void SetStream(std::string&&) = delete;
+  /// Hands back the bytes not read yet, and holds none from then on.
+  std::string_view FinishRead();
+
+  /// The whole of the bytes are held at once, so a position in them is one in the stream too.
+  std::string_view Buffer() const { return _bytes; }
+  size_t PositionInBuffer() const { return _position; }
   size_t StreamPosition() const { return _position; }
   size_t Remaining() const { return _bytes.size() - _position; }
   void SetPosition(size_t position);
   void Skip(int64_t count);
+  /// Throws unless `count` more bytes are there, which the unchecked reads then take.
+  void EnsureNext(size_t count) const;
 
   template <class T>
     requires std::is_arithmetic_v<T>
@@ -113,6 +127,9 @@ class SerializerInput {
   uint64_t ReadUInt64() { return Read<uint64_t>(); }
   float ReadFloat() { return Read<float>(); }
   double ReadDouble() { return Read<double>(); }
+  uint8_t ReadByteUnchecked() { return ReadUnchecked<uint8_t>(); }
+  int32_t ReadIntUnchecked() { return ReadUnchecked<int32_t>(); }
+  float ReadFloatUnchecked() { return ReadUnchecked<float>(); }
   int32_t Read7BitEncodedInt();
   std::optional<std::string> ReadString();
   /// A view of the input's own bytes.
@@ -122,13 +139,22 @@ class SerializerInput {
   /// Reads the number of elements in the record that stops at `end`; each needs at least a byte of it.
   size_t ReadCount(BinarySerialization::EndObject end);
 
-  /// Starts a record. At the null marker it returns false, and `end` is where the input now stands.
+  /// Starts a record. At the null marker it returns false, and `end` is where the input now stands, so that leaving
+  /// the record there goes on with what follows.
   bool BeginReadSize(BinarySerialization::EndObject& end);
   bool BeginReadSize(BinarySerialization::EndObject& end, int& length);
   /// Moves to the end of a record, however much of it was read.
   void EndObject(BinarySerialization::EndObject end) { SetPosition(static_cast<size_t>(end)); }
 
  private:
+  template <class T>
+  T ReadUnchecked() {
+    T value;
+    std::memcpy(&value, _bytes.data() + _position, sizeof value);
+    _position += sizeof value;
+    return value;
+  }
+
   std::string_view _bytes;
   size_t _position = 0;
   int _depth = 0;

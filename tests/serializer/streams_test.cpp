@@ -54,6 +54,22 @@ TEST(Streams, NestedRecordsArePatchedAcrossGrowthAndCanBeLeftEarly) {
   EXPECT_EQ(input.Remaining(), 0u) << "leaving a null record must not move back";
 }
 
+TEST(Streams, AReaderChecksOnceForARunOfReadsAndHandsBackWhatItDidNotRead) {
+  const std::string bytes = Bytes("07 | 2A 00 00 00 | 00 00 C0 3F | AA BB");
+  SerializerInput input(bytes);
+  input.EnsureNext(9);
+  EXPECT_EQ(input.ReadByteUnchecked(), 7);
+  EXPECT_EQ(input.ReadIntUnchecked(), 42);
+  EXPECT_EQ(input.ReadFloatUnchecked(), 1.5f);
+  EXPECT_EQ(input.Buffer().substr(input.PositionInBuffer()), Bytes("AA BB"));
+  EXPECT_THAT([&] { input.EnsureNext(3); }, FailsWith("Trying to read pass the stream!"));
+
+  EXPECT_EQ(input.FinishRead(), Bytes("AA BB"));
+  EXPECT_THAT([&] { input.ReadByte(); }, FailsWith("Trying to read pass the stream!"));
+  input.SetStream(std::string_view(bytes).substr(1));
+  EXPECT_EQ(input.ReadInt(), 42);
+}
+
 TEST(Streams, DamagedLengthsAreRefused) {
   using Read = void (*)(SerializerInput&);
   const Read text = [](SerializerInput& input) { input.ReadString(); };

@@ -110,8 +110,10 @@ Engine::Routine GarbageHandler::GenerateOverTime() {
                     GarbageLimit() - Count(), Count());
   co_await Engine::Seconds(seconds);
   for (int attempts = GarbageLimit() - Count(); attempts > 0; --attempts) {
+    if (Count() >= GarbageLimit()) co_await Engine::NextFrame();
     if (DrawChance()) GenerateGarbageItem();
   }
+  co_await Engine::NextFrame();
 }
 
 void GarbageHandler::SetCount(int count) {

@@ -82,6 +82,8 @@ Task<> RoomManager::ReloadCurrentRoom() {
 }
 
 Task<> RoomManager::InTurn(std::function<Task<>()> work) {
+  // Switches wait for each other. Run side by side, a switch asked for while another loads would unload that room
+  // before its restore and its `RoomLoaded`, and then both would load their rooms, so that two stay loaded.
   // The turn is taken before the work starts, because a listener may ask for the next switch from inside it.
   const Engine::TaskSource<> turn;
   Task<> task = RunAfter(std::exchange(_lastTurn, turn.GetTask()), std::move(work));

@@ -39,10 +39,22 @@ Engine::Task<> RoomStateData::LoadAsync() {
     co_await Engine::Scenes::UnloadAsync(stale);
     co_await Engine::NextFrame();
   }
-  co_await Engine::Scenes::LoadAsync(_room->StaticHierarchy().GetSceneName());
-  co_await Engine::NextFrame();
-  for (const auto& processor : Processors(_processors)) {
-    if (processor) processor->ProcessLoad(*this, _room->StaticHierarchy().Find());
+  // A restore that fails part way leaves a room that is neither the one saved nor a new one, and its objects can't
+  // be told apart, so the next try (the save's previous copy, or else none) gets the scene as content has it. Each
+  // try sets a damaged file aside, so it ends by the third load.
+  constexpr int MaxLoads = 3;
+  for (int load = 1;; ++load) {
+    co_await Engine::Scenes::LoadAsync(_room->StaticHierarchy().GetSceneName());
+    co_await Engine::NextFrame();
+    bool fresh = false;
+    for (const auto& processor : Processors(_processors)) {
+      if (!processor) continue;
+      processor->ProcessLoad(*this, _room->StaticHierarchy().Find());
+      fresh = fresh || (processor && processor->WantsFreshScene());
+    }
+    if (!fresh || load == MaxLoads) co_return;
+    co_await Engine::Scenes::UnloadAsync(_room->StaticHierarchy().Find());
+    co_await Engine::NextFrame();
   }
 }
 

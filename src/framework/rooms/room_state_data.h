@@ -12,6 +12,9 @@ class IRoomProcessor {
   virtual void ProcessLoad(RoomStateData& stateData, Engine::Ref<Engine::Scene> scene) = 0;
   /// Before the scene unloads.
   virtual void ProcessUnload(RoomStateData& stateData, Engine::Ref<Engine::Scene> scene) = 0;
+  /// Whether the last `ProcessLoad` left the scene changed in part, so that the room must load it afresh, unsaved,
+  /// and process it again.
+  virtual bool WantsFreshScene() const { return false; }
 
  protected:
   ~IRoomProcessor() = default;
@@ -30,7 +33,7 @@ class RoomStateData : public Engine::Tracked {
   bool GetBounds(Engine::Bounds& visualBounds, Engine::Bounds& bounds) const;
   bool TryGetLoadedScene(Engine::Ref<Engine::Scene>& scene) const;
 
-  /// A scene that is loaded already is unloaded first, unsaved.
+  /// A scene that is loaded already is unloaded first, unsaved. So is one that a processor wants afresh.
   Engine::Task<> LoadAsync();
   Engine::Task<> UnloadAsync();
 

@@ -82,11 +82,24 @@ void SaveManager::HandleAwake(ManagerRunner& runner) {
 }
 
 void SaveManager::ProcessLoad(RoomStateData&, Engine::Ref<Engine::Scene> scene) {
+  _wantsFreshScene = false;
   if (!scene || !scene->IsLoaded()) return;
   // A content error is the scene's fault, and leaves the file as it is.
-  Files::Load(Files::DataFolder() / _saveLocation,
-              [&](const std::string& bytes) { _sceneSaveSystem.Load(bytes, *scene); });
-  _restoredScene = scene;
+  Files::Load(Files::DataFolder() / _saveLocation, [&](const std::string& bytes) {
+    // The previous copy waits for the room to load afresh: read into what a damaged save left of it, it would keep
+    // whatever it doesn't name as that save had it. The damaged save is aside by then, so the next load reads it.
+    if (_wantsFreshScene) return;
+    bool changed = false;
+    try {
+      _sceneSaveSystem.Load(bytes, *scene, &changed);
+    } catch (const Engine::ContentError&) {
+      throw;
+    } catch (...) {
+      _wantsFreshScene = changed;
+      throw;
+    }
+  });
+  if (!_wantsFreshScene) _restoredScene = scene;
 }
 
 void SaveManager::ProcessUnload(RoomStateData&, Engine::Ref<Engine::Scene> scene) { SaveScene(scene); }

@@ -19,6 +19,7 @@ class SaveManager : public ManagerBase, public IRoomProcessor {
   void HandleAwake(ManagerRunner& runner) override;
   void ProcessLoad(RoomStateData& stateData, Engine::Ref<Engine::Scene> scene) override;
   void ProcessUnload(RoomStateData& stateData, Engine::Ref<Engine::Scene> scene) override;
+  bool WantsFreshScene() const override { return _wantsFreshScene; }
 
   CommonJsonData& GameData() { return _commonJsonData; }
   /// Whether the game data holds what the player owns: it was read from its file or the previous copy, or this is a
@@ -81,6 +82,8 @@ class SaveManager : public ManagerBase, public IRoomProcessor {
   bool _gameDataKnown = false;
   /// Only a scene that has had its restore may be saved: any other holds nothing but defaults.
   Engine::Ref<Engine::Scene> _restoredScene;
+  /// Whether the last restore failed once it had changed the room.
+  bool _wantsFreshScene = false;
 };
 
 }  // namespace Framework::Core::Managers::SaveSystem

@@ -71,8 +71,8 @@ void CheckWhole(std::string_view bytes, size_t roomObjects) {
       throw SerializationError(fmt::format("the record of object {} doesn't end with its behaviours", i));
     }
   }
-  if (input.Remaining() > 0) {
-    throw SerializationError(fmt::format("{} bytes follow its {} objects", input.Remaining(), count));
+  if (const std::string_view rest = input.FinishRead(); !rest.empty()) {
+    throw SerializationError(fmt::format("{} bytes follow its {} objects", rest.size(), count));
   }
 }
 
@@ -105,22 +105,26 @@ std::string SceneSaveSystem::Save(const Engine::Scene& scene) {
   return std::string(output.Buffer());
 }
 
-void SceneSaveSystem::Load(std::string_view bytes, Engine::Scene& scene) {
+void SceneSaveSystem::Load(std::string_view bytes, Engine::Scene& scene, bool* changed) {
   // What the behaviours create while they load belongs to the room.
   const ActiveSceneScope scope(scene);
+  bool ignored = false;
   try {
-    Restore(bytes, scene);
-  } catch (const Engine::ContentError& error) {
-    Engine::Log::Error("Could not restore {}: {}", scene.Name(), error.what());
-    throw;
-  } catch (const std::exception& error) {
+    Restore(bytes, scene, changed ? *changed : ignored);
+  } catch (const BinarySerialization::SerializationError& error) {
     // A damaged file, which the caller handles: it is set aside for its previous copy.
     Engine::Log::Warning("Could not restore {}: {}", scene.Name(), error.what());
+    throw;
+  } catch (const std::exception& error) {
+    // Anything else is a fault of the content or of the code. The caller still sets the file aside unless the
+    // content is at fault, since the room can't take it, but logged like damage, a fault that an update brought
+    // would pass unnoticed as a town that starts anew.
+    Engine::Log::Error("Could not restore {}: {}", scene.Name(), error.what());
     throw;
   }
 }
 
-void SceneSaveSystem::Restore(std::string_view bytes, const Engine::Scene& scene) {
+void SceneSaveSystem::Restore(std::string_view bytes, const Engine::Scene& scene, bool& changed) {
   const auto objects = scene.FindComponents<SavableObject>(Inactive::Include);
   IdMap<SavableObject> unrestored = CreateMap(objects);
   const IdMap<SavableParent> parents = CreateMap(scene.FindComponents<SavableParent>(Inactive::Include));
@@ -135,6 +139,7 @@ void SceneSaveSystem::Restore(std::string_view bytes, const Engine::Scene& scene
     if (!input.BeginReadSize(end)) {
       Engine::Log::Error("Null object here?");
     } else if (const auto entry = unrestored.extract(id); entry && entry.mapped()) {
+      changed = true;
       PutBack(*entry.mapped(), parent != parents.end() ? parent->second : nullptr);
       entry.mapped()->Load(_binarySerializer, input);
     } else {

@@ -4,11 +4,13 @@
 #include "framework/core/app/aplication_events.h"
 #include "framework/rooms/room_test.h"
 #include "framework/save/saved_number.h"
+#include "serializer/bytes.h"
 
 namespace Framework::Core::Managers::SaveSystem {
 namespace {
 
 using namespace Engine;
+using BinarySerialization::Bytes;
 using testing::HasSubstr;
 using testing::Optional;
 
@@ -93,6 +95,48 @@ TEST_F(SaveManagers, DamagedFilesComeBackAsTheirPreviousSave) {
   EXPECT_THAT(Saves().LoadPacksInfo(), testing::ElementsAre(testing::Field(&StickerPackJsonInfo::PackCount, 1)));
   EXPECT_TRUE(File("savefile.bin.damaged"));
   EXPECT_TRUE(File("gameData.json.damaged"));
+}
+
+TEST_F(SaveManagers, ReadThePreviousCopyIntoAFreshRoomWhenDamageIsFoundPartWay) {
+  AddFile("scenes/Hall.yaml", R"(
+- {name: Jar, SavableObject: {_id: jar}, SavedNumber: {_id: 1, number: {a: 3}}}
+- {name: Cap, SavableObject: {_id: cap}, SavedNumber: {_id: 1, number: {a: 3}}}
+)");
+  // An object's entry: its id, no parent, and a record of one number, of the data type given.
+  const auto entry = [](std::string_view id, std::string_view type, int number) {
+    return fmt::format(
+        "| 04 {} | 01 | 1E 00 00 00 | 01 00 00 00 | 01 00 00 00 00 00 00 00 | 0E 00 00 00 "
+        "| 0A 00 00 00 01 2A 03 00 00 {} {:02X} 00 00 00 ",
+        id, type, number);
+  };
+  constexpr std::string_view jar = "6A 00 61 00 72 00", cap = "63 00 61 00 70 00", number = "06", unknown = "63";
+  // The jar is read before the cap is found damaged, and the copy before it doesn't name the jar.
+  const std::string damaged = Bytes("02 00 00 00 " + entry(jar, number, 7) + entry(cap, unknown, 8));
+  const std::string previous = Bytes("01 00 00 00 " + entry(cap, number, 1));
+  const std::string damagedToo = Bytes("02 00 00 00 " + entry(cap, number, 1) + entry(jar, unknown, 9));
+  const struct {
+    std::string olderCopy;
+    int jar, cap;
+  } cases[] = {{previous, 3, 1}, {damagedToo, 3, 3}};
+  for (const auto& [olderCopy, jarNumber, capNumber] : cases) {
+    for (const char* kept : {"savefile.bin.damaged", "savefile.bin.previous.damaged"}) {
+      std::filesystem::remove(DataDir() / kept);
+    }
+    Files::Write(DataDir() / "savefile.bin", damaged);
+    Files::Write(DataDir() / "savefile.bin.previous", olderCopy);
+    Wake();
+    Rooms().RoomLoaded.Subscribe(Note("loaded"));
+    ASSERT_TRUE(StepUntil([&] { return !events.empty(); }));
+    Settle();
+    EXPECT_EQ(Get<Testing::SavedNumber>("Jar").number.a, jarNumber);
+    EXPECT_EQ(Get<Testing::SavedNumber>("Cap").number.a, capNumber);
+    EXPECT_EQ(Scenes::FindObjects("Jar", Inactive::Include).size(), 1u);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(File("savefile.bin.damaged"), damaged);
+    EXPECT_EQ(File("savefile.bin.previous.damaged"), olderCopy == previous ? std::nullopt : std::optional(olderCopy));
+    events.clear();
+    Restart();
+  }
 }
 
 TEST_F(SaveManagers, SetAsideGameDataThatLacksWhatEverySaveWritesAndKeepItsPreviousCopy) {

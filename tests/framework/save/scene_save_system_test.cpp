@@ -13,6 +13,17 @@ using Testing::SavedNumber;
 
 REGISTER_TYPE(SavedNumber, "SavedNumber");
 
+/// Reads its number and then trips over a fault of its own.
+class FaultyNumber : public SavedNumber {
+ public:
+  static void Describe(TypeBuilder<FaultyNumber>& type) { type.Base<SavedNumber>(); }
+
+ protected:
+  void Restore() override { throw NullReference(); }
+};
+
+REGISTER_TYPE(FaultyNumber, "FaultyNumber");
+
 const std::string Golden = Bytes(
     "02 00 00 00 "
     "| 02 61 00 | 02 70 00 | 38 00 00 00 | 02 00 00 00 "
@@ -124,6 +135,13 @@ TEST_F(SceneSaves, ThatAreCutShortFailAndLeaveTheActiveScene) {
 
   system.Load(Bytes("01 00 00 00 | 02 61 00 | 01 | FF FF FF FF"), *scene);
   EXPECT_TRUE(TakeError("Null object here?"));
+}
+
+TEST_F(SceneSaves, ThatMeetAFaultOfTheCodeReportItAsAnError) {
+  // Unlike damage, which the game gets over, a fault must not pass unnoticed as a new town.
+  const Ref<Scene> scene = Load("- {name: A, SavableObject: {_id: a}, FaultyNumber: {_id: 7}}");
+  EXPECT_THROW(system.Load(Golden, *scene), NullReference);
+  EXPECT_TRUE(TakeError("Could not restore"));
 }
 
 TEST_F(SceneSaves, ThatAreNotWholeEntriesFillingTheFileChangeNothing) {
