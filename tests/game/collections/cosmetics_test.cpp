@@ -100,6 +100,11 @@ TEST_F(Clothes, StayOnAsSavedWhileWhatIsOwnedIsLost) {
   EXPECT_THAT(ClothesDrawn(), ElementsAre("crown", "scarf"));
   EXPECT_FALSE(Pet().HasInvalidCosmeticsOn());
   EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("crown", "scarf"));
+  // Owned again, and on the disk at once, before any pause.
+  Files::FinishSaves();
+  const std::string written = Files::ReadText(DataDir() / "gameData.json").value_or("");
+  EXPECT_NE(written.find(R"("ID":"crown","Amount":1)"), std::string::npos) << written;
+  EXPECT_NE(written.find(R"("ID":"scarf","Amount":1)"), std::string::npos) << written;
 
   // What is tried on comes off, and the saved clothes come back on.
   Pet().InitialDressingRoomCosmetics = {Item("Crown")};
@@ -107,6 +112,13 @@ TEST_F(Clothes, StayOnAsSavedWhileWhatIsOwnedIsLost) {
   EXPECT_TRUE(Pet().HasInvalidCosmeticsOn());
   EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("scarf", "crown"));
   EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("scarf", "crown"));
+
+  // The next launch reads the game data that this one wrote: the clothes stay on, and what was never owned doesn't.
+  Restart();
+  Start();
+  Pet().LoadCosmeticsData({"scarf", "crown", "party_hat"});
+  EXPECT_THAT(Pet().GetCosmeticsIDs(), ElementsAre("scarf", "crown"));
+  EXPECT_EQ(Item("PartyHat")->Amount(), 0);
 }
 
 TEST_F(Clothes, StopAtASlotThatTheSkeletonLacks) {
