@@ -57,18 +57,14 @@ void CosmeticsBehaviour::RemoveCosmetic(Ref<CosmeticsInfo> info) {
   Dress();
 }
 
-bool CosmeticsBehaviour::MayWear(const Ref<CosmeticsInfo>& info) const {
-  return info->IsAcquired() || std::find(_unconfirmed.begin(), _unconfirmed.end(), info) != _unconfirmed.end();
-}
-
 bool CosmeticsBehaviour::HasInvalidCosmeticsOn() const {
-  return std::any_of(Cosmetics.begin(), Cosmetics.end(), [this](const auto& worn) { return !MayWear(worn); });
+  return std::any_of(Cosmetics.begin(), Cosmetics.end(), [](const auto& worn) { return !worn->IsAcquired(); });
 }
 
 void CosmeticsBehaviour::ValidateCosmetics() {
   if (Cosmetics.empty()) return;
   for (const auto& worn : Outfit(Cosmetics)) {
-    if (MayWear(worn)) continue;
+    if (worn->IsAcquired()) continue;
     std::erase(Cosmetics, worn);
     for (const auto& own : InitialDressingRoomCosmetics) {
       if (own->SlotName == worn->SlotName) Cosmetics.push_back(own);
@@ -90,18 +86,22 @@ std::vector<std::string> CosmeticsBehaviour::GetCosmeticsData() {
 
 void CosmeticsBehaviour::LoadCosmeticsData(const std::vector<std::string>& ids) {
   if (!Cosmetics.empty()) AddCosmetic(nullptr);
-  _unconfirmed.clear();
   for (const std::string& id : ids) {
     const auto info = _cosmeticsList->GetCosmeticsByID(id);
-    if (!info) continue;
-    // Clothes are taken off only against possessions that were read: when those were lost, taking them off would
-    // lose them from the room's save too, for good, even once the possessions are back.
-    if (!info->IsAcquired()) {
-      if (info->PossessionManager()->PossessionsKnown()) continue;
-      _unconfirmed.push_back(info);
-    }
+    if (!info || (!info->IsAcquired() && !Reown(*info))) continue;
     AddCosmetic(info);
   }
+}
+
+bool CosmeticsBehaviour::Reown(const CosmeticsInfo& info) {
+  // Clothes are taken off only against possessions that were read. When those were lost with their previous copy,
+  // what a pet wears in the room's save was the player's all the same, since only what is owned leaves the dressing
+  // room: it is owned again, and written at once, or the game data of defaults that this run writes would take it
+  // off at the next launch, for good.
+  PossessionsManager& possessions = *info.PossessionManager();
+  if (possessions.PossessionsKnown()) return false;
+  if (info.Amount() <= 0 && possessions.ModifyPossessionAmount(info.ID, 1)) possessions.SavePossessions();
+  return info.IsAcquired();
 }
 
 }  // namespace Game

@@ -36,18 +36,16 @@ class CosmeticsBehaviour : public SkeletonSkinSlotAttacher {
   std::vector<std::string> GetCosmeticsIDs() const;
   /// The IDs after validating, for saving.
   std::vector<std::string> GetCosmeticsData();
-  /// Skips IDs that are empty or unknown, and those not owned unless what is owned couldn't be read.
+  /// Skips IDs that are empty or unknown, and those not owned; while what is owned couldn't be read, those are owned
+  /// again instead.
   void LoadCosmeticsData(const std::vector<std::string>& ids);
 
  private:
   void Dress() { SetAttachements(SkinSlotsAttachementInfos()); }
-  /// Owned, or put on from a save while what is owned couldn't be read.
-  bool MayWear(const Engine::Ref<CosmeticsInfo>& info) const;
+  /// Whether it is owned again, because the possessions were lost along with their previous copy.
+  static bool Reown(const CosmeticsInfo& info);
 
   Engine::Ref<CosmeticsInfoList> _cosmeticsList;
-  /// Put on from a save although they aren't owned, because the possessions were lost: they may stay on, so that the
-  /// next save keeps them for when the possessions come back. Until the next load.
-  Outfit _unconfirmed;
 };
 
 }  // namespace Game

@@ -20,8 +20,11 @@ void CosmeticsInfo::Describe(TypeBuilder<CosmeticsInfo>& type) {
 
 bool CosmeticsInfo::IsAcquired() const {
   if (Amount() <= 0) return false;
+  // A prize of the album or the pass has no price either, but it was won, not lent for an ad: it never runs out, or a
+  // crown won one day would come off the pet the next and show locked again, for good.
+  if (!UnlockWithAd() || unlockFromAlbum || UnlockableFromBuddyPass) return true;
   DateTime acquired;
-  return !UnlockWithAd() || !PossessionManager()->HasPossessionExpired(ID, ExpirationTimeInHours, acquired);
+  return !PossessionManager()->HasPossessionExpired(ID, ExpirationTimeInHours, acquired);
 }
 
 void CosmeticsInfoList::Describe(TypeBuilder<CosmeticsInfoList>& type) {

@@ -16,7 +16,7 @@ class CosmeticsInfo : public PossessionInfo {
   /// The stickers book that awards it, and the number of the page.
   std::string albumId, albumPage;
 
-  /// Owned, and not on a loan that has run out.
+  /// Owned, and not on an ad's loan that has run out.
   bool IsAcquired() const;
 };
 

@@ -34,6 +34,7 @@ void KillTweens(const Ref<Transform>& transform) {
 
 }  // namespace
 
+REGISTER_TYPE(CosmeticsScaleExceptionClass, "CosmeticsScaleExceptionClass");
 REGISTER_TYPE(DressingRoomElement, "DressingRoomElement");
 REGISTER_TYPE(DressingRoomList, "DressingRoomList");
 REGISTER_TYPE(DressingRoomButton, "DressingRoomButton");
@@ -41,13 +42,20 @@ REGISTER_TYPE(CosmeticsUIBar, "CosmeticsUIBar");
 
 // The element.
 
+void CosmeticsScaleExceptionClass::Describe(TypeBuilder<CosmeticsScaleExceptionClass>& type) {
+  type.Field("StringIdentifiersList", &CosmeticsScaleExceptionClass::StringIdentifiersList)
+      .Field("NewLocalScale", &CosmeticsScaleExceptionClass::NewLocalScale);
+}
+
 void DressingRoomElement::Describe(TypeBuilder<DressingRoomElement>& type) {
   type.Base<Behaviour>()
+      .Field("_canvas", &DressingRoomElement::_canvas, FromSelf)
       .Field("_group", &DressingRoomElement::_group, FromSelf | Required)
       .Field("_buttonAcquirePossession", &DressingRoomElement::_buttonAcquirePossession)
       .Field("_buttonEquipElement", &DressingRoomElement::_buttonEquipElement, Required)
       .Field("gotoAlbumButton", &DressingRoomElement::gotoAlbumButton)
       .Field("_icon", &DressingRoomElement::_icon, Required)
+      .Field("_title", &DressingRoomElement::_title)
       .Field("_display", &DressingRoomElement::_display)
       .Field("_emptySprite", &DressingRoomElement::_emptySprite)
       .Field("_shadow", &DressingRoomElement::_shadow)
@@ -55,6 +63,7 @@ void DressingRoomElement::Describe(TypeBuilder<DressingRoomElement>& type) {
       .Field("_toScale", &DressingRoomElement::_toScale)
       .Field("_toOffset", &DressingRoomElement::_toOffset, Required)
       .Field("_displayOffset", &DressingRoomElement::_displayOffset)
+      .Field("_scaleExceptionsList", &DressingRoomElement::_scaleExceptionsList)
       .Field("currencyChangedAnalytics", &DressingRoomElement::currencyChangedAnalytics);
 }
 
@@ -108,6 +117,13 @@ void DressingRoomElement::Setup(DressingRoomList& list, Ref<Game::CosmeticsInfo>
         if (const auto scene = DressingRoomScene::Instance()) scene->OpenBookScene(*_cosmeticsInfo);
       });
     }
+    const std::string id = Lowered(cosmetic->ID);
+    for (const CosmeticsScaleExceptionClass& exception : _scaleExceptionsList) {
+      for (const std::string& identifier : exception.StringIdentifiersList) {
+        if (id.find(identifier) != std::string::npos) _icon->GetTransform().SetLocalScale(exception.NewLocalScale);
+      }
+    }
+    if (_title) _title->SetText(cosmetic->Name_);
   } else {
     if (_buttonAcquirePossession) {
       _buttonAcquirePossession->GetButton().onClick.Subscribe(this, &DressingRoomElement::Acquired);
@@ -119,6 +135,7 @@ void DressingRoomElement::Setup(DressingRoomList& list, Ref<Game::CosmeticsInfo>
     if (_display) _display->GetGameObject().SetActive(false);
     if (_emptySprite) _icon->SetPicture(_emptySprite);
     if (_shadow) _shadow->GetGameObject().SetActive(false);
+    if (_title) _title->SetText("Empty");
   }
   UpdateLock();
   Transform& icon = _icon->GetTransform();
@@ -141,10 +158,15 @@ void DressingRoomElement::CosmeticAcquired() {
     currencyChangedAnalytics->SendEvent("Coin", "Cosmetic", "", _cosmeticsInfo->SkinName, -_cosmeticsInfo->Price);
 }
 
+void DressingRoomElement::TurnDrawingOrderOverrideOff() {
+  if (_canvas) _canvas->SetOverridesSorting(false);
+}
+
 void DressingRoomElement::Equip(float s) {
   const auto scene = DressingRoomScene::Instance();
   if (!_dressingRoomList || !_cosmeticsInfo || !scene) return;
   const float d = _dressingRoomList->AnimationDuration(), f = s * FADE_DURATION;
+  TurnDrawingOrderOverrideOff();
   scene->EquipCosmetics(_cosmeticsInfo);
   if (_toScale) Tweens::Scale(*_toScale, EquipScale, d * s);
   if (_hasDisplay) {
@@ -153,6 +175,7 @@ void DressingRoomElement::Equip(float s) {
   }
   // The icon rises onto the pet and fades out there; the button answers again once it has arrived.
   Tweens::LocalMoveY(_icon->GetTransform(), _toOffset->LocalPosition().y, d * s).OnComplete(this, [this] {
+    TurnDrawingOrderOverrideOff();
     if (_buttonAcquirePossession) _buttonAcquirePossession->EnableButtonInteractability();
   });
   Tweens::Fade(*_group, 0, f).SetDelay(std::max(d - 0.1f, 0.0f) * s);
@@ -162,6 +185,7 @@ void DressingRoomElement::Equip(float s) {
 void DressingRoomElement::Unequip(float s) {
   if (!_dressingRoomList || !_cosmeticsInfo) return;
   const float d = _dressingRoomList->AnimationDuration(), f = s * FADE_DURATION;
+  TurnDrawingOrderOverrideOff();
   if (const auto scene = DressingRoomScene::Instance()) scene->UnequipCosmetics(_cosmeticsInfo);
   if (_toScale) Tweens::Scale(*_toScale, 1.0f, d * s);
   if (_hasDisplay) {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/tween/curve.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -31,6 +32,14 @@ struct CosmeticsTemplatePair {
   Engine::Ref<DressingRoomElement> Template;
 };
 
+/// Gives the icons of the cosmetics whose lower-case ID contains one of the identifiers another scale.
+struct CosmeticsScaleExceptionClass {
+  static void Describe(Engine::TypeBuilder<CosmeticsScaleExceptionClass>& type);
+
+  std::vector<std::string> StringIdentifiersList;
+  Engine::Vec3 NewLocalScale{1, 1, 1};
+};
+
 /// The view of one place of a carousel. On the centre node its cosmetic is worn: the icon rises onto the pet and fades.
 class DressingRoomElement : public Engine::Behaviour {
  public:
@@ -55,7 +64,10 @@ class DressingRoomElement : public Engine::Behaviour {
   void OnFirstFrame() override;
   void OnDestroy() override;
   void CosmeticAcquired();
+  void TurnDrawingOrderOverrideOff();
 
+  /// Its own place in the drawing order, if content gives it one.
+  Engine::Ref<Engine::Canvas> _canvas;
   Engine::Ref<Engine::CanvasGroup> _group;
   /// How this one is had: a price, an ad, the album, or the time left on a loan.
   Engine::Ref<ButtonAcquirePossession> _buttonAcquirePossession;
@@ -64,6 +76,8 @@ class DressingRoomElement : public Engine::Behaviour {
   Engine::Ref<Engine::Text> _title;
   Engine::Ref<Engine::Picture> _emptySprite;
   Engine::Ref<Engine::Transform> _toScale, _toOffset, _displayOffset;
+  /// Later matches win.
+  std::vector<CosmeticsScaleExceptionClass> _scaleExceptionsList;
   Engine::Ref<CasualFirebase::GenericEvent> currencyChangedAnalytics;
 
   Engine::Ref<Game::CosmeticsInfo> _cosmeticsInfo;

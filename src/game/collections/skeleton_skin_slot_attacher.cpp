@@ -38,6 +38,9 @@ void SkeletonSkinSlotAttacher::Describe(TypeBuilder<SkeletonSkinSlotAttacher>& t
 
 void SkeletonSkinSlotAttacher::SetAttachements(const std::vector<SkeletonSkinSlotAtachementInfo>& infos) {
   if (!_skeletonAnimation || !_skeletonAnimation->Data()) return;
+  // "My Skin" is made from the skin the skeleton wears, but never from one of its own: that one still holds what it was
+  // dressed in last, so a cloth taken off would stay drawn. The skin under the clothes is kept until the skeleton is
+  // given another one, by a change of form, for instance.
   if (const Skin& worn = _skeletonAnimation->GetSkin(); worn.name != DressedSkin) _undressed = worn;
   Skin skin(DressedSkin);
   skin.Add(_undressed);

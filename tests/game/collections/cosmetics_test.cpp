@@ -20,6 +20,8 @@ Crown: {CosmeticsInfo: {ID: crown, SkinName: crown, SlotName: hat, Price: 5, Cur
 PartyHat: {like: Crown, CosmeticsInfo: {ID: party_hat, SkinName: party_hat}}
 Scarf: {CosmeticsInfo: {ID: scarf, SkinName: scarf, SlotName: neck, ExpirationTimeInHours: 2}}
 Wings: {like: Crown, CosmeticsInfo: {ID: wings, SlotName: fins}}
+AlbumBow: {CosmeticsInfo: {ID: album_bow, SkinName: bow_tie, SlotName: neck, unlockFromAlbum: true}}
+PassGlasses: {CosmeticsInfo: {ID: pass_glasses, SkinName: star_glasses, SlotName: glasses, UnlockableFromBuddyPass: true}}
 )");
     Start();
   }
@@ -32,7 +34,7 @@ Wings: {like: Crown, CosmeticsInfo: {ID: wings, SlotName: fins}}
       - {InputManager: {}}
       - {SaveManager: {}}
       - {RoomManager: {_startRoom: Hall, _rooms: Hall, garbageData: Rubbish}}
-      - {PossessionsManager: {Infos: {PossessionInfos: {_infosList: [Crown, PartyHat, Scarf]}}}}
+      - {PossessionsManager: {Infos: {PossessionInfos: {_infosList: [Crown, PartyHat, Scarf, AlbumBow, PassGlasses]}}}}
 - {name: Main Camera, tag: MainCamera, Camera: {}}
 - {name: Pet, SkeletonSprite: {data: pet, skin: cat}, CosmeticsBehaviour: {_cosmeticsList: PetClothes}}
 )");
@@ -79,6 +81,14 @@ TEST_F(Clothes, AreLoadedAndSavedOnlyWhileOwned) {
   EXPECT_THAT(ClothesDrawn(), ElementsAre("crown"));
 }
 
+TEST_F(Clothes, PrizesOfTheAlbumAndThePassAreKeptLikeWhatIsBoughtWhereAnAdsLoanRunsOut) {
+  for (const char* name : {"Crown", "Scarf", "AlbumBow", "PassGlasses"}) Item(name)->TryToBuy(1, true);
+  Service<Clock>().Skip(TimeSpan::FromDays(3));
+  for (const auto& [name, kept] :
+       {std::pair{"Crown", true}, {"Scarf", false}, {"AlbumBow", true}, {"PassGlasses", true}})
+    EXPECT_EQ(Item(name)->IsAcquired(), kept) << name;
+}
+
 TEST_F(Clothes, StayOnAsSavedWhileWhatIsOwnedIsLost) {
   // The possessions were lost with their previous copy, and the room was saved.
   Restart();
@@ -90,6 +100,11 @@ TEST_F(Clothes, StayOnAsSavedWhileWhatIsOwnedIsLost) {
   EXPECT_THAT(ClothesDrawn(), ElementsAre("crown", "scarf"));
   EXPECT_FALSE(Pet().HasInvalidCosmeticsOn());
   EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("crown", "scarf"));
+  // Owned again, and on the disk at once, before any pause.
+  Files::FinishSaves();
+  const std::string written = Files::ReadText(DataDir() / "gameData.json").value_or("");
+  EXPECT_NE(written.find(R"("ID":"crown","Amount":1)"), std::string::npos) << written;
+  EXPECT_NE(written.find(R"("ID":"scarf","Amount":1)"), std::string::npos) << written;
 
   // What is tried on comes off, and the saved clothes come back on.
   Pet().InitialDressingRoomCosmetics = {Item("Crown")};
@@ -97,6 +112,13 @@ TEST_F(Clothes, StayOnAsSavedWhileWhatIsOwnedIsLost) {
   EXPECT_TRUE(Pet().HasInvalidCosmeticsOn());
   EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("scarf", "crown"));
   EXPECT_THAT(Pet().GetCosmeticsData(), ElementsAre("scarf", "crown"));
+
+  // The next launch reads the game data that this one wrote: the clothes stay on, and what was never owned doesn't.
+  Restart();
+  Start();
+  Pet().LoadCosmeticsData({"scarf", "crown", "party_hat"});
+  EXPECT_THAT(Pet().GetCosmeticsIDs(), ElementsAre("scarf", "crown"));
+  EXPECT_EQ(Item("PartyHat")->Amount(), 0);
 }
 
 TEST_F(Clothes, StopAtASlotThatTheSkeletonLacks) {

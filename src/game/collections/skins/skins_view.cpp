@@ -203,6 +203,8 @@ void SetSkinsView::Select(SkinnableItemBase& item) {
   // Taps on the chest are ignored while the view is open, but it is listened to again all the same.
   ListenToChest();
   _skinsSidebar->OnClickedSkin.Subscribe(this, &SetSkinsView::ClickedSkin);
+  // Every subscription was dropped, the items' selections too, so those are made again as well: without them the
+  // button of another item would select nothing while the view stays open.
   for (const Ref<SkinnableItemBase>& other : _skinableItems) {
     if (other && other->GetGameObject().ActiveInHierarchy()) {
       other->OnSelectedSkinableItem.Subscribe(this, &SetSkinsView::Select);
