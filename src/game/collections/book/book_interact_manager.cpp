@@ -145,12 +145,14 @@ void BookInteractManager::OnPercentageBarButtonPress() {
                          BooksList[_currentBook].BookFakePopupIcon, true);
 }
 
+// The swipes over the book's canvas come here too: while a book is open its shelf is hidden, and a swipe that slid it
+// would leave the open book behind as if it were another, shown over the shelf once closed. Only the shelf slides.
 void BookInteractManager::ButtonMoveRight() {
-  if (!_moving) MoveRight();
+  if (!_moving && IsBookOpened) MoveRight();
 }
 
 void BookInteractManager::ButtonMoveLeft() {
-  if (!_moving) MoveLeft();
+  if (!_moving && IsBookOpened) MoveLeft();
 }
 
 void BookInteractManager::MoveAside(BookList& book, Transform& slot) {
