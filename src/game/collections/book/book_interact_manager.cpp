@@ -87,7 +87,7 @@ void BookInteractManager::OnCreate() {
   if (BookDataHolder->BookUnlockList.size() > 1 && !BookDataHolder->BookUnlockList[1].IsVisible()) {
     _buttonRight->SetInteractable(false);
   }
-  // The first book is the current one, and there is nothing left of it: its arrow doesn't look as if it led somewhere.
+  // The shelf opens on its first book, which has none to its left: that arrow doesn't look as if it led anywhere.
   _buttonLeft->SetInteractable(false);
   for (BookList& book : BooksList) {
     if (book.BookId.empty()) return Log::Error("Book Id is Empty !");
