@@ -241,6 +241,33 @@ TEST_F(Book, AStickerShownButNotPlacedKeepsTheShelfOpen) {
   EXPECT_FALSE(Find("Pack Place/Pack").ActiveSelf());
 }
 
+TEST_F(Book, TheDecksCardsMoveUpAFrameApart) {
+  Launch(false);
+  for (int position : {1, 3, 4}) {
+    StickerJsonInfo shown;
+    shown.bookId = "1";
+    shown.page = 1;
+    shown.position = position;
+    shown.shown = true;
+    Saves().SaveStickerInfo(shown, "1");
+  }
+  Scenes::Load("Book 1");
+  const auto cards = [this](std::string_view at) { return Find(at).GetTransform().ChildCount(); };
+  ASSERT_TRUE(StepUntil([&] { return Scenes::Find("Book 1") && cards("Deck/Top") == 1; }, 2));
+  const Ref<Sticker> top = StickerCardHoldManager::Instance()->TopSticker();
+  EXPECT_FALSE(top->IsDraggable);
+  Step();
+  // The first card is still on its way to the top when the second sets off for its place behind it.
+  EXPECT_EQ(cards("Deck/Next"), 1);
+  EXPECT_EQ(cards("Deck/Stack"), 1);
+  EXPECT_TRUE(Find("Deck/Stack").GetTransform().Child(0).GetGameObject().ActiveSelf());
+  Wait(1);
+  EXPECT_TRUE(top->IsDraggable);
+  EXPECT_EQ(StickerCardHoldManager::Instance()->TopSticker(), top);
+  EXPECT_EQ(cards("Deck/Next"), 1);
+  EXPECT_EQ(cards("Deck/Stack"), 1);
+}
+
 /// The shipped book, with what analytics is told kept in order.
 class BookReports : public Book {
  protected:

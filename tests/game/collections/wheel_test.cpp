@@ -74,6 +74,17 @@ class Wheel : public Testing::StickersTest {
     Click("Opened Screen/Flip");
     Wait(2);
   }
+  /// Spins with the starting token and opens the pack won; gives that pack's kind.
+  StickerPackType SpinAndOpen(PopupStickersSystem& popup) {
+    Click("Main Screen/Spin");
+    EXPECT_TRUE(
+        StepUntil([&] { return popup.ScreensHandler()->CurrentlyShownScreen()->Type() == ScreenTypes::Reward; }, 9));
+    const Ref<StickerPack> won = popup.FortuneWheelStick()->LastHitStickerPack();
+    EXPECT_TRUE(won);
+    const StickerPackType kind = won ? won->packType : StickerPackType::Common;
+    OpenPack(popup);
+    return kind;
+  }
   /// Taps `tapped` on the reward screen, puts the popup away at once while the pack tears, and shows it again.
   void PutAwayWhileTearing(std::string_view tapped) {
     Launch();
@@ -135,15 +146,14 @@ TEST_F(Wheel, ItsPacksAreTheTemplatesThenCommonOnesEachDealtThreeStickers) {
   }
 }
 
-TEST_F(Wheel, TheStartingPackGivesTheFirstTwoStickersPlacedAndTakesNoSavedPack) {
+TEST_F(Wheel, TheStartingPackGivesTheFirstTwoStickersPlacedAndTakesTheShelfsPack) {
   Launch();
-  // What the book shelf gives a new player.
+  // What the book shelf gives a new player: the starting pack itself, which its opening takes away.
   Saves().SavePackInfo(StickerPackType::Mixed, 1);
   PopupStickersSystem& popup = Open(true);
   OpenPack(popup);
   EXPECT_EQ(Value("StickersOpenedPacks").Value(), 1);
-  // The starting pack was never among the saved ones, so the shelf's pack still waits.
-  EXPECT_EQ(Packs(StickerPackType::Mixed), 1);
+  EXPECT_EQ(Packs(StickerPackType::Mixed), 0);
   const auto saved = Saved();
   EXPECT_THAT(saved, testing::IsSupersetOf({"121", "122", "113", "111", "114"}));
   EXPECT_EQ(saved.size(), 5u);
@@ -153,16 +163,25 @@ TEST_F(Wheel, AScriptedPackWonOnTheWheelCountsItselfBeforeItIsOpened) {
   Launch();
   Value("StickersOpenedPacks").SetValue(1);
   PopupStickersSystem& popup = Open(false);
-  Click("Main Screen/Spin");
-  ASSERT_TRUE(
-      StepUntil([&] { return popup.ScreensHandler()->CurrentlyShownScreen()->Type() == ScreenTypes::Reward; }, 9));
-  ASSERT_TRUE(popup.FortuneWheelStick()->LastHitStickerPack());
-  EXPECT_EQ(popup.FortuneWheelStick()->LastHitStickerPack()->packType, StickerPackType::Common);
+  EXPECT_EQ(SpinAndOpen(popup), StickerPackType::Common);
   EXPECT_EQ(popup.FortuneWheel()->AreaUnderStick(), 0);
-  OpenPack(popup);
   EXPECT_EQ(Value("StickersObtainedPacks").Value(), 1);
   EXPECT_EQ(Value("StickersOpenedPacks").Value(), 2);
   EXPECT_EQ(Packs(StickerPackType::Common), 0);
+}
+
+TEST_F(Wheel, TheLastScriptedPackWonOnTheWheelIsOnePack) {
+  Launch();
+  Value("StickersObtainedPacks").SetValue(3);
+  Value("StickersOpenedPacks").SetValue(4);
+  PopupStickersSystem& popup = Open(false);
+  EXPECT_EQ(SpinAndOpen(popup), StickerPackType::Rare);
+  EXPECT_EQ(Value("StickersObtainedPacks").Value(), 4);
+  EXPECT_EQ(Value("StickersOpenedPacks").Value(), 5);
+  for (StickerPackType kind :
+       {StickerPackType::Common, StickerPackType::Special, StickerPackType::Mixed, StickerPackType::Rare}) {
+    EXPECT_EQ(Packs(kind), 0) << static_cast<int>(kind);
+  }
 }
 
 TEST_F(Wheel, APackWonWhileScriptedOnesWaitIsKeptForLater) {

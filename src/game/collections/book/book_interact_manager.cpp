@@ -37,6 +37,7 @@ void BookList::Describe(TypeBuilder<BookList>& type) {
 
 void BookInteractManager::Describe(TypeBuilder<BookInteractManager>& type) {
   type.Base<Behaviour>()
+      .Field("_fadeCurve", &BookInteractManager::_fadeCurve)
       .Field("_fadeImage", &BookInteractManager::_fadeImage, Required)
       .Field("_fadeDuration", &BookInteractManager::_fadeDuration)
       .Field("_backToBookListButton", &BookInteractManager::_backToBookListButton, Required)
@@ -86,6 +87,7 @@ void BookInteractManager::OnCreate() {
   if (BookDataHolder->BookUnlockList.size() > 1 && !BookDataHolder->BookUnlockList[1].IsVisible()) {
     _buttonRight->SetInteractable(false);
   }
+  // The shelf opens on its first book, which has none to its left: that arrow doesn't look as if it led anywhere.
   _buttonLeft->SetInteractable(false);
   for (BookList& book : BooksList) {
     if (book.BookId.empty()) return Log::Error("Book Id is Empty !");
@@ -110,10 +112,10 @@ void BookInteractManager::OnCreate() {
   }
   for (int i = 0; i < static_cast<int>(BooksList.size()); ++i) {
     BookList& book = BooksList[i];
-    if (book.SelectBookButton)
-      book.SelectBookButton->GetGameObject().SetActive(i != _currentBook && i <= LastVisible());
-    if (book.BookIcon && i > LastVisible()) book.BookIcon->SetLocalScale(0.0f);
-    if (book.BookIcon && i > _currentBook + 1) book.BookIcon->SetLocalScale(0.0f);
+    if (book.SelectBookButton) book.SelectBookButton->GetGameObject().SetActive(i != _currentBook);
+    // A book not yet visible, or not beside the current one, has no cover on the shelf, whatever size the scene gave
+    // it: its select button, on the cover, is then out of reach too.
+    if (book.BookIcon && (i > LastVisible() || i > _currentBook + 1)) book.BookIcon->SetLocalScale(0.0f);
   }
   WireCurrent(BooksList[_currentBook], true);
 }
@@ -145,12 +147,14 @@ void BookInteractManager::OnPercentageBarButtonPress() {
                          BooksList[_currentBook].BookFakePopupIcon, true);
 }
 
+// The swipes over the book's canvas come here too: while a book is open its shelf is hidden, and a swipe that slid it
+// would leave the open book behind as if it were another, shown over the shelf once closed. Only the shelf slides.
 void BookInteractManager::ButtonMoveRight() {
-  if (!_moving) MoveRight();
+  if (!_moving && IsBookOpened) MoveRight();
 }
 
 void BookInteractManager::ButtonMoveLeft() {
-  if (!_moving) MoveLeft();
+  if (!_moving && IsBookOpened) MoveLeft();
 }
 
 void BookInteractManager::MoveAside(BookList& book, Transform& slot) {
@@ -265,7 +269,7 @@ Task<> BookInteractManager::Fade(bool enter, bool movePage, std::string bookId) 
   _fadeImage->GetGameObject().SetActive(true);
   if (_fuelAnimation) _fuelAnimation->GetGameObject().SetActive(enter);
   _fadeImage->SetAlpha(0);
-  co_await Tweens::Fade(*_fadeImage, 1, _fadeDuration).Finished();
+  co_await Tweens::Fade(*_fadeImage, 1, _fadeDuration).SetEase(_fadeCurve).Finished();
   BookList& current = BooksList[_currentBook];
   if (enter) {
     IsBookOpened = false;
@@ -284,7 +288,7 @@ Task<> BookInteractManager::Fade(bool enter, bool movePage, std::string bookId) 
     _backToBookListButton->GetGameObject().SetActive(false);
     _backToGameButton->GetGameObject().SetActive(true);
   }
-  co_await Tweens::Fade(*_fadeImage, 0, _fadeDuration).Finished();
+  co_await Tweens::Fade(*_fadeImage, 0, _fadeDuration).SetEase(_fadeCurve).Finished();
   _fadeImage->GetGameObject().SetActive(false);
   _fading = false;
 }
@@ -315,7 +319,11 @@ void BookInteractManager::UnloadBookScene() {
 void BookInteractManager::HandleBackButton() {
   if (const Ref<FakePopupStickers> popups = FakePopupStickers::Instance(); popups && popups->PopupEnabled) return;
   if (Service<Popups>().FindLive(PopupStickersSystem::PopUpName)) return;
-  if (IsBookOpened) return BackToMainRoomButtonPress();
+  if (IsBookOpened) {
+    // Not while the book's own fade runs, which the scene's unloading would cut off half way.
+    if (!_fading && !_closing) UnloadBookScene();
+    return;
+  }
   OnBackToBookListButtonPress();
 }
 
@@ -349,10 +357,7 @@ void BookInteractManager::SetVisible(const std::string& bookId) {
     if (book.BookId != bookId || !data || !data->IsImplemented || data->IsUnlocked()) continue;
     if (book.ImplementedObject) book.ImplementedObject->SetActive(false);
     if (book.NonImplementedObject) book.NonImplementedObject->SetActive(true);
-    if (i == _currentBook + 1 && book.BookIcon) {
-      book.BookIcon->SetLocalScale(Vec3(BookSlideScale, BookSlideScale, 1));
-      if (book.SelectBookButton) book.SelectBookButton->GetGameObject().SetActive(true);
-    }
+    if (i == _currentBook + 1 && book.BookIcon) book.BookIcon->SetLocalScale(Vec3(BookSlideScale, BookSlideScale, 1));
   }
 }
 

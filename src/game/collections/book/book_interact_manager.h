@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/curve.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "framework/core/input/collider_swipe_detector.h"
@@ -85,6 +86,7 @@ class BookInteractManager : public Engine::Behaviour, public Framework::Core::IH
 
   static inline Engine::Ref<BookInteractManager> _instance;
   Engine::Ref<Engine::Image> _fadeImage;
+  Engine::Curve _fadeCurve;
   float _fadeDuration = 0.7f;
   Engine::Ref<Engine::Button> _backToBookListButton, _backToGameButton;
   Engine::Ref<UnloadZoomedInScene> _unloadZoomedInScene;

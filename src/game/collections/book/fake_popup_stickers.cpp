@@ -202,7 +202,7 @@ void FakePopupStickers::GoToToy() {
   const Ref<ToysSidebar> sidebar = Scenes::FindComponent<ToysSidebar>(Inactive::Include);
   if (sidebar) {
     sidebar->Show();
-    sidebar->FocusToy(Preferences::GetString(ToysIdKey), 1.2f);
+    sidebar->FocusToy(Preferences::GetString(ToysIdKey), 1);
   }
   _tryMiniGame->SetActive(false);
   RestoreSwipeDetection();

@@ -27,6 +27,7 @@ void Sticker::Describe(TypeBuilder<Sticker>& type) {
   type.Base<Behaviour>()
       .Field("Image", &Sticker::Image, FromSelf | Required)
       .Field("stickerCardsAnalytics", &Sticker::stickerCardsAnalytics)
+      .Field("_layerMask", &Sticker::_layerMask)
       .Field("_colliderSize", &Sticker::_colliderSize)
       .Field("_colliderOffset", &Sticker::_colliderOffset)
       .Property("StickerID", [](const Sticker& self) { return self.StickerID; })
@@ -69,7 +70,9 @@ void Sticker::OnDrag(PointerEvent& event) {
   const Ref<Canvas> canvas = rect ? rect->GetCanvas() : nullptr;
   if (!canvas) return;
   const Vec3 point = canvas->ScreenToWorld(event.position);
-  // Above its rest the sticker runs a little ahead of the finger, by at most two of the interface's units.
+  // Above its rest the sticker runs a little ahead of the finger, by at most two of the interface's units. Measured in
+  // the world's units, two of them would put it a third of the screen above the finger, out of the place that the
+  // finger, and the tutorial's hand before it, is on when it lets go: the sticker would never stick there.
   const float unit = std::max(GetTransform().LossyScale().y, 1e-6f);
   const float lift = Clamp((point.y - _transformPosition.y) / unit, 0.0f, FingerMaxClampDeviation) * unit;
   GetTransform().SetPosition(Vec3(point.x, point.y + lift, GetTransform().Position().z));
@@ -83,16 +86,15 @@ void Sticker::OnEndDrag(PointerEvent&) {
 
 Ref<StickerSocket> Sticker::CheckSocket() const {
   if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) {
-    if (book->IsBookOpened) return nullptr;
     const BookList& open = book->Books()[book->CurrentBook()];
     if (!open.BookController || open.BookController->CurrentPaper() != BookController::PaperOfPage(Page))
       return nullptr;
-    if (open.BookId != std::to_string(Book)) return nullptr;
   }
+  // Places out of sight, on another paper, another book or behind the shelf, are switched off and found by no overlap.
   const Vec2 at = Vec2(GetTransform().Position()) + _colliderOffset;
-  for (const Ref<Collider>& collider : Physics::OverlapBox(at, _colliderSize, 0)) {
+  for (const Ref<Collider>& collider : Physics::OverlapBox(at, _colliderSize, 0, ContactFilter(_layerMask))) {
     const Ref<StickerSocket> socket = collider->GetComponent<StickerSocket>();
-    if (socket && socket->StickerID == StickerID && socket->GetGameObject().ActiveInHierarchy()) return socket;
+    if (socket && socket->StickerID == StickerID) return socket;
   }
   return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/layers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointers.h"
 #include "game/collections/stickers/sticker_packs_holder.h"
@@ -35,7 +36,8 @@ class Sticker : public Engine::Behaviour,
  private:
   Engine::Ref<Engine::Image> Image;
   Engine::Ref<CasualFirebase::GenericEvent> stickerCardsAnalytics;
-  Engine::Vec2 _colliderSize{0.6f, 0.6f};
+  Engine::LayerMask _layerMask = Engine::LayerMask::All();
+  Engine::Vec2 _colliderSize{2, 2};
   Engine::Vec2 _colliderOffset{};
   Engine::Vec3 _transformPosition{};
   bool _restKnown = false;

@@ -103,7 +103,7 @@ void StickerCardHoldManager::MoveCard(Transform& card, Transform& to, float seco
 }
 
 void StickerCardHoldManager::ArrangeCards() {
-  if (!_tweenTarget.empty()) return;
+  // A card is under its new position from the start of its flight, so the next one starts the next frame.
   const int c1 = CardPosition1->ChildCount(), c2 = CardPosition2->ChildCount(), c3 = CardPosition3->ChildCount();
   const auto showFirst = [this] {
     if (CardPosition1->ChildCount() > 0) CardPosition1->Child(0).GetGameObject().SetActive(true);
@@ -151,8 +151,8 @@ void StickerCardHoldManager::ResetStickersLocation() {
   if (const Ref<Sticker> top = TopSticker()) top->ResetPosition();
 }
 
-void StickerCardHoldManager::ToggleTopCardDraggable(bool isDraggable) {
-  if (const Ref<Sticker> top = TopSticker()) top->IsDraggable = isDraggable;
+void StickerCardHoldManager::SetStickersDraggableState(bool state) {
+  if (const Ref<Sticker> top = TopSticker()) top->IsDraggable = state;
 }
 
 }  // namespace Game

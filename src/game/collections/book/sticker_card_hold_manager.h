@@ -23,7 +23,8 @@ class StickerCardHoldManager : public Engine::Behaviour {
   bool CheckStickerById(int id) const;
   bool IsStickerInList(const StickerJsonInfo& sticker) const;
   void ResetStickersLocation();
-  void ToggleTopCardDraggable(bool isDraggable);
+  void SetStickersDraggableState(bool state);
+  void ToggleTopCardDraggable(bool isDraggable) { SetStickersDraggableState(isDraggable); }
   void UpdateStickerIconCounter();
   int CardCount() const { return static_cast<int>(_activeStickerList.size()); }
   Engine::Ref<Sticker> TopSticker() const;

@@ -63,6 +63,7 @@ void StickerSocketSet::Describe(TypeBuilder<StickerSocketSet>& type) {
       .Field("_EggImage", &StickerSocketSet::_EggImage)
       .Field("_actorInfo", &StickerSocketSet::_actorInfo)
       .Field("backgroundFade", &StickerSocketSet::backgroundFade)
+      .Field("foregroundFade", &StickerSocketSet::foregroundFade)
       .Field("shine", &StickerSocketSet::shine)
       .Field("buttonsToDisable", &StickerSocketSet::buttonsToDisable)
       .Field("AnalyticsSender", &StickerSocketSet::AnalyticsSender)
@@ -119,9 +120,6 @@ void StickerSocketSet::CheckComplete(bool showPopup) {
   const std::string book = BookId();
   if (const Ref<StickerSocketManager> pages = StickerSocketManager::Instance()) pages->CallOnBookPageDone(book, Page);
   _celebrating = true;
-  if (const Ref<StickerCardHoldManager> deck = StickerCardHoldManager::Instance()) deck->ToggleTopCardDraggable(false);
-  for (const auto& button : buttonsToDisable) button->SetInteractable(false);
-  if (const Ref<BookInteractManager> book_ = BookInteractManager::Instance()) book_->SetSwipeDetectorState(false);
   const auto report = [this, book] {
     if (AnalyticsSender) AnalyticsSender->SendEvent("", "Album_" + book, "PageCompleted", fmt::format("Page_{}", Page));
   };
@@ -129,29 +127,46 @@ void StickerSocketSet::CheckComplete(bool showPopup) {
     report();
     return AfterPageCompleted(true);
   }
-  backgroundFade->GetGameObject().SetActive(true);
-  SetCelebration(0);
+  for (const Ref<CanvasGroup>& overlay : {backgroundFade, foregroundFade}) {
+    if (overlay) overlay->GetGameObject().SetActive(true);
+  }
+  SetCelebration(0, true);
   Sequence(*this)
       .Append(Tweens::To(
-          *this, [] { return 0.0f; }, [this](float a) { SetCelebration(a); }, 1.0f, fadeDuration))
+          *this, [] { return 0.0f; }, [this](float a) { SetCelebration(a, true); }, 1.0f, fadeDuration))
       .AppendCallback([this] {
         if (shine) shine->StartShine(1.5f);
       })
-      .AppendInterval(shineDuration)
+      // The pause between the two fades holds the book as they do, every frame: a card that reaches the top of the
+      // deck during it would otherwise be draggable until the fade out.
       .Append(Tweens::To(
-          *this, [] { return 1.0f; }, [this](float a) { SetCelebration(a); }, 0.0f, fadeDuration))
+          *this, [] { return 1.0f; }, [this](float a) { SetCelebration(a, true); }, 1.0f, shineDuration))
+      .Append(Tweens::To(
+          *this, [] { return 1.0f; }, [this](float a) { SetCelebration(a, false); }, 0.0f, fadeDuration))
       .AppendCallback([this] {
-        backgroundFade->GetGameObject().SetActive(false);
+        for (const Ref<CanvasGroup>& overlay : {backgroundFade, foregroundFade}) {
+          if (overlay) overlay->GetGameObject().SetActive(false);
+        }
         for (const auto& button : buttonsToDisable) button->SetInteractable(true);
         if (const Ref<StickerCardHoldManager> deck = StickerCardHoldManager::Instance())
-          deck->ToggleTopCardDraggable(true);
+          deck->SetStickersDraggableState(true);
         AfterPageCompleted(true);
       });
   report();
 }
 
-void StickerSocketSet::SetCelebration(float alpha) {
-  if (backgroundFade) backgroundFade->SetAlpha(alpha);
+void StickerSocketSet::SetCelebration(float alpha, bool fadingIn) {
+  for (const Ref<CanvasGroup>& overlay : {backgroundFade, foregroundFade}) {
+    if (!overlay) continue;
+    overlay->SetAlpha(alpha);
+    overlay->SetBlocksTouches(fadingIn);
+  }
+  // On every step, not once: a card that reaches the top of the deck, or a popup that closes, meanwhile would let the
+  // book move under the celebration.
+  if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(false);
+  for (const auto& button : buttonsToDisable) button->SetInteractable(false);
+  if (const Ref<StickerCardHoldManager> deck = StickerCardHoldManager::Instance())
+    deck->SetStickersDraggableState(false);
 }
 
 void StickerSocketSet::AfterPageCompleted(bool showPopup) {
@@ -173,7 +188,7 @@ void StickerSocketSet::AfterPageCompleted(bool showPopup) {
   if (unlockMiniGame) unlockMiniGame->SetValue(true);
   if (!showPopup) return;
   PayRewards();
-  if (!_IsEggImage) ShowPopup();
+  if (!_IsEggImage) CallLater("ShowPopup", OpenPopupDelay, [this] { ShowPopup(); });
 }
 
 void StickerSocketSet::ShowPopup() {

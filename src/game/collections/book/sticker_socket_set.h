@@ -36,7 +36,7 @@ class StickerSocketSet : public Engine::Behaviour {
     std::vector<PagePowerUpData> PowerUps;
   };
 
-  static constexpr float fadeDuration = 0.5f, shineDuration = 1.5f, CallUnloadBookDelay = 0.2f;
+  static constexpr float OpenPopupDelay = 0, CallUnloadBookDelay = 0.2f, fadeDuration = 0.5f, shineDuration = 1.5f;
 
   static void Describe(Engine::TypeBuilder<StickerSocketSet>& type);
 
@@ -58,7 +58,8 @@ class StickerSocketSet : public Engine::Behaviour {
   void OnDestroy() override;
   void SocketFound() { CheckComplete(true); }
   void BadgePressed();
-  void SetCelebration(float alpha);
+  /// One step of the celebration's fade: the overlay at that alpha, and the book held still under it.
+  void SetCelebration(float alpha, bool fadingIn);
   void PayRewards();
   void ShowPopup();
   /// Both close the book and take the town's camera to the egg, or to the pet that hatched from it.
@@ -76,7 +77,7 @@ class StickerSocketSet : public Engine::Behaviour {
   bool _IsEggImage = false;
   Engine::Ref<Engine::GameObject> _EggImage;
   Engine::Ref<ActorInfo> _actorInfo;
-  Engine::Ref<Engine::CanvasGroup> backgroundFade;
+  Engine::Ref<Engine::CanvasGroup> backgroundFade, foregroundFade;
   Engine::Ref<UIShine> shine;
   std::vector<Engine::Ref<Engine::Button>> buttonsToDisable;
   /// From a page's completion until its prize is paid.

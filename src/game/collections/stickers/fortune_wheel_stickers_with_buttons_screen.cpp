@@ -122,6 +122,16 @@ void FortuneWheelStickersWithButtonsScreen::ResetAnimation() {
   goToBookScreenButton->GetTransform().SetLocalScale(1.0f);
 }
 
+namespace {
+
+int SavedPackCount(const SaveManager& saves, StickerPackType type) {
+  const auto packs = saves.LoadPacksInfo();
+  const auto pack = std::find_if(packs.begin(), packs.end(), [type](const auto& info) { return info.Type == type; });
+  return pack == packs.end() ? 0 : pack->PackCount;
+}
+
+}  // namespace
+
 bool FortuneWheelStickersWithButtonsScreen::CheckFirstPack() const {
   if (!Saves().LoadStickerInfo().empty()) return false;
   int packs = 0;
@@ -149,6 +159,9 @@ std::optional<std::vector<StickerInfo>> FortuneWheelStickersWithButtonsScreen::G
       saves.SaveStickerInfo(given, "1");
     }
   }
+  // Whether every scripted pack was obtained before this spin: asked before the spin's own pack is counted below, so
+  // that a spin that obtains the last one doesn't count its pack twice.
+  const bool obtainedBefore = !queue.HasObtainableSets() && queue.ObtainedPackCounter->Value() >= queue.Length() - 1;
   // Below -1 the counter would index before the list's start.
   if (won && queue.HasObtainableSets() && queue.ObtainedPackCounter->Value() >= -1) {
     queue.ObtainedPackCounter->SetValue(queue.ObtainedPackCounter->Value() + 1);
@@ -166,10 +179,11 @@ std::optional<std::vector<StickerInfo>> FortuneWheelStickersWithButtonsScreen::G
       if (const StickerInfo* sticker = holder.GetStickerById(id)) list.push_back(*sticker);
     }
     queue.OpenedPackCounter->SetValue(opened + 1);
-    // The first scripted pack is owned from the start and was never added to the saved packs.
-    if (opened != 0) saves.SavePackInfo(set.PackType, -1);
+    // The book shelf counts the starting pack among the saved packs at the first launch, so it goes from them as any
+    // other; only if it was opened before the shelf ever counted it is there nothing to take away.
+    if (opened != 0 || SavedPackCount(saves, set.PackType) > 0) saves.SavePackInfo(set.PackType, -1);
     // A pack won while the scripted ones are all obtained but not all opened waits as a saved pack of its kind.
-    if (won && !queue.HasObtainableSets() && queue.ObtainedPackCounter->Value() >= queue.Length() - 1) {
+    if (won && obtainedBefore) {
       saves.SavePackInfo(won->packType, 1);
     }
   } else if (won) {

@@ -1,6 +1,7 @@
 #include "game/collections/stickers/popup_stickers_system_sounds_handler.h"
 
 #include "engine/audio/sound_group.h"
+#include "engine/tween/tweens.h"
 
 namespace Game {
 
@@ -22,6 +23,11 @@ void PopupStickersSystemSoundsHandler::OnCreate() {
                  "PopupStickersSystemSoundsHandler");
   }
   _instance = this;
+}
+
+void PopupStickersSystemSoundsHandler::OnDestroy() {
+  // The wheel raises the spin sound's pitch with a tween, which goes with the handler.
+  Tweens::Kill(_spinFortuneWheelSoundController);
 }
 
 Ref<AudioSource> PopupStickersSystemSoundsHandler::Play(Ref<SoundGroup> group) {

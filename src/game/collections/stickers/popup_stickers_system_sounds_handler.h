@@ -19,6 +19,7 @@ class PopupStickersSystemSoundsHandler : public Engine::Behaviour {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
   Engine::Ref<Engine::AudioSource> Play(Engine::Ref<Engine::SoundGroup> group);
 
   static inline Engine::Ref<PopupStickersSystemSoundsHandler> _instance;
