@@ -265,6 +265,7 @@ void Actor::ApplyRemoteSettings() {
 }
 
 void Actor::OnCollisionEnter(const Collision& collision) {
+  // Not while seated: ending a fall switches walking on, and a seated pet would walk out of its seat.
   if (!_inSocket && collision.collider->GetComponent<Framework::Core::PlacementCollider>()) ResetFallingProperties();
 }
 
