@@ -121,6 +121,13 @@ TEST_F(PetNeeds, SlideTheirBubbleAwayFromTheRightEdge) {
   EXPECT_EQ(cat.Pointing(), 0);
 }
 
+TEST_F(PetNeeds, RiseInFrontOfWhatHangsOnTheWallBehindThem) {
+  StartTown(PetAt("Cat", 7, 0.6f) + "- {template: props/abacus, position: [7, 4.35], scale: 0.64}\n");
+  CatNeeds().ForceSwitchToState(Needs().Sleepy);
+  Step(2);
+  EXPECT_TRUE(DrawnInFront("Actor_Cat/Need/Slot/NeedBubble", "Abacus"));
+}
+
 TEST(NeedBubbleClearance, StacksEdgeBubblesDownwardsWhileThereIsRoom) {
   using Places = std::vector<std::optional<float>>;
   struct Case {
