@@ -96,6 +96,8 @@ void WalkingController::OnFrame() {
   if (IsHeldStill()) return;
 
   if (_isWalkingToSpecificDestination) {
+    // At the point it waits, unless its arrival is still to be told: a walk that began there, under a finger, tells it
+    // once it gets going.
     if (CheckIfWalkerIsRoaming() || (IsAtSpecificDestination() && !_arrivalDue)) return;
     // Not while walks are forbidden: reissued every frame, it would only stop again, and start its stop animation
     // over and over.
