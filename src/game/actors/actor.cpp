@@ -129,8 +129,12 @@ void Actor::RecordWalk() {
   // Only its own walking counts: not a jump to another place, nor a nudge from a pet beside it.
   const bool jumped = !_recent.empty() && glm::distance(_recent.back().second, position) > LongestStep;
   if (!IsOnFloor() || jumped || now - _lastWalked > HandLag) _recent.clear();
-  // Under a finger it stops, and what is held keeps its shape.
-  if (UnderFinger()) return;
+  // Under a finger it stops, and what is held keeps its shape. Once lifted it is carried by its own area: stations and
+  // sockets take what is let go by that area, and the way it came is not where it is let go.
+  if (UnderFinger()) {
+    if (_inHand) RestoreTouchArea();
+    return;
+  }
   _recent.emplace_back(now, position);
   while (_recent.size() > 1 && _recent[1].first <= now - HandLag) _recent.pop_front();
   StretchTouchAreaBack(position, now);
@@ -149,6 +153,12 @@ void Actor::StretchTouchAreaBack(Vec2 position, double now) {
     _touch->SetSize(size);
     _touch->SetOffset(offset);
   }
+}
+
+void Actor::RestoreTouchArea() {
+  if (!_touch || (_touch->Size() == _touchSize && _touch->Offset() == _touchOffset)) return;
+  _touch->SetSize(_touchSize);
+  _touch->SetOffset(_touchOffset);
 }
 
 // A small child's press lands beside what it aims at: on the ears above the touch area, or just off the body, or where
@@ -255,6 +265,7 @@ void Actor::ApplyRemoteSettings() {
 }
 
 void Actor::OnCollisionEnter(const Collision& collision) {
+  // Not while seated: ending a fall switches walking on, and a seated pet would walk out of its seat.
   if (!_inSocket && collision.collider->GetComponent<Framework::Core::PlacementCollider>()) ResetFallingProperties();
 }
 

@@ -129,6 +129,8 @@ class Actor : public Engine::Behaviour,
   void HandleFingerDown();
   void RecordWalk();
   void StretchTouchAreaBack(Engine::Vec2 position, double now);
+  /// Back to the area that its template gives it.
+  void RestoreTouchArea();
 
   Engine::Ref<CosmeticsBehaviour> _cosmetics;
   Engine::Ref<ActorAnimator> _animator;

@@ -50,7 +50,11 @@ void ActorShadow::OnFirstFrame() {
   if (!GetShadow(*_actor)) Service<Shadows>().all.emplace_back(this);
 }
 
-void ActorShadow::OnDestroy() { std::erase(Service<Shadows>().all, this); }
+void ActorShadow::OnDestroy() {
+  std::erase(Service<Shadows>().all, this);
+  // Its glides end with it, also where its object stays.
+  Tweens::Kill(GetTransform());
+}
 
 void ActorShadow::CreateSharedParent() {
   Ref<Transform> above = _actor->GetTransform().Parent();

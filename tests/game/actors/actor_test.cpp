@@ -105,6 +105,19 @@ TEST_F(Actors, HaveAShadowOnlyWhileTheyAreThere) {
   EXPECT_FALSE(shadow);
 }
 
+TEST_F(Actors, StopTheGlideOfAShadowThatIsTakenAway) {
+  StartTown(PetAt("Cat", 3));
+  ActorShadow& shadow = *ActorShadow::GetShadow(Cat());
+  Transform& own = shadow.GetTransform();
+  own.SetLocalPosition({2, 1, 0});
+  shadow.ResetTransform(1);
+  Wait(0.2f);
+  Destroy(shadow);
+  Wait(1);
+  // Far from where it was gliding to.
+  EXPECT_GT(glm::length(Vec2(own.LocalPosition())), 1.5f);
+}
+
 TEST_F(Actors, AreListedOnceWhileTheyLive) {
   StartTown(PetAt("Cat", 3) + PetAt("Dog", 8));
   ActorManager& manager = *ActorManager::Instance();

@@ -121,7 +121,14 @@ TEST_F(PetNeeds, SlideTheirBubbleAwayFromTheRightEdge) {
   EXPECT_EQ(cat.Pointing(), 0);
 }
 
-TEST(NeedBubbleClearance, StacksEdgeBubblesDownwardsWhileThereIsRoom) {
+TEST_F(PetNeeds, RiseInFrontOfWhatHangsOnTheWallBehindThem) {
+  StartTown(PetAt("Cat", 7, 0.6f) + "- {template: props/abacus, position: [7, 4.35], scale: 0.64}\n");
+  CatNeeds().ForceSwitchToState(Needs().Sleepy);
+  Step(2);
+  EXPECT_TRUE(DrawnInFront("Actor_Cat/Need/Slot/NeedBubble", "Abacus"));
+}
+
+TEST(NeedBubbleClearance, StacksEdgeBubblesUpwardsWhileThereIsRoom) {
   using Places = std::vector<std::optional<float>>;
   struct Case {
     std::vector<float> wanted;
@@ -129,12 +136,12 @@ TEST(NeedBubbleClearance, StacksEdgeBubblesDownwardsWhileThereIsRoom) {
   } cases[] = {
       {{}, {}},
       {{5}, {5}},
-      {{5, 5, 5}, {5, 3.5f, 2}},
-      {{5, 4.8f, 2}, {5, 3.5f, 2}},                                    // the third is low enough already
-      {{4, 5}, {4, 2.5f}},                                             // the nearer pet's goes first, even if lower
-      {{5, 5, 5, 5, 1.6f}, {5, 3.5f, 2, std::nullopt, std::nullopt}},  // no room below 1.5
+      {{5, 5, 5}, {5, 6.5f, 8}},
+      {{5, 5.2f, 8}, {5, 6.5f, 8}},                                    // the third is high enough already
+      {{6, 5}, {6, 7.5f}},                                             // the nearer pet's goes first, even if higher
+      {{5, 5, 5, 5, 8.4f}, {5, 6.5f, 8, std::nullopt, std::nullopt}},  // no room above 8.5
   };
-  for (const Case& c : cases) EXPECT_EQ(NeedBubbleClearance::Stack(c.wanted, 1.5f, 1.5f), c.placed);
+  for (const Case& c : cases) EXPECT_EQ(NeedBubbleClearance::Stack(c.wanted, 1.5f, 8.5f), c.placed);
 }
 
 TEST_F(PetNeeds, PointFromTheEdgeToPetsOutOfViewAboveTheRoomAndNeverCoverEachOther) {
@@ -152,11 +159,11 @@ TEST_F(PetNeeds, PointFromTheEdgeToPetsOutOfViewAboveTheRoomAndNeverCoverEachOth
   EXPECT_EQ(dog.Pointing(), 1);
   EXPECT_TRUE(Find("Actor_Cat/Need/Slot/NeedBubble/Pointer").ActiveInHierarchy() &&
               Find("Actor_Dog/Need/Slot/NeedBubble/Pointer").ActiveInHierarchy());
-  // One under the other: the higher keeps its place.
+  // One over the other: the lower keeps its place.
   const Vec2 catBubble = PositionOf("Actor_Cat/Need/Slot"), dogBubble = PositionOf("Actor_Dog/Need/Slot");
   EXPECT_NEAR(catBubble.x, dogBubble.x, 0.01f);
   EXPECT_GE(std::abs(catBubble.y - dogBubble.y), 2 * 0.65f);
-  EXPECT_EQ(std::min(cat.Drop(), dog.Drop()), 0);
+  EXPECT_EQ(std::max(cat.Drop(), dog.Drop()), 0);
   // Drawn over the furniture, and touched before it.
   EXPECT_TRUE(DrawnInFront("Actor_Cat/Need/Slot/NeedBubble", "Wardrobe"));
   EXPECT_TRUE(DrawnInFront("Actor_Dog/Need/Slot/NeedBubble/NeedIcon", "Wardrobe"));

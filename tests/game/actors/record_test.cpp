@@ -39,11 +39,13 @@ TEST_F(PetRecords, HaveAMeterThatRunsDownBetweenItsEnds) {
   EXPECT_FLOAT_EQ(food.Value(), 77.5f);
   food.SetValue(500);
   EXPECT_EQ(food.Percentage(), 1);
+  // Full is not beyond full: filled again, it is set again.
+  food.SetValue(100);
   food.SetValue(-5);
   food.SetValue(-5);
   SkipHours(1);
   EXPECT_EQ(food.Value(), 0);
-  EXPECT_THAT(events, testing::ElementsAre("changed", "changed", "max", "changed", "min"));
+  EXPECT_THAT(events, testing::ElementsAre("changed", "changed", "max", "changed", "max", "changed", "min"));
 }
 
 TEST_F(PetRecords, AMeterReadsAsIfTheClockHadNeverMovedOnceItIsPutRightAndNeverBeyondFull) {

@@ -42,6 +42,7 @@ TEST_F(Walking, HeadsWhereThereIsRoom) {
       {Thing(-0.8f, "Obstacle") + Thing(1.5f, "Obstacle"), {8.5f, 8.5f}, 0.03f},
       {Thing(-1.5f, "Obstacle") + Thing(0.8f, "Obstacle"), {5.5f, 5.5f}, 0.03f},
       {Thing(-1, "Obstacle") + Thing(1.002f, "Obstacle"), {8.2f, 8.2f}, 0.03f},
+      {Thing(-1.003f, "Obstacle") + Thing(1, "Obstacle"), {5.997f, 5.997f}, 0.002f},
   };
   for (const auto& [things, range, tolerance] : cases) {
     Restart();

@@ -39,6 +39,10 @@ void ActorStatesClickHandler::OnFirstFrame() {
 std::optional<float> ActorStatesClickHandler::FindDestinationX() const {
   std::optional<float> found;
   for (const auto& place : Scenes::FindComponents<NeedDestination>()) {
+    // A place to wait beside a station is no place to go while someone else sits in that station: a full station is
+    // skipped, as the stations below are.
+    const auto station = place->GetComponentInParent<Interactable>();
+    if (station && station->GetSocket()->IsFull()) continue;
     if (place->Offers(*_actor->GetActorStates())) found = place->GetTransform().Position().x;
   }
   if (found) return found;

@@ -13,6 +13,8 @@ namespace {
 
 /// Room between two stacked edge bubbles, as a share of one bubble's width.
 constexpr float StackGap = 0.15f;
+/// Where the counters along the top of the screen begin, as a share of its height from the bottom.
+constexpr float TopBar = 0.85f;
 
 /// The bubbles from `OnEnable` to `OnDisable`, in the order they were enabled. Each bubble at an edge looks at all the
 /// others every frame, which searching the scenes for them made most of a frame's work.
@@ -49,13 +51,13 @@ float NeedBubbleClearance::ClearX(float holderX, float halfWidth, float screenWi
 }
 
 std::vector<std::optional<float>> NeedBubbleClearance::Stack(const std::vector<float>& wanted, float spacing,
-                                                             float lowest) {
+                                                             float highest) {
   std::vector<std::optional<float>> places;
-  float last = INFINITY;
+  float last = -INFINITY;
   for (const float y : wanted) {
-    const float place = std::min(y, last - spacing);
-    places.push_back(place < lowest ? std::nullopt : std::optional(place));
-    if (place >= lowest) last = place;
+    const float place = std::max(y, last + spacing);
+    places.push_back(place > highest ? std::nullopt : std::optional(place));
+    if (place <= highest) last = place;
   }
   return places;
 }
@@ -142,8 +144,10 @@ void NeedBubbleClearance::OnLateFrame() {
     }
     std::vector<float> heights;
     for (const Entry& entry : side) heights.push_back(entry.wanted.y);
+    // Upwards, over the walls: below, a column at the edge would lie over the doors, seats and pets of the room, and
+    // take the taps meant for them. It stops short of the bar of counters along the top.
     const std::vector<std::optional<float>> places =
-        Stack(heights, 2 * _radius * (1 + StackGap), Camera::Main()->ViewportToWorld(Vec3(0)).y + _radius);
+        Stack(heights, 2 * _radius * (1 + StackGap), Camera::Main()->ViewportToWorld(Vec3(0, TopBar, 0)).y - _radius);
     for (std::size_t i = 0; i < side.size(); ++i) {
       if (side[i].bubble != this) continue;
       crowdedOut = !places[i];

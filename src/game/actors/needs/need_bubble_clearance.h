@@ -7,7 +7,7 @@
 namespace Game {
 
 /// Keeps a pet's need bubble on the screen and clear of the HUD. It slides sideways, away from the strips at the
-/// screen's edges that the HUD's buttons cover, and stacks below the other bubbles held back at that edge rather than
+/// screen's edges that the HUD's buttons cover, and stacks above the other bubbles held back at that edge rather than
 /// covering them. For a pet out of view it is an edge bubble: it points the way to the pet and draws above the room.
 /// The object it sits on keeps its place above the pet; only the bubble and the collider that is touched move.
 class NeedBubbleClearance : public Engine::Behaviour {
@@ -18,13 +18,13 @@ class NeedBubbleClearance : public Engine::Behaviour {
   /// narrower than both strips and the bubble) leave it between them.
   static float ClearX(float holderX, float halfWidth, float screenWidth, float left, float right);
   /// The heights of bubbles at one edge, given nearest pet first: each as high as it wants, but at least `spacing`
-  /// below the one above it; none for those that would go below `lowest`, which wait out of sight until there is
+  /// above the one below it; none for those that would go above `highest`, which wait out of sight until there is
   /// room.
-  static std::vector<std::optional<float>> Stack(const std::vector<float>& wanted, float spacing, float lowest);
+  static std::vector<std::optional<float>> Stack(const std::vector<float>& wanted, float spacing, float highest);
 
   /// How far the bubble is slid, in world units.
   float Shift() const { return _shift; }
-  /// How far it is moved down to stay clear of the other bubbles at its edge.
+  /// How far it is moved down to stay clear of the other bubbles at its edge: negative, since they stack upwards.
   float Drop() const { return _drop; }
   /// Whether it waits out of sight, with no room left at its edge.
   bool IsCrowdedOut() const { return _crowdedOut; }

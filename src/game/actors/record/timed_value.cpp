@@ -40,8 +40,9 @@ float InteractiveFloatScriptableMax::Percentage() const { return Max ? Value() /
 void InteractiveFloatScriptableMax::SetValue(float value) {
   if ((IsMax(value) && IsAtMax()) || (IsMin(value) && IsAtMin())) return;
   TimedFloat::SetValue(Clamp(value, 0, static_cast<float>(Max->Value())));
-  // By the stored value: a moment later the meter already reads less than full.
-  if (IsMax(TrueValue())) {
+  // By the stored value, and full counts: a moment later the meter already reads less than full, so by what it reads
+  // no filling would ever be told.
+  if (TrueValue() >= static_cast<float>(Max->Value())) {
     OnMax.Raise(*this);
   } else if (IsMin(TrueValue())) {
     OnMin.Raise(*this);

@@ -58,7 +58,8 @@ class InteractiveFloatScriptableMax : public TimedFloat {
   /// Never beyond `Max`, also while the clock stands before the time stamp.
   float Value() const override;
   bool IsAtMin() const { return IsMin(Value()); }
-  bool IsAtMax() const { return IsMax(Value()); }
+  /// Beyond `Max` by what it reads before it is held to `Max`: so only while the clock stands before the time stamp.
+  bool IsAtMax() const { return IsMax(TimedFloat::Value()); }
   /// From 0 to 1; 0 without a `Max`.
   float Percentage() const;
 
@@ -68,7 +69,7 @@ class InteractiveFloatScriptableMax : public TimedFloat {
 
  private:
   static bool IsMin(float value) { return value <= 0; }
-  bool IsMax(float value) const { return value >= static_cast<float>(Max->Value()); }
+  bool IsMax(float value) const { return value > static_cast<float>(Max->Value()); }
 };
 
 }  // namespace Game

@@ -30,6 +30,8 @@ void WalkingBounds::UpdateBounds() {
   const auto rooms = FindManager<RoomManager>();
   Bounds room, usable;
   if (!rooms || !rooms->GetCurrentBounds(room, usable)) return;
+  // Cut from the whole box each time rather than from the last cut: the town widens as pets and gifts arrive, and an
+  // area that only ever shrank would keep the pets out of what was opened.
   const Vec3 min = _walkingAreaBounds.Min(), max = _walkingAreaBounds.Max();
   _narrowed = Bounds::FromMinMax({std::max(min.x, room.Min().x + _boundsOffset), min.y, 0},
                                  {std::min(max.x, room.Max().x - _boundsOffset), max.y, 0});

@@ -71,7 +71,7 @@ void WalkingController::OnEnable() {
   StopRoaming();
   _walker->SetEnabled(true);
   if (_isWalkingToSpecificDestination) {
-    ResumeCommandedWalk();
+    ReissueCommandedWalk();
   } else {
     StartRoaming();
   }
@@ -96,7 +96,12 @@ void WalkingController::OnFrame() {
   if (IsHeldStill()) return;
 
   if (_isWalkingToSpecificDestination) {
-    if (!CheckIfWalkerIsRoaming()) ResumeCommandedWalk();
+    // At the point it waits, unless its arrival is still to be told: a walk that began there, under a finger, tells it
+    // once it gets going.
+    if (CheckIfWalkerIsRoaming() || (IsAtSpecificDestination() && !_arrivalDue)) return;
+    // Not while walks are forbidden: reissued every frame, it would only stop again, and start its stop animation
+    // over and over.
+    if (CanWalk) ReissueCommandedWalk();
     return;
   }
   if (_actor->InSocket() || !CanWalk || _interactionPause || CheckIfWalkerIsRoaming() || _waiting) return;
@@ -173,10 +178,11 @@ void WalkingController::CancelAllMovementAndGoToSpecificDestination(Vec2 positio
   _isWalkingToSpecificDestination = _arrivalDue = true;
 }
 
-void WalkingController::ResumeCommandedWalk() {
-  if (CanWalk && (_arrivalDue || !IsAtSpecificDestination())) {
-    CancelAllMovementAndGoToSpecificDestination(_specificDestination);
-  }
+void WalkingController::ReissueCommandedWalk() {
+  // An arrival is reported once: a pet that is still where it arrived is not reported again.
+  const bool reported = !_arrivalDue && IsAtSpecificDestination();
+  CancelAllMovementAndGoToSpecificDestination(_specificDestination);
+  if (reported) _arrivalDue = false;
 }
 
 void WalkingController::EndWalkingToSpecificDestination() {
@@ -222,10 +228,13 @@ Vec2 WalkingController::RandomPointTowards(float direction) const {
 Vec2 WalkingController::RandomPositionGen() const {
   const std::optional<float> left = NearestHit(-1), right = NearestHit(1);
   if (left && right) {
+    // Towards the farther of the two; only when the left is not the farther do the two count as level, and then it
+    // goes right, a little past the nearer.
+    if (*left > *right) return Position() - Vec2(*left, 0);
     if (std::abs(*left - *right) < EqualDistanceTolerance) {
       return Position() + Vec2(*left + SmallPositionToleranceDifference, 0);
     }
-    return Position() + Vec2(*left > *right ? -*left : *right, 0);
+    return Position() + Vec2(*right, 0);
   }
   if (!_bounds) {
     Log::Warning("{} No direction to move and no bounds defined!", GetType().ShortName());
@@ -296,7 +305,7 @@ void WalkingController::MeetCharacter(WalkingController& other) {
 
 void WalkingController::StepAside(const WalkingController& other) {
   StopRoaming();
-  if (!_bounds || !Enabled() || IsLocked) return;
+  if (!_bounds) return;
   const float away = AwayFrom(other);
   const float room = NearestHit(away).value_or(RoamingPositionDifference);
   if (room <= DistanceThreshold) return;

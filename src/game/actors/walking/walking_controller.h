@@ -81,7 +81,8 @@ class WalkingController : public Engine::Behaviour, public Engine::ITriggerListe
 
   Engine::Vec2 Position() const { return GetTransform().Position(); }
   bool IsAtSpecificDestination() const;
-  void ResumeCommandedWalk();
+  /// Heads for the commanded point again.
+  void ReissueCommandedWalk();
   void HandleWalkingState(bool walking);
   bool CheckIfWalkerIsRoaming();
   void SetOff(Engine::Vec2 target, bool run);
