@@ -1,11 +1,16 @@
 #include "game/flow/tutorials/onboarding_steps.h"
 
+#include "engine/core/time.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/pointers.h"
 #include "framework/core/drag/draggable.h"
+#include "framework/rooms/room_camera.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_info.h"
 #include "game/actors/actor_manager.h"
+#include "game/actors/camera_glide.h"
 #include "game/actors/hatching/actor_hatch.h"
 #include "game/actors/needs/actor_states.h"
 #include "game/actors/unlocking/rename_actor.h"
@@ -16,6 +21,8 @@
 #include "game/minigames/go_to_car_fuel_button.h"
 #include "game/stations/bed.h"
 #include "game/stations/interactable.h"
+#include "game/ui/popups_manager.h"
+#include "game/ui/ui_views_handler.h"
 #include "game/ui/widgets/clock.h"
 
 namespace Game {
@@ -126,6 +133,42 @@ void TutorialBookShelf::OnFirstFrame() {
       if (shouldShowTutorial->Value() && !IsDone()) ShowHere(_delay);
     });
   }
+}
+
+// The shelf sits high on its wall, where the buttons along the top cover it at the screen's edges. A hand pointing at
+// it there shows the child a spot that a tap can't reach, so once the view has come to rest with the hand under a
+// button, it glides to put the shelf in the middle, clear of them.
+void TutorialBookShelf::OnLateFrame() {
+  using namespace Framework::Core::Managers;
+  const auto cameras = FindManager<MainCameraManager>();
+  const auto controller = cameras ? cameras->MainRoomCameraController() : nullptr;
+  if (!controller || IsDone() || !IsHandVisible()) {
+    _restSeconds = 0;
+    return;
+  }
+  const float x = controller->GetCamera()->GetTransform().Position().x;
+  const bool tweening = controller->IsCameraTweening();
+  const bool moved = _cameraX && *_cameraX != x;
+  _cameraX = x;
+  // Once the child slides the view again, it may come to rest under the buttons again.
+  if (moved && !tweening) _glided = false;
+  const bool held = !Service<Input>().Touches().empty();
+  _restSeconds = moved || tweening || held ? 0 : _restSeconds + Time::Delta();
+  if (_glided || _restSeconds < RestBeforeGlide || !IsHandUnderButtons()) return;
+  // Not behind a popup, nor under a scene of its own.
+  if (const auto popups = PopupsManager::Instance(); popups && popups->ShowingAnyPopup()) return;
+  if (const auto views = UIViewsHandler::Instance(); !views || !views->InGameView()) return;
+  _glided = true;
+  GlideCameraTo(bookshelfClickable->GetTransform().Position().x, GlideSeconds);
+}
+
+bool TutorialBookShelf::IsHandUnderButtons() const {
+  using namespace Framework::Core::Managers;
+  const Ref<Camera> camera = FindManager<MainCameraManager>()->MainRoomCameraController()->GetCamera();
+  const Vec2 point = camera->WorldToScreen(GetTransform().Position());
+  const Vec2 screen = camera->PixelSize();
+  const bool onScreen = point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;
+  return onScreen && Service<Pointers>().IsOverUi(point);
 }
 
 void TutorialBookShelf::Unsubscribe() {
