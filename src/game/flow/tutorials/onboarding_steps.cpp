@@ -4,7 +4,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/pointers.h"
+#include "engine/ui/image.h"
+#include "engine/ui/view.h"
 #include "framework/core/drag/draggable.h"
 #include "framework/rooms/room_camera.h"
 #include "game/actors/actor.h"
@@ -162,13 +163,29 @@ void TutorialBookShelf::OnLateFrame() {
   GlideCameraTo(bookshelfClickable->GetTransform().Position().x, GlideSeconds);
 }
 
+// Under any of the pictures along the view's edges: the buttons take the tap, and the counters hide the shelf. The
+// fingertip alone could fall in a gap between two buttons, so the spots around it count too.
 bool TutorialBookShelf::IsHandUnderButtons() const {
   using namespace Framework::Core::Managers;
+  const auto views = UIViewsHandler::Instance();
+  if (!views || !views->GameUIView) return false;
   const Ref<Camera> camera = FindManager<MainCameraManager>()->MainRoomCameraController()->GetCamera();
-  const Vec2 point = camera->WorldToScreen(GetTransform().Position());
   const Vec2 screen = camera->PixelSize();
-  const bool onScreen = point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;
-  return onScreen && Service<Pointers>().IsOverUi(point);
+  const std::vector<Ref<Image>> pictures = views->GameUIView->GetComponentsInChildren<Image>();
+  const auto covered = [&](Vec2 point) {
+    return std::ranges::any_of(pictures, [&](const Ref<Image>& image) {
+      return image->GetPicture() && image->Alpha() > 0 &&
+             image->GetComponent<RectTransform>()->ScreenRect().Contains(point);
+    });
+  };
+  const Vec3 tip = GetTransform().Position();
+  if (!Rect{0, 0, screen.x, screen.y}.Contains(camera->WorldToScreen(tip))) return false;
+  for (const float dx : {-HandReach, 0.0f, HandReach}) {
+    for (const float dy : {-HandReach, 0.0f, HandReach}) {
+      if (covered(camera->WorldToScreen(tip + Vec3(dx, dy, 0)))) return true;
+    }
+  }
+  return false;
 }
 
 void TutorialBookShelf::Unsubscribe() {

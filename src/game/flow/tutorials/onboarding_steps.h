@@ -63,6 +63,8 @@ class TutorialBookShelf : public TutorialAtGiftBoxItem {
   Engine::Ref<UnlockableItem> bookshelf;
   Engine::Ref<Framework::Core::Clickable> bookshelfClickable;
   static constexpr float RestBeforeGlide = 0.5f, GlideSeconds = 1;
+  /// How far around the fingertip, in world units, the shelf must be clear.
+  static constexpr float HandReach = 0.4f;
   /// How long the view has stood still, and whether we have glided it since the child last slid it.
   float _restSeconds = 0;
   std::optional<float> _cameraX;
