@@ -1,4 +1,5 @@
 #include "engine/platform/files.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/popup.h"
 #include "framework/save/save_manager.h"
 #include "game/economy/gifts/gift_popups.h"
@@ -207,6 +208,28 @@ TEST_F(Gifts, SeveralInOnePopupAreLaidOutByTheirNumber) {
   Descendant(gifts, "Ok")->GetComponent<Button>()->onClick.Raise();
   Wait(1);
   EXPECT_FALSE(popup);
+}
+
+// Two rows of gifts, each with its count, leave the okay button clear at every shape of screen.
+TEST_F(Gifts, CountsOfTwoRowsStayOffTheOkButton) {
+  Launch();
+  Manager().GrantGiftsInOnePopup({GiftType::Coins, GiftType::Fuel, GiftType::Food, GiftType::Coins, GiftType::Food},
+                                 true);
+  Wait(1.5f);
+  const Ref<Popup> popup = Service<Popups>().FindLive("MultipleGiftsPopup");
+  ASSERT_TRUE(popup && popup->IsVisible());
+  auto& gifts = *popup->GetComponent<MultipleGiftsPopup>();
+  const Ref<RectTransform> ok = Descendant(gifts, "Ok")->GetComponent<RectTransform>();
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2520, 1080)}) {
+    Service<Screen>().SetSize(size);
+    Step(2);
+    for (const Ref<GiftPopupFakeButton>& button : gifts.FakeButtons()) {
+      const Ref<Transform> badge = Descendant(*button, "Badge");
+      ASSERT_TRUE(badge->GetGameObject().ActiveSelf());
+      EXPECT_FALSE(badge->GetComponent<RectTransform>()->ScreenRect().Overlaps(ok->ScreenRect()))
+          << size.x << "x" << size.y << " " << button->GetGift().Count;
+    }
+  }
 }
 
 TEST_F(Gifts, APackAmongSeveralGiftsOpensAtOnceOnTheWheel) {
