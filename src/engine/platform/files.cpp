@@ -83,6 +83,11 @@ void SyncFolder(const fs::path& folder) {
 
 /// Makes `PreviousOf(path)` the file that `path` is now, if there is one, without a moment at which neither is whole.
 void KeepPrevious(const fs::path& path) {
+  // A folder in the copy's place can't be renamed over, and a pipe or a link would be replaced unnoticed: either way
+  // the file had no fallback until now. Set aside, it makes room for a real copy.
+  if (struct stat status{}; lstat(PreviousOf(path).c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    KeepAside(PreviousOf(path), "it is not a plain file");
+  }
   const std::string linked = PreviousOf(path).string() + ".tmp-linked";  // swept away as an unfinished write
   unlink(linked.c_str());
   if (link(path.c_str(), linked.c_str()) != 0) {

@@ -123,6 +123,43 @@ TEST_F(StorageTest, ASaveAfterAKillBetweenItsRenamesLeavesNothingBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir()), {}), 2);
 }
 
+// What stands in the previous copy's place but is no file would leave the file without a fallback for good: the next
+// save sets it aside and keeps a real copy there.
+TEST_F(StorageTest, APreviousCopyThatIsNoFileIsSetAsideByTheNextSave) {
+  const auto path = DataDir() / "values.json";
+  const auto previous = Files::PreviousOf(path);
+  const std::map<std::string, std::function<void()>> odd = {
+      {"a folder", [&] { std::filesystem::create_directories(previous / "inside"); }},
+      {"a link to itself", [&] { std::filesystem::create_symlink(previous.filename(), previous); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(previous.c_str(), 0600), 0); }},
+  };
+  for (const auto& [kind, make] : odd) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove_all(DataDir());
+    std::filesystem::create_directories(DataDir());
+    make();
+    Files::Save(path, "1");
+    Files::Save(path, "2");
+    Files::FinishSaves();
+    EXPECT_EQ(Files::Read(path), "2");
+    const bool plain = std::filesystem::is_regular_file(std::filesystem::symlink_status(previous));
+    EXPECT_TRUE(plain);
+    if (!plain) continue;
+    EXPECT_EQ(Files::Read(previous), "1");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(previous.string() + ".damaged")));
+    // And so a damaged file has its fallback again.
+    Files::Write(path, "garbage");
+    std::string parsed;
+    const auto parse = [&](const std::string& bytes) {
+      if (bytes == "garbage") throw std::runtime_error("not a number");
+      parsed = bytes;
+    };
+    EXPECT_EQ(Files::Load(path, parse), Files::Generation::Previous);
+    EXPECT_EQ(parsed, "1");
+  }
+  EXPECT_EQ(CountLogged("values.json.previous is damaged (it is not a plain file) and was kept aside"), 3);
+}
+
 // Whatever is in a saved file's place that the game can't have written is set aside unparsed, and the previous copy
 // comes back; without one, nothing loads and the next save takes the place.
 TEST_F(StorageTest, AnUnusableSavedFileIsSetAsideAndItsPreviousCopyLoads) {
