@@ -67,6 +67,8 @@ struct Reading {
   std::vector<std::string> damaged, reasons;
   /// The keys of this build's values that the lists lack, although every save writes them all.
   std::vector<std::string> missing;
+  /// Whether the lists differ in length, which leaves none of their values told.
+  bool shifted = false;
 
   std::optional<T> SoundValueOf(std::string_view key) const {
     std::optional<T> value;
@@ -87,7 +89,7 @@ Reading<T> Read(const Definitions<Savable>& definitions, const Keys& keys, const
   };
   const size_t keyCount = keys ? keys->size() : 0, valueCount = values ? values->size() : 0;
   // Keys and values pair up by their places: with one more of either, each value may be another key's.
-  const bool shifted = keyCount != valueCount;
+  const bool shifted = reading.shifted = keyCount != valueCount;
   if (shifted) reading.reasons.push_back(fmt::format("its {} {} keys have {} values", keyCount, kind, valueCount));
   std::set<std::string> saved;
   for (size_t i = 0; i < keyCount; ++i) {
@@ -127,18 +129,17 @@ Reading<T> Read(const Definitions<Savable>& definitions, const Keys& keys, const
   return reading;
 }
 
-/// Restores what the lists hold soundly; each value that they can't tell keeps its loaded value, and goes to `damaged`
-/// and its reason to `reasons`, and each that they lack to `missing`.
+/// Restores what the lists hold soundly; what they can't tell, or lack, keeps its loaded value and goes to `damage`,
+/// and why to `reasons`.
 template <class Savable, class T>
 void Restore(const Definitions<Savable>& definitions, const Keys& keys, const Values<T>& values, std::string_view kind,
-             std::vector<std::string>& damaged, std::vector<std::string>& missing, std::vector<std::string>& reasons) {
+             ScriptableValuesSystem::Damage& damage, std::vector<std::string>& reasons) {
   Reading<T> reading = Read(definitions, keys, values, kind, true);
   for (const auto& [key, value] : reading.sound) {
     Engine::Ref<Savable> definition;
     if (Find(definitions, key, definition)) definition->SetValueWithoutNotifyChange(value);
   }
-  damaged = std::move(reading.damaged);
-  missing = std::move(reading.missing);
+  damage = {std::move(reading.damaged), std::move(reading.missing), reading.shifted};
   reasons.insert(reasons.end(), reading.reasons.begin(), reading.reasons.end());
 }
 
@@ -146,20 +147,26 @@ void Restore(const Definitions<Savable>& definitions, const Keys& keys, const Va
 /// their loaded values, as though they had not been saved. Returns whether the older lists held a missing one.
 template <class Savable, class T>
 bool Mend(const Definitions<Savable>& definitions, const Keys& keys, const Values<T>& values, std::string_view kind,
-          const std::vector<std::string>& damaged, const std::vector<std::string>& missing) {
+          const ScriptableValuesSystem::Damage& damage) {
   const Reading<T> older = Read(definitions, keys, values, kind, false);
-  for (const std::string& key : damaged) {
+  int taken = 0;
+  for (const std::string& key : damage.damaged) {
     Engine::Ref<Savable> definition;
     if (!Find(definitions, key, definition)) continue;
     if (const std::optional<T> value = older.SoundValueOf(key)) {
       definition->SetValueWithoutNotifyChange(*value);
-      Engine::Log::Warning("ScriptableValuesSystem {} is {} again, as saved before", key, *value);
+      // Of lists that can't be told apart, every value is taken: one line says it.
+      if (!damage.shifted) Engine::Log::Warning("ScriptableValuesSystem {} is {} again, as saved before", key, *value);
+      ++taken;
     } else {
       Engine::Log::Warning("ScriptableValuesSystem {} starts again at {}", key, definition->Value());
     }
   }
+  if (damage.shifted && taken > 0) {
+    Engine::Log::Warning("ScriptableValuesSystem {} {} values are again as saved before", taken, kind);
+  }
   bool found = false;
-  for (const std::string& key : missing) {
+  for (const std::string& key : damage.missing) {
     Engine::Ref<Savable> definition;
     const std::optional<T> value = older.SoundValueOf(key);
     if (!value || !Find(definitions, key, definition)) continue;
@@ -242,18 +249,16 @@ std::string ScriptableValuesSystem::GetState() const {
 
 void ScriptableValuesSystem::LoadState(const std::string& state) {
   const StateData data = Parse(state);
-  _damaged = {};
-  _missing = {};
   std::vector<std::string> reasons;
-  Restore(_intDefinitions, data.IntKeys, data.IntValues, "int", _damaged.ints, _missing.ints, reasons);
-  Restore(_boolDefinitions, data.BoolKeys, data.BoolValues, "bool", _damaged.bools, _missing.bools, reasons);
-  Restore(_floatDefinitions, data.FloatKeys, data.FloatValues, "float", _damaged.floats, _missing.floats, reasons);
-  Restore(_longDefinitions, data.LongKeys, data.LongValues, "long", _damaged.longs, _missing.longs, reasons);
+  Restore(_intDefinitions, data.IntKeys, data.IntValues, "int", _found.ints, reasons);
+  Restore(_boolDefinitions, data.BoolKeys, data.BoolValues, "bool", _found.bools, reasons);
+  Restore(_floatDefinitions, data.FloatKeys, data.FloatValues, "float", _found.floats, reasons);
+  Restore(_longDefinitions, data.LongKeys, data.LongValues, "long", _found.longs, reasons);
   // A damaged value costs that value alone, not the coins and pets beside it.
   if (!reasons.empty()) throw Engine::Files::DamagedValues(fmt::format("{}", fmt::join(reasons, ", ")));
   // A value that this build added is missing from every older save too; one that a damaged save lost is in its copy.
-  if (!_missing.ints.empty() || !_missing.bools.empty() || !_missing.floats.empty() || !_missing.longs.empty()) {
-    throw Engine::Files::MissingValues("it lacks some values");
+  for (const Damage* kind : {&_found.ints, &_found.bools, &_found.floats, &_found.longs}) {
+    if (!kind->missing.empty()) throw Engine::Files::MissingValues("it lacks some values");
   }
 }
 
@@ -264,12 +269,11 @@ bool ScriptableValuesSystem::MendState(const std::optional<std::string>& older) 
   } catch (const DamagedStateError&) {
     data = {};
   }
-  bool found = Mend(_intDefinitions, data.IntKeys, data.IntValues, "int", _damaged.ints, _missing.ints);
-  found |= Mend(_boolDefinitions, data.BoolKeys, data.BoolValues, "bool", _damaged.bools, _missing.bools);
-  found |= Mend(_floatDefinitions, data.FloatKeys, data.FloatValues, "float", _damaged.floats, _missing.floats);
-  found |= Mend(_longDefinitions, data.LongKeys, data.LongValues, "long", _damaged.longs, _missing.longs);
-  _damaged = {};
-  _missing = {};
+  bool found = Mend(_intDefinitions, data.IntKeys, data.IntValues, "int", _found.ints);
+  found |= Mend(_boolDefinitions, data.BoolKeys, data.BoolValues, "bool", _found.bools);
+  found |= Mend(_floatDefinitions, data.FloatKeys, data.FloatValues, "float", _found.floats);
+  found |= Mend(_longDefinitions, data.LongKeys, data.LongValues, "long", _found.longs);
+  _found = {};
   return found;
 }
 

@@ -38,13 +38,19 @@ class ScriptableValuesSystem : public Engine::Asset, public ISaveState {
 
   void Check(Engine::Findings& findings) const override;
 
+  /// Of one kind of values, those that a state couldn't tell, those it lacked, and whether its lists differed in
+  /// length, which leaves none of them told.
+  struct Damage {
+    std::vector<std::string> damaged, missing;
+    bool shifted = false;
+  };
+
  private:
   std::shared_ptr<ISaveSystem> _saveSystem;
   /// The keys whose saved values the last `LoadState` found damaged, or missing, by kind, until they are mended.
-  struct Keys {
-    std::vector<std::string> ints, bools, floats, longs;
-  };
-  Keys _damaged, _missing;
+  struct {
+    Damage ints, bools, floats, longs;
+  } _found;
   std::vector<Engine::Ref<SavableIntValue>> _intDefinitions;
   std::vector<Engine::Ref<SavableBoolValue>> _boolDefinitions;
   std::vector<Engine::Ref<SavableFloatValue>> _floatDefinitions;
