@@ -15,6 +15,8 @@ struct Entries {
   }
 
   bool Erase(const std::string& key) { return ints.erase(key) + floats.erase(key) + texts.erase(key) > 0; }
+  /// In how many sections; a save writes each key in one.
+  size_t Count(const std::string& key) const { return ints.count(key) + floats.count(key) + texts.count(key); }
 
   std::map<std::string, int> ints;
   std::map<std::string, float> floats;
@@ -48,8 +50,7 @@ struct Rule {
 
   /// Whether `entries` holds a value under `key` that passes, and under no other type.
   bool Holds(const Entries& entries, const std::string& key) const {
-    const auto count = entries.ints.count(key) + entries.floats.count(key) + entries.texts.count(key);
-    if (count != 1) return false;
+    if (entries.Count(key) != 1) return false;
     if (holdsInt) return entries.ints.contains(key) && holdsInt(entries.ints.at(key));
     return entries.texts.contains(key) && holdsText(entries.texts.at(key));
   }
@@ -76,11 +77,6 @@ std::string Shown(const Entries& entries, const std::string& key) {
     return fmt::format("{}", found->second);
   const std::string& text = entries.texts.at(key);
   return text.size() > 40 ? fmt::format("a text of {} bytes", text.size()) : Json::Write(text);
-}
-
-/// Whether `entries` holds `key` in exactly one of its sections, as every save writes it.
-bool HoldsOnce(const Entries& entries, const std::string& key) {
-  return entries.ints.count(key) + entries.floats.count(key) + entries.texts.count(key) == 1;
 }
 
 void CopyKey(const Entries& from, Entries& to, const std::string& key) {
@@ -199,7 +195,7 @@ class Store : public Tracked {
     }
     const auto sound = [&](const std::string& key) {
       const Rule* rule = rules.Find(key);
-      return rule ? rule->Holds(before, key) : HoldsOnce(before, key);
+      return rule ? rule->Holds(before, key) : before.Count(key) == 1;
     };
     bool changed = false;
     for (const std::string& key : std::exchange(_damaged, {})) {
@@ -231,7 +227,7 @@ class Store : public Tracked {
     bool found = false;
     for (const std::string& key : lostKeys) {
       const bool declared = rules.Find(key) != nullptr;
-      if (HasKey(entries, key) || !sound(key)) continue;
+      if (entries.Count(key) > 0 || !sound(key)) continue;
       CopyKey(before, entries, key);
       Log::Warning("Preferences {} was missing, and is {} again, as saved before", key, Shown(entries, key));
       found |= declared;
@@ -239,10 +235,6 @@ class Store : public Tracked {
     }
     if (changed) _pending = true;
     return found;
-  }
-
-  static bool HasKey(const Entries& entries, const std::string& key) {
-    return entries.ints.contains(key) || entries.floats.contains(key) || entries.texts.contains(key);
   }
 
   /// What failed is written again at the next flush, even with no change in between.
@@ -290,11 +282,7 @@ void SetString(std::string_view key, std::string_view value) {
   Set(&Entries::texts, std::string(key), std::string(value));
 }
 
-bool HasKey(std::string_view key) {
-  const Entries& entries = Service<Store>().entries;
-  const std::string name(key);
-  return entries.ints.contains(name) || entries.floats.contains(name) || entries.texts.contains(name);
-}
+bool HasKey(std::string_view key) { return Service<Store>().entries.Count(std::string(key)) > 0; }
 
 void DeleteKey(std::string_view key) {
   Store& store = Service<Store>();
