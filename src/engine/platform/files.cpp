@@ -18,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 /// What `Write` adds to a file's name for its temporary file; `mkostemp` fills in the letters.
 constexpr std::string_view TemporarySuffix = ".tmp-XXXXXX";
 
@@ -83,6 +85,11 @@ void SyncFolder(const fs::path& folder) {
 
 /// Makes `PreviousOf(path)` the file that `path` is now, if there is one, without a moment at which neither is whole.
 void KeepPrevious(const fs::path& path) {
+  // A folder in the copy's place can't be renamed over, and a pipe or a link would be replaced unnoticed: either way
+  // the file had no fallback until now. Set aside, it makes room for a real copy.
+  if (struct stat status{}; lstat(PreviousOf(path).c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    KeepAside(PreviousOf(path), "it is not a plain file");
+  }
   const std::string linked = PreviousOf(path).string() + ".tmp-linked";  // swept away as an unfinished write
   unlink(linked.c_str());
   if (link(path.c_str(), linked.c_str()) != 0) {
@@ -248,12 +255,24 @@ Event<const fs::path&, const std::optional<std::string>&>& SaveFinished() { retu
 
 const std::set<fs::path>& FailedSaves() { return Service<Writer>().failed; }
 
+std::optional<std::string> ReadPreviousCopy(const fs::path& path, bool text) {
+  std::string bytes, ignored;
+  if (ReadSaved(PreviousOf(path), bytes, ignored) != Reading::Read) return std::nullopt;
+  if (text && bytes.starts_with(ByteOrderMark)) bytes.erase(0, ByteOrderMark.size());
+  return bytes;
+}
+
 Generation Load(const fs::path& path, const std::function<void(const std::string& bytes)>& parse, bool text,
-                const std::function<void(const std::optional<std::string>& older)>& mend) {
-  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+                const std::function<bool(const std::optional<std::string>& older)>& mend) {
   FinishSaves();  // so that what is read is what was saved last
   for (const Generation generation : {Generation::Current, Generation::Previous}) {
     const fs::path file = generation == Generation::Current ? path : PreviousOf(path);
+    // What the copy before this one holds, to mend this one from; the previous copy has none before it.
+    const auto older = [&] { return generation == Generation::Current ? ReadPreviousCopy(path, text) : std::nullopt; };
+    const auto read = [&] {
+      if (generation == Generation::Previous) Log::Warning("{} was read from its previous copy", path.string());
+      return generation;
+    };
     std::string bytes, problem;
     const Reading reading = ReadSaved(file, bytes, problem);
     if (reading == Reading::Missing) continue;
@@ -261,23 +280,25 @@ Generation Load(const fs::path& path, const std::function<void(const std::string
       if (text && bytes.starts_with(ByteOrderMark)) bytes.erase(0, ByteOrderMark.size());
       try {
         parse(bytes);
-        if (generation == Generation::Previous) Log::Warning("{} was read from its previous copy", path.string());
-        return generation;
+        return read();
       } catch (const ContentError&) {
         throw;  // the reader is at fault, not the file
+      } catch (const MissingValues& error) {
+        if (!mend) {
+          problem = error.what();
+        } else if (!mend(older())) {
+          return read();  // nothing that the copy before it held is lacking
+        } else {
+          KeepAside(file, "it lacks values that the copy before it holds");
+          return Generation::Mended;
+        }
       } catch (const DamagedValues& error) {
         if (!mend) {
           problem = error.what();
         } else {
           // Set aside, so that the next save can't make it the previous copy, and mended from the copy before it.
           KeepAside(file, error.what());
-          std::optional<std::string> older;
-          if (std::string olderBytes, ignored;
-              generation == Generation::Current && ReadSaved(PreviousOf(path), olderBytes, ignored) == Reading::Read) {
-            if (text && olderBytes.starts_with(ByteOrderMark)) olderBytes.erase(0, ByteOrderMark.size());
-            older = std::move(olderBytes);
-          }
-          mend(older);
+          mend(older());
           return Generation::Mended;
         }
       } catch (const std::exception& error) {
@@ -311,7 +332,6 @@ std::optional<std::string> Read(const fs::path& path) {
 }
 
 std::optional<std::string> ReadText(const fs::path& path) {
-  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
   std::optional<std::string> text = Read(path);
   if (text && text->starts_with(ByteOrderMark)) text->erase(0, ByteOrderMark.size());
   return text;

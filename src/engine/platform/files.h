@@ -63,6 +63,13 @@ class DamagedValues : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// What a `Load` parse throws for a file that reads whole and holds only sound values, when it may lack values that
+/// every save writes, as a damaged file can. Whether it does, only the copy before it can tell (see `Load`).
+class MissingValues : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// Which copy of a saved file `Load` used. `Mended`: one that held damaged values, each taken from the copy before it
 /// or else left out.
 enum class Generation { None, Current, Previous, Mended };
@@ -73,9 +80,15 @@ enum class Generation { None, Current, Previous, Mended };
 ///
 /// With `mend`, a file whose parse throws `DamagedValues` is kept aside too, but what it holds is kept: `mend` gets the
 /// bytes of the copy before it (nothing when there is none, or it can't be read) to take the damaged values from, and
-/// must not throw. Without `mend`, such a file is damaged as a whole.
+/// must not throw. Without `mend`, such a file is damaged as a whole. A parse that throws `MissingValues` has kept all
+/// it read, and `mend` gets the copy before it the same way, to take from it what the file lacks; it returns whether
+/// there was any, and then the file is kept aside as damaged. Without `mend`, a parse must not throw that.
 Generation Load(const std::filesystem::path& path, const std::function<void(const std::string& bytes)>& parse,
-                bool text = false, const std::function<void(const std::optional<std::string>& older)>& mend = nullptr);
+                bool text = false, const std::function<bool(const std::optional<std::string>& older)>& mend = nullptr);
+
+/// The bytes of `PreviousOf(path)` when it is a plain file that can be read as a saved one, without a leading
+/// byte-order mark for `text`; else nothing. Never throws, and never waits on a pipe in its place.
+std::optional<std::string> ReadPreviousCopy(const std::filesystem::path& path, bool text);
 
 /// Deletes what writes that never finished, because the game was killed or crashed, left in the data folder. Call it
 /// once at start, before anything saves: each would take room for good. Never throws.

@@ -110,13 +110,15 @@ class Writer {
 
 class Reader {
  public:
-  explicit Reader(bool whole) : _whole(whole) {}
+  Reader(bool whole, bool tolerant) : _whole(whole), _tolerant(tolerant) {}
 
   void Read(const Document& json, const Type& type, void* value) {
     if (json.is_null()) {
       if (type.GetKind() == Kind::Optional) type.Resize(value, 0);
       if (type.GetKind() == Kind::Pointer) type.Reset(value);
-      Expect(!_path.empty() || type.GetKind() == Kind::Optional || type.GetKind() == Kind::Pointer, "a value");
+      // A saved record whole holds no null where it couldn't write one.
+      Expect((!_path.empty() && !_whole) || type.GetKind() == Kind::Optional || type.GetKind() == Kind::Pointer,
+             "a value");
       return;
     }
     switch (type.GetKind()) {
@@ -148,7 +150,17 @@ class Reader {
         break;
       case Kind::Optional:
         type.Resize(value, 1);
-        Read(json, *type.Element(), type.At(value, 0));
+        if (!_tolerant) {
+          Read(json, *type.Element(), type.At(value, 0));
+        } else {
+          const size_t depth = _path.size();
+          try {
+            Read(json, *type.Element(), type.At(value, 0));
+          } catch (const JsonError&) {
+            _path.resize(depth);
+            type.Resize(value, 0);
+          }
+        }
         break;
       case Kind::Pointer: {
         Type::Instance pointee = type.Pointee(value);
@@ -217,7 +229,7 @@ class Reader {
   }
 
   std::vector<std::string> _path;
-  const bool _whole;
+  const bool _whole, _tolerant;
 };
 
 }  // namespace
@@ -228,9 +240,9 @@ std::string Write(const Type& type, const void* value) {
   return std::move(writer.text);
 }
 
-void Read(std::string_view text, const Type& type, void* value, bool whole) {
+void Read(std::string_view text, const Type& type, void* value, bool whole, bool tolerant) {
   try {
-    Reader(whole).Read(Document::parse(text), type, value);
+    Reader(whole, tolerant).Read(Document::parse(text), type, value);
   } catch (const Document::exception& error) {
     throw JsonError(error.what());
   }

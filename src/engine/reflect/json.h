@@ -19,8 +19,10 @@ class JsonError : public std::runtime_error {
 namespace Json {
 
 std::string Write(const Type& type, const void* value);
-/// With `whole`, a key of the record's own fields that is absent, or null where its field can't be, throws too.
-void Read(std::string_view text, const Type& type, void* value, bool whole = false);
+/// With `whole`, a key of the record's own fields that is absent, or null anywhere where its value can't be, throws
+/// too. With `tolerant`, a value of another kind than an `optional` can hold empties it, as null does, rather than
+/// throwing.
+void Read(std::string_view text, const Type& type, void* value, bool whole = false, bool tolerant = false);
 
 /// Compact, with numbers that read back exactly.
 template <class T>
@@ -35,11 +37,18 @@ void ReadInto(std::string_view text, T& value) {
   Read(text, TypeOf<T>(), &value);
 }
 
-/// As `ReadInto`, for a saved record that can't lack any of its own fields: one whose key is absent, or null where the
-/// field can't be, throws. The records inside it may still lack keys.
+/// As `ReadInto`, for a saved record that can't lack any of its own fields: one whose key is absent throws, and so does
+/// null wherever a value can't be null. The records inside it may still lack keys.
 template <class T>
 void ReadWhole(std::string_view text, T& value) {
   Read(text, TypeOf<T>(), &value, true);
+}
+
+/// As `ReadInto`, for a saved record that tells its damaged values apart: where an `optional` stands, null or a value
+/// of another kind leaves it empty, and the rest is read.
+template <class T>
+void ReadTolerant(std::string_view text, T& value) {
+  Read(text, TypeOf<T>(), &value, false, true);
 }
 
 template <class T>

@@ -33,8 +33,13 @@ void CheckGameData(const CommonJsonData& data) {
   const auto check = [](bool met, std::string_view what, const auto&... args) {
     if (!met) throw std::runtime_error(fmt::format(fmt::runtime(what), args...));
   };
+  // A possession, or a kind of pack, is added only where there is none yet, and then counted up and down.
+  const auto once = [](const auto& list, auto member, const auto& each) {
+    return std::ranges::count(list, std::invoke(member, each), member) == 1;
+  };
   for (const Possession& possession : data.jsonPossessionInfos) {
     check(possession.Amount >= 0, "{} of {} are held", possession.Amount, possession.ID);
+    check(once(data.jsonPossessionInfos, &Possession::ID, possession), "{} is held twice", possession.ID);
   }
   for (const FoodDailyChallengeJsonData& daily : data.jsonFoodDailyChallengeData) {
     check(daily.currentCounter >= 0 && daily.rewardCount >= 0, "the daily {} counts below zero", daily.id);
@@ -49,6 +54,9 @@ void CheckGameData(const CommonJsonData& data) {
   }
   for (const StickerPackJsonInfo& pack : data.stickerPackInfos) {
     check(pack.Type >= StickerPackType::Common && pack.Type <= StickerPackType::Rare, "a pack of the kind {}",
+          static_cast<int>(pack.Type));
+    check(pack.PackCount >= 0, "{} packs of the kind {} wait", pack.PackCount, static_cast<int>(pack.Type));
+    check(once(data.stickerPackInfos, &StickerPackJsonInfo::Type, pack), "the packs of the kind {} are counted twice",
           static_cast<int>(pack.Type));
   }
   for (const OpenStickersBookInfo& book : data.OpenStickersBookInfos) {

@@ -123,6 +123,43 @@ TEST_F(StorageTest, ASaveAfterAKillBetweenItsRenamesLeavesNothingBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir()), {}), 2);
 }
 
+// What stands in the previous copy's place but is no file would leave the file without a fallback for good: the next
+// save sets it aside and keeps a real copy there.
+TEST_F(StorageTest, APreviousCopyThatIsNoFileIsSetAsideByTheNextSave) {
+  const auto path = DataDir() / "values.json";
+  const auto previous = Files::PreviousOf(path);
+  const std::map<std::string, std::function<void()>> odd = {
+      {"a folder", [&] { std::filesystem::create_directories(previous / "inside"); }},
+      {"a link to itself", [&] { std::filesystem::create_symlink(previous.filename(), previous); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(previous.c_str(), 0600), 0); }},
+  };
+  for (const auto& [kind, make] : odd) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove_all(DataDir());
+    std::filesystem::create_directories(DataDir());
+    make();
+    Files::Save(path, "1");
+    Files::Save(path, "2");
+    Files::FinishSaves();
+    EXPECT_EQ(Files::Read(path), "2");
+    const bool plain = std::filesystem::is_regular_file(std::filesystem::symlink_status(previous));
+    EXPECT_TRUE(plain);
+    if (!plain) continue;
+    EXPECT_EQ(Files::Read(previous), "1");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(previous.string() + ".damaged")));
+    // And so a damaged file has its fallback again.
+    Files::Write(path, "garbage");
+    std::string parsed;
+    const auto parse = [&](const std::string& bytes) {
+      if (bytes == "garbage") throw std::runtime_error("not a number");
+      parsed = bytes;
+    };
+    EXPECT_EQ(Files::Load(path, parse), Files::Generation::Previous);
+    EXPECT_EQ(parsed, "1");
+  }
+  EXPECT_EQ(CountLogged("values.json.previous is damaged (it is not a plain file) and was kept aside"), 3);
+}
+
 // Whatever is in a saved file's place that the game can't have written is set aside unparsed, and the previous copy
 // comes back; without one, nothing loads and the next save takes the place.
 TEST_F(StorageTest, AnUnusableSavedFileIsSetAsideAndItsPreviousCopyLoads) {
@@ -183,7 +220,10 @@ TEST_F(StorageTest, AFileWithDamagedValuesIsKeptAsideAndMendedFromTheCopyBeforeI
     parsed.push_back(bytes);
     if (bytes == "newer") throw Files::DamagedValues("coins can't be -1");
   };
-  const auto mend = [&](const std::optional<std::string>& older) { mendedFrom = older; };
+  const auto mend = [&](const std::optional<std::string>& older) {
+    mendedFrom = older;
+    return false;
+  };
 
   EXPECT_EQ(Files::Load(path, parse, false, mend), Files::Generation::Mended);
   EXPECT_EQ(parsed, std::vector<std::string>{"newer"});
@@ -204,6 +244,30 @@ TEST_F(StorageTest, AFileWithDamagedValuesIsKeptAsideAndMendedFromTheCopyBeforeI
   Files::Save(path, "older");
   Files::Save(path, "newer");
   EXPECT_EQ(Files::Load(path, parse), Files::Generation::Previous);
+}
+
+// A file that lacks values which every save writes is damaged only if the copy before it holds them.
+TEST_F(StorageTest, AFileThatLacksWhatItsPreviousCopyHoldsIsKeptAsideAndMended) {
+  const auto path = DataDir() / "values.json";
+  const auto parse = [](const std::string& bytes) {
+    if (bytes.find("coins") == std::string::npos) throw Files::MissingValues("it may lack the coins");
+  };
+  const auto mend = [](const std::optional<std::string>& older) {
+    return older && older->find("coins") != std::string::npos;
+  };
+  struct Case {
+    std::optional<std::string> previous;
+    Files::Generation loaded;
+  };
+  for (const Case& each : {Case{"coins 5", Files::Generation::Mended}, Case{"fuel 5", Files::Generation::Current},
+                           Case{std::nullopt, Files::Generation::Current}}) {
+    std::filesystem::remove_all(DataDir());
+    if (each.previous) Files::Write(Files::PreviousOf(path), *each.previous);
+    Files::Write(path, "fuel 6");
+    EXPECT_EQ(Files::Load(path, parse, false, mend), each.loaded) << each.previous.value_or("none");
+    EXPECT_EQ(std::filesystem::exists(path.string() + ".damaged"), each.loaded == Files::Generation::Mended);
+  }
+  EXPECT_EQ(CountLogged("values.json is damaged (it lacks values that the copy before it holds)"), 1);
 }
 
 // What the game declares of its keys: a damaged value comes back from the previous copy where it reads there, else
@@ -245,6 +309,48 @@ TEST_F(StorageTest, DamagedPreferencesValuesAreTakenFromThePreviousCopyOrLeftOut
   }
   EXPECT_EQ(CountLogged("Preferences date is left out"), 1);
   EXPECT_EQ(CountLogged("Preferences date is \"2027\" again"), 2);
+}
+
+// A section that every save writes, a declared key that every save since the first writes, and a value of its
+// section's kind: each missing is damage, and comes back from the previous copy where it is sound there.
+TEST_F(StorageTest, PreferencesThatLackWhatTheirPreviousCopyHoldsTakeItFromThere) {
+  const auto file = DataDir() / "preferences.json";
+  const std::string older =
+      R"({"ints":{"level":2,"prize_a_claimed":1,"volume":1},"floats":{"played":3.5},"texts":{"date":"2027"}})";
+  struct Case {
+    std::string damage, ints;
+    int level, prize, volume;
+    bool damaged = true;
+  };
+  for (const Case& each : {
+           Case{"no ints", "", 2, 1, 1},
+           Case{"the ints null", R"("ints":null,)", 2, 1, 1},
+           Case{"the ints a list", R"("ints":[3],)", 2, 1, 1},
+           Case{"the level missing", R"("ints":{"prize_a_claimed":1,"volume":0},)", 2, 1, 0},
+           Case{"the claimed flag missing", R"("ints":{"level":3,"volume":0},)", 3, 1, 0},
+           Case{"a text for the level", R"("ints":{"level":"3","prize_a_claimed":1,"volume":0},)", 2, 1, 0},
+           Case{"a text for the volume", R"("ints":{"level":3,"prize_a_claimed":1,"volume":"loud"},)", 3, 1, 1},
+           // Undeclared keys may be deleted.
+           Case{"the volume missing", R"("ints":{"level":3,"prize_a_claimed":1},)", 3, 1, -9, false},
+       }) {
+    SCOPED_TRACE(each.damage);
+    Restart();
+    std::filesystem::remove_all(DataDir());
+    Files::Write(Files::PreviousOf(file), older);
+    const std::string damaged = "{" + each.ints + R"("floats":{"played":4.5},"texts":{"date":"2028"}})";
+    Files::Write(file, damaged);
+    Preferences::ExpectText("date", [](std::string_view text) { return text.starts_with("20"); });
+    Preferences::ExpectInt("level", [](int level) { return level >= -1; });
+    Preferences::ExpectInt(
+        "prize_*_claimed", [](int flag) { return flag == 0 || flag == 1; }, 1);
+    EXPECT_EQ(Preferences::GetInt("level", -9), each.level);
+    EXPECT_EQ(Preferences::GetInt("prize_a_claimed", -9), each.prize);
+    EXPECT_EQ(Preferences::GetInt("volume", -9), each.volume);
+    EXPECT_EQ(Preferences::GetFloat("played"), 4.5f);
+    EXPECT_EQ(Preferences::GetString("date"), "2028");
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), each.damaged ? std::optional(damaged) : std::nullopt);
+  }
+  EXPECT_EQ(CountLogged("Preferences level was missing, and is 2 again, as saved before"), 4);
 }
 
 TEST_F(StorageTest, DamagedPreferencesComeBackAsTheirPreviousSave) {

@@ -73,11 +73,28 @@ TEST(Json, ReadsAWholeRecordOnlyWithEveryKeyOfItsOwn) {
   EXPECT_EQ(pet.name, "Bo");
   ASSERT_EQ(pet.young.size(), 1u);
   for (const std::string& text :
-       {std::string("{}"), std::string(keys) + "}", std::string(keys) + R"(,"young":null})"}) {
+       {std::string("{}"), std::string(keys) + "}", std::string(keys) + R"(,"young":null})",
+        std::string(keys) + R"(,"young":[null]})", std::string(keys) + R"(,"young":[{"level":null}]})"}) {
     EXPECT_THROW(Json::ReadWhole(text, pet), JsonError) << text;
   }
   EXPECT_THAT([&] { Json::ReadWhole(R"({"name":"Bo"})", pet); },
               testing::ThrowsMessage<JsonError>(R"(expected "born" at /)"));
+}
+
+TEST(Json, ReadsTolerantlyAnOptionalThatHoldsAnotherKind) {
+  const auto values = [](std::string_view text) { return Json::Read<std::vector<std::optional<int>>>(text); };
+  std::vector<std::optional<int>> read;
+  Json::ReadTolerant(R"([1,null,"2",1.5,true,{"a":[2]},2147483648,3])", read);
+  EXPECT_EQ(read, (std::vector<std::optional<int>>{1, {}, {}, {}, {}, {}, {}, 3}));
+  EXPECT_THROW(values(R"([1,"2"])"), JsonError);
+
+  // Only where an optional stands: elsewhere it still throws, and says where.
+  Pet pet;
+  Json::ReadTolerant(R"({"hat":{"a":[{"b":1}]},"level":3})", pet);
+  EXPECT_FALSE(pet.hat);
+  EXPECT_EQ(pet.level, 3);
+  EXPECT_THAT([&] { Json::ReadTolerant(R"({"hat":[1],"young":[{"level":"1"}]})", pet); },
+              testing::ThrowsMessage<JsonError>("expected a whole number at /young/0/level"));
 }
 
 TEST(Json, RefusesWhatDoesNotFitAndSaysWhere) {

@@ -158,7 +158,16 @@ TEST_F(SaveManagers, SetAsideGameDataThatLacksWhatEverySaveWritesAndKeepItsPrevi
       changed(R"("toyJsonInfos":[])", R"("toyJsonInfos":null)"),
       changed(R"("jsonPossessionInfos":[])",
               R"("jsonPossessionInfos":[{"ID":"hat","Amount":-1,"Type":"CosmeticsInfo","DateTimePurchased":""}])"),
+      changed(R"("jsonPossessionInfos":[])",
+              R"("jsonPossessionInfos":[{"ID":"pizza","Amount":null,"Type":"FoodInfo","DateTimePurchased":""}])"),
+      changed(R"("jsonPossessionInfos":[])",
+              R"("jsonPossessionInfos":[{"ID":"pizza","Amount":3,"Type":"FoodInfo","DateTimePurchased":""},)"
+              R"({"ID":"pizza","Amount":0,"Type":"FoodInfo","DateTimePurchased":""}])"),
       changed(R"("Type":3)", R"("Type":9)"),
+      changed(R"("PackCount":2)", R"("PackCount":-1)"),
+      changed(R"("PackCount":2)", R"("PackCount":null)"),
+      changed(R"({"Type":3,"PackCount":2,"BookId":""})",
+              R"({"Type":3,"PackCount":2,"BookId":""},{"Type":3,"PackCount":0,"BookId":""})"),
       changed(R"("OpenStickersBookInfos":[])",
               R"("OpenStickersBookInfos":[{"StickerJsonInfos":[{"bookId":"1","stickerType":0,"page":-1,)"
               R"("position":1,"shown":true,"placed":true}],"BookId":"1"}])"),

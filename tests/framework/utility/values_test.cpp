@@ -169,8 +169,7 @@ TEST_F(ValuesTest, RestoringSkipsNullAndUnknownKeys) {
 
 TEST_F(ValuesTest, ADamagedFileIsKeptAsideAndRestoresNothing) {
   const std::string aside = StateFile().string() + ".damaged";
-  for (const char* damaged : {"", "{}", R"({"IntKeys":["a"],"IntValues":[7)", R"({"IntKeys":["a"]})",
-                              R"({"IntKeys":["a"],"IntValues":[7],"BoolKeys":["b"],"BoolValues":[]})"}) {
+  for (const char* damaged : {"", "{}", "[]", R"({"IntKeys":["a"],"IntValues":[7)", R"({"IntKeys":["a"]})"}) {
     Files::Write(StateFile(), damaged);
     Relaunch();
     EXPECT_EQ(Named<int>("Apples").Value(), 1) << damaged;
@@ -178,6 +177,76 @@ TEST_F(ValuesTest, ADamagedFileIsKeptAsideAndRestoresNothing) {
     std::filesystem::remove(aside);
   }
   EXPECT_EQ(CountLogged("kept aside"), 5);
+}
+
+// Damage that would read as sound values: each value that the lists can't tell, or lack although every save writes
+// it, comes from the previous copy where it is sound there; the values beside it stay as the damaged file holds them.
+TEST_F(ValuesTest, AValueThatTheListsCantTellComesFromThePreviousCopy) {
+  AddSettings(R"(
+    Pears: {SavableIntValue: {_jsonKey: p, _value: 2, _minimum: 0}}
+    Orchard: {ScriptableValuesSystem: {_intDefinitions: [Apples, Pears], _boolDefinitions: Baked}}
+  )");
+  const auto launch = [this] {
+    Restart();
+    const auto system = Engine::Assets::Load<ScriptableValuesSystem>("Orchard");
+    system->SetSaveSystem(std::make_shared<PersistentDataSaveManager>());
+    system->LoadFromSaveSystem();
+  };
+  const auto state = [](std::string_view ints) {
+    return fmt::format(R"({{{}"BoolKeys":["b"],"BoolValues":[false]}})", ints);
+  };
+  const std::string previous = R"({"IntKeys":["a","p"],"IntValues":[3,4],"BoolKeys":["b"],"BoolValues":[true]})";
+  struct Case {
+    std::string damage, ints;
+    int apples, pears;
+    // Without the previous copy: a damaged value starts again, and one merely missing is taken as new to this build.
+    int applesAlone, pearsAlone;
+    bool damagedAlone = true;
+  };
+  for (const Case& each : {
+           Case{"a null value", R"("IntKeys":["a","p"],"IntValues":[null,5],)", 3, 5, 1, 5},
+           Case{"a text for a number", R"("IntKeys":["a","p"],"IntValues":["7",5],)", 3, 5, 1, 5},
+           Case{"a fraction", R"("IntKeys":["a","p"],"IntValues":[7.5,5],)", 3, 5, 1, 5},
+           Case{"a key without its value", R"("IntKeys":["a","p"],"IntValues":[5],)", 3, 4, 1, 2},
+           Case{"a value without its key", R"("IntKeys":["p"],"IntValues":[7,5],)", 3, 4, 1, 2},
+           Case{"a key changed", R"("IntKeys":["c","p"],"IntValues":[7,5],)", 3, 5, 1, 5, false},
+           Case{"a key twice", R"("IntKeys":["a","p","a"],"IntValues":[7,5,0],)", 3, 5, 1, 5},
+           Case{"a key lost", R"("IntKeys":["p"],"IntValues":[5],)", 3, 5, 1, 5, false},
+           Case{"no values", R"("IntKeys":["a","p"],)", 3, 4, 1, 2},
+           Case{"no lists", "", 3, 4, 1, 2, false},
+       }) {
+    for (const bool withPrevious : {true, false}) {
+      SCOPED_TRACE(each.damage + (withPrevious ? "" : ", alone"));
+      std::filesystem::remove_all(DataDir());
+      if (withPrevious) Files::Write(Files::PreviousOf(StateFile()), previous);
+      Files::Write(StateFile(), state(each.ints));
+      launch();
+      EXPECT_EQ(Named<int>("Apples").Value(), withPrevious ? each.apples : each.applesAlone);
+      EXPECT_EQ(Named<int>("Pears").Value(), withPrevious ? each.pears : each.pearsAlone);
+      EXPECT_FALSE(Named<bool>("Baked").Value());
+      EXPECT_EQ(Files::Read(StateFile().string() + ".damaged"),
+                withPrevious || each.damagedAlone ? std::optional(state(each.ints)) : std::nullopt);
+    }
+  }
+  EXPECT_EQ(CountLogged("ScriptableValuesSystem a was missing, and is 3 again, as saved before"), 4);
+  EXPECT_EQ(CountLogged("a is saved 2 times"), 2);
+  EXPECT_EQ(CountLogged("its 2 int keys have 1 values"), 2);
+}
+
+// Only values that share a key are saved under it twice, and the first of them gets what was saved for the last.
+TEST_F(ValuesTest, ValuesThatShareAKeyAreRestoredInTurn) {
+  AddSettings(R"(
+    Avocados: {SavableIntValue: {_jsonKey: a, _value: 8}}
+    Shared: {ScriptableValuesSystem: {_intDefinitions: [Apples, Avocados]}}
+  )");
+  Files::Write(StateFile(), R"({"IntKeys":["a","a"],"IntValues":[3,4]})");
+  const auto system = Engine::Assets::Load<ScriptableValuesSystem>("Shared");
+  EXPECT_TRUE(TakeError("both saved as"));
+  system->SetSaveSystem(std::make_shared<PersistentDataSaveManager>());
+  system->LoadFromSaveSystem();
+  EXPECT_EQ(Named<int>("Apples").Value(), 4);
+  EXPECT_EQ(Named<int>("Avocados").Value(), 8);
+  EXPECT_FALSE(std::filesystem::exists(StateFile().string() + ".damaged"));
 }
 
 TEST_F(ValuesTest, WithoutASystemAChangeIsOnlyWarnedAbout) {

@@ -25,10 +25,10 @@ void PersistentDataSaveManager::SaveState(ISaveState& obj) { Engine::Files::Save
 
 void PersistentDataSaveManager::LoadState(ISaveState& obj, bool& isDefault) {
   // A file that can't be read at all is set aside like a damaged one, so that the next save can take its place.
-  isDefault =
-      Engine::Files::Load(
-          PathOf(obj), [&](const std::string& text) { obj.LoadState(text); }, true,
-          [&](const std::optional<std::string>& older) { obj.MendState(older); }) == Engine::Files::Generation::None;
+  isDefault = Engine::Files::Load(
+                  PathOf(obj), [&](const std::string& text) { obj.LoadState(text); }, true,
+                  [&](const std::optional<std::string>& older) { return obj.MendState(older); }) ==
+              Engine::Files::Generation::None;
   if (isDefault) obj.LoadDefaultState();
 }
 

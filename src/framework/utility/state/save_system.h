@@ -17,9 +17,11 @@ class ISaveState {
   virtual std::string GetState() const = 0;
   /// Throws `DamagedStateError`, having changed nothing, for a text that `GetState` can't have produced. A state may
   /// instead load what is sound and throw `Engine::Files::DamagedValues` for the values it can't hold, which
-  /// `MendState` then takes from the `older` state, where they are sound there.
+  /// `MendState` then takes from the `older` state, where they are sound there; or, having found them all sound,
+  /// `Engine::Files::MissingValues` when it lacks some that every save writes.
   virtual void LoadState(const std::string& state) = 0;
-  virtual void MendState(const std::optional<std::string>& /*older*/) {}
+  /// Returns whether the `older` state held any that the state lacked, which it took.
+  virtual bool MendState(const std::optional<std::string>& /*older*/) { return false; }
   virtual void LoadDefaultState() = 0;
 };
 

@@ -28,20 +28,29 @@ class ScriptableValuesSystem : public Engine::Asset, public ISaveState {
 
   std::string SaveIdentifier() const override { return "ScriptableSystemSaveId"; }
   std::string GetState() const override;
-  /// A value that its definition can't hold is damage of that value alone: the others are restored, and `MendState`
-  /// gives it what the older state holds for it, or else its loaded value.
+  /// A value that can't be told (one its definition can't hold, null or of another kind, saved more often than its
+  /// key's definitions, or among lists of keys and values of different lengths) is damage of that value alone: the
+  /// others are restored, and `MendState` gives it what the older state holds soundly for it, or else its loaded value.
+  /// So it does to a value that every save writes and this state lacks, where the older state holds it.
   void LoadState(const std::string& state) override;
-  void MendState(const std::optional<std::string>& older) override;
+  bool MendState(const std::optional<std::string>& older) override;
   void LoadDefaultState() override {}
 
   void Check(Engine::Findings& findings) const override;
 
+  /// Of one kind of values, those that a state couldn't tell, those it lacked, and whether its lists differed in
+  /// length, which leaves none of them told.
+  struct Damage {
+    std::vector<std::string> damaged, missing;
+    bool shifted = false;
+  };
+
  private:
   std::shared_ptr<ISaveSystem> _saveSystem;
-  /// The keys whose saved values the last `LoadState` found damaged, by kind, until they are mended.
+  /// The keys whose saved values the last `LoadState` found damaged, or missing, by kind, until they are mended.
   struct {
-    std::vector<std::string> ints, bools, floats, longs;
-  } _damaged;
+    Damage ints, bools, floats, longs;
+  } _found;
   std::vector<Engine::Ref<SavableIntValue>> _intDefinitions;
   std::vector<Engine::Ref<SavableBoolValue>> _boolDefinitions;
   std::vector<Engine::Ref<SavableFloatValue>> _floatDefinitions;

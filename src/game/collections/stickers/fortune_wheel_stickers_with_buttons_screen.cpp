@@ -180,8 +180,11 @@ std::optional<std::vector<StickerInfo>> FortuneWheelStickersWithButtonsScreen::G
     }
     queue.OpenedPackCounter->SetValue(opened + 1);
     // The book shelf counts the starting pack among the saved packs at the first launch, so it goes from them as any
-    // other; only if it was opened before the shelf ever counted it is there nothing to take away.
-    if (opened != 0 || SavedPackCount(saves, set.PackType) > 0) saves.SavePackInfo(set.PackType, -1);
+    // other; only if it was opened before the shelf ever counted it is there nothing to take away. So with any other:
+    // the game data may have come back from a copy older than the counter, or a kill have come between their writes.
+    // It opens all the same, and takes none from the saved packs where they hold none of its kind, so that their count
+    // never goes below zero and a pack of that kind given later still waits.
+    if (SavedPackCount(saves, set.PackType) > 0) saves.SavePackInfo(set.PackType, -1);
     // A pack won while the scripted ones are all obtained but not all opened waits as a saved pack of its kind.
     if (won && obtainedBefore) {
       saves.SavePackInfo(won->packType, 1);
