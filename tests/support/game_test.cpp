@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/clock.h"
+#include "engine/platform/files.h"
 #include "engine/render/stage.h"
 
 namespace Testing {
@@ -106,6 +107,21 @@ bool GameTest::TakeError(std::string_view text) {
 int GameTest::CountLogged(std::string_view text) {
   const std::scoped_lock lock(_logMutex);
   return static_cast<int>(std::ranges::count_if(_messages, [&](const auto& m) { return m.find(text) != m.npos; }));
+}
+
+std::vector<std::string> GameTest::SavesOf(const std::function<void()>& action) {
+  Engine::Files::FinishSaves();
+  std::mutex mutex;
+  std::vector<std::string> written;
+  Engine::Files::SimulateWriteFailureWhere([&](const std::filesystem::path& path) {
+    const std::scoped_lock lock(mutex);
+    written.push_back(path.filename().string());
+    return false;
+  });
+  action();
+  Engine::Files::FinishSaves();
+  Engine::Files::SimulateWriteFailureWhere(nullptr);
+  return written;
 }
 
 }  // namespace Testing

@@ -46,6 +46,9 @@ class GameTest : public testing::Test {
   /// How many messages of any level contain `text`.
   int CountLogged(std::string_view text);
 
+  /// The names of the files that `action` saves, in the order that they reach the disk.
+  std::vector<std::string> SavesOf(const std::function<void()>& action);
+
   Engine::Runtime& GetRuntime() { return *_runtime; }
   const std::filesystem::path& DataDir() const { return options.dataDir; }
 
