@@ -124,4 +124,15 @@ std::vector<std::string> GameTest::SavesOf(const std::function<void()>& action) 
   return written;
 }
 
+void GameTest::KillAt(std::string file, bool written) {
+  Engine::Files::FinishSaves();
+  // The writer thread asks, one write at a time.
+  Engine::Files::SimulateWriteFailureWhere(
+      [file = std::move(file), written, killed = false](const std::filesystem::path& path) mutable {
+        if (killed) return true;
+        killed = path.filename() == file;
+        return killed && !written;
+      });
+}
+
 }  // namespace Testing

@@ -264,6 +264,29 @@ TEST_F(Wheel, AnOpenedPacksStickersAreOnDiskAtOnce) {
   EXPECT_THAT(onDisk, testing::HasSubstr("\"page\":2,\"position\":1"));
 }
 
+// The pack's stickers and its count are in the game data, the counters of the scripted packs in the values: a kill
+// between the two writes may show a scripted pack twice, but never counts one opened whose stickers are lost.
+TEST_F(Wheel, AKillWhileAPackOpensNeverCountsItOpenedWithoutItsStickers) {
+  for (const bool stickersWritten : {false, true}) {
+    Launch();
+    Value("StickersOpenedPacks").SetValue(1);
+    Saves().SavePackInfo(StickerPackType::Common, 1);
+    Saves().WriteGameData();
+    const int packs = Packs(StickerPackType::Common);
+    const std::size_t stickers = Saved().size();
+    Open(true);
+    KillAt("gameData.json", stickersWritten);
+    Click("Reward Screen/Open");
+    Wait(2);
+    Restart();
+    Launch();
+    EXPECT_EQ(Value("StickersOpenedPacks").Value(), 1) << stickersWritten;
+    EXPECT_EQ(Packs(StickerPackType::Common), packs - (stickersWritten ? 1 : 0));
+    EXPECT_EQ(Saved().size() > stickers, stickersWritten);
+    Restart();
+  }
+}
+
 TEST_F(Wheel, EverySpinWinsThePackUnderThePointerOfTheKindDrawn) {
   for (const int obtained : {0, 1, 10}) {  // two scripted packs, then packs of a kind the odds choose
     for (uint64_t seed = 1; seed <= 12; ++seed) {
