@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/clock.h"
 #include "engine/platform/files.h"
@@ -71,11 +72,32 @@ bool GameTest::StepUntil(const std::function<bool()>& condition, float seconds) 
 }
 
 void GameTest::Restart() {
+  Stop();
+  Start();
+}
+
+void GameTest::Kill() {
+  namespace fs = std::filesystem;
+  Engine::Files::FinishSaves();
+  const fs::path kept = DataDir().string() + ".killed";
+  fs::remove_all(kept);
+  fs::copy(DataDir(), kept, fs::copy_options::recursive);
+  Stop();
+  // Whatever stopping wrote is what a killed game never gets to write.
+  fs::remove_all(DataDir());
+  fs::rename(kept, DataDir());
+  Start();
+}
+
+void GameTest::Stop() {
   const std::int64_t start = *_runtime->Options().virtualClockStart;
   // Time goes on, unless the test chose another start.
   if (options.virtualClockStart == start) options.virtualClockStart = Engine::Service<Engine::Clock>().UtcNow().Ticks();
   _runtime->SetPaused(true);
   _runtime.reset();
+}
+
+void GameTest::Start() {
   _runtime.emplace(options);
   for (const auto& [path, text] : _files) Engine::Content::AddFile(path, text);
 }

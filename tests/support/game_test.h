@@ -28,6 +28,8 @@ class GameTest : public testing::Test {
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
   /// Pauses, stops the engine and starts a new one with the same data folder and added files, and no scene.
   void Restart();
+  /// As `Restart`, but the data folder keeps only what was saved by now, as a kill leaves it.
+  void Kill();
 
   /// By name or the end of a path, active or not. Throws if there is none.
   Engine::GameObject& Find(std::string_view path);
@@ -64,6 +66,9 @@ class GameTest : public testing::Test {
   Engine::Log::Listener _listener;
   std::vector<std::pair<std::string, std::string>> _files;
   std::optional<Engine::Runtime> _runtime;
+
+  void Stop();
+  void Start();
 };
 
 }  // namespace Testing
