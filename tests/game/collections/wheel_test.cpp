@@ -318,6 +318,21 @@ TEST_F(Wheel, EverySpinWinsThePackUnderThePointerOfTheKindDrawn) {
   }
 }
 
+// The note that gives a spin's token back, should a kill take its pack, is written before the token spent.
+TEST_F(Wheel, ASpinNotesItsTokenBeforeSpendingIt) {
+  Launch();
+  Value("SpinTokens").SetValue(1);
+  Open(false);
+  const std::vector<std::string> saves = SavesOf([&] {
+    Click("Main Screen/Spin");
+    Wait(0.5f);
+  });
+  EXPECT_EQ(Value("SpinTokens").Value(), 0);
+  // Drawing the pack may write the values before; the token is the last.
+  EXPECT_THAT(std::vector(saves.end() - std::min<std::ptrdiff_t>(saves.size(), 2), saves.end()),
+              testing::ElementsAre("preferences.json", "U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json"));
+}
+
 TEST_F(Wheel, ItsButtonsActOnceTheirPressHasPlayed) {
   Launch();
   Value("SpinTokens").SetValue(1);
