@@ -51,7 +51,8 @@ class GameTest : public testing::Test {
   /// The names of the files that `action` saves, in the order that they reach the disk.
   std::vector<std::string> SavesOf(const std::function<void()>& action);
   /// From the next write of the file named `file` on, every write fails and leaves the old file, as if the game were
-  /// killed just before that write, or with `written` just after it. It lasts until the next `Restart`.
+  /// killed just before that write, or with `written` just after it. It lasts until the engine stops; `Kill` then
+  /// leaves the data folder as it was.
   void KillAt(std::string file, bool written = false);
 
   Engine::Runtime& GetRuntime() { return *_runtime; }

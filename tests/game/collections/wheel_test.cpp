@@ -278,7 +278,7 @@ TEST_F(Wheel, AKillWhileAPackOpensNeverCountsItOpenedWithoutItsStickers) {
     KillAt("gameData.json", stickersWritten);
     Click("Reward Screen/Open");
     Wait(2);
-    Restart();
+    Kill();
     Launch();
     EXPECT_EQ(Value("StickersOpenedPacks").Value(), 1) << stickersWritten;
     EXPECT_EQ(Packs(StickerPackType::Common), packs - (stickersWritten ? 1 : 0));
