@@ -103,5 +103,10 @@ add_test(NAME seeds COMMAND ${CMAKE_SOURCE_DIR}/tests/seeds/run ${script_drive} 
 add_test(NAME languages COMMAND ${CMAKE_SOURCE_DIR}/tests/languages/run ${script_drive}
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
 add_test(NAME folder-sync COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/synced ${script_drive} $<TARGET_FILE:slow-sync>)
-set_tests_properties(kills full-disk nearly-full-disk monkey saves seeds languages folder-sync
+add_test(NAME half-purchases COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/half_actions ${script_drive}
+         $<TARGET_FILE:slow-sync> 5 buy)
+add_test(NAME half-pack-openings COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/half_actions ${script_drive}
+         $<TARGET_FILE:slow-sync> 5 packs)
+set_tests_properties(kills full-disk nearly-full-disk monkey saves seeds languages folder-sync half-purchases
+                     half-pack-openings
                      PROPERTIES LABELS game TIMEOUT ${game_timeout})

@@ -1,8 +1,10 @@
 #include "support/game_test.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/clock.h"
+#include "engine/platform/files.h"
 #include "engine/render/stage.h"
 
 namespace Testing {
@@ -70,11 +72,32 @@ bool GameTest::StepUntil(const std::function<bool()>& condition, float seconds) 
 }
 
 void GameTest::Restart() {
+  Stop();
+  Start();
+}
+
+void GameTest::Kill() {
+  namespace fs = std::filesystem;
+  Engine::Files::FinishSaves();
+  const fs::path kept = DataDir().string() + ".killed";
+  fs::remove_all(kept);
+  fs::copy(DataDir(), kept, fs::copy_options::recursive);
+  Stop();
+  // Whatever stopping wrote is what a killed game never gets to write.
+  fs::remove_all(DataDir());
+  fs::rename(kept, DataDir());
+  Start();
+}
+
+void GameTest::Stop() {
   const std::int64_t start = *_runtime->Options().virtualClockStart;
   // Time goes on, unless the test chose another start.
   if (options.virtualClockStart == start) options.virtualClockStart = Engine::Service<Engine::Clock>().UtcNow().Ticks();
   _runtime->SetPaused(true);
   _runtime.reset();
+}
+
+void GameTest::Start() {
   _runtime.emplace(options);
   for (const auto& [path, text] : _files) Engine::Content::AddFile(path, text);
 }
@@ -106,6 +129,32 @@ bool GameTest::TakeError(std::string_view text) {
 int GameTest::CountLogged(std::string_view text) {
   const std::scoped_lock lock(_logMutex);
   return static_cast<int>(std::ranges::count_if(_messages, [&](const auto& m) { return m.find(text) != m.npos; }));
+}
+
+std::vector<std::string> GameTest::SavesOf(const std::function<void()>& action) {
+  Engine::Files::FinishSaves();
+  std::mutex mutex;
+  std::vector<std::string> written;
+  Engine::Files::SimulateWriteFailureWhere([&](const std::filesystem::path& path) {
+    const std::scoped_lock lock(mutex);
+    written.push_back(path.filename().string());
+    return false;
+  });
+  action();
+  Engine::Files::FinishSaves();
+  Engine::Files::SimulateWriteFailureWhere(nullptr);
+  return written;
+}
+
+void GameTest::KillAt(std::string file, bool written) {
+  Engine::Files::FinishSaves();
+  // The writer thread asks, one write at a time.
+  Engine::Files::SimulateWriteFailureWhere(
+      [file = std::move(file), written, killed = false](const std::filesystem::path& path) mutable {
+        if (killed) return true;
+        killed = path.filename() == file;
+        return killed && !written;
+      });
 }
 
 }  // namespace Testing

@@ -28,6 +28,8 @@ class GameTest : public testing::Test {
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
   /// Pauses, stops the engine and starts a new one with the same data folder and added files, and no scene.
   void Restart();
+  /// As `Restart`, but the data folder keeps only what was saved by now, as a kill leaves it.
+  void Kill();
 
   /// By name or the end of a path, active or not. Throws if there is none.
   Engine::GameObject& Find(std::string_view path);
@@ -46,6 +48,13 @@ class GameTest : public testing::Test {
   /// How many messages of any level contain `text`.
   int CountLogged(std::string_view text);
 
+  /// The names of the files that `action` saves, in the order that they reach the disk.
+  std::vector<std::string> SavesOf(const std::function<void()>& action);
+  /// From the next write of the file named `file` on, every write fails and leaves the old file, as if the game were
+  /// killed just before that write, or with `written` just after it. It lasts until the engine stops; `Kill` then
+  /// leaves the data folder as it was.
+  void KillAt(std::string file, bool written = false);
+
   Engine::Runtime& GetRuntime() { return *_runtime; }
   const std::filesystem::path& DataDir() const { return options.dataDir; }
 
@@ -58,6 +67,9 @@ class GameTest : public testing::Test {
   Engine::Log::Listener _listener;
   std::vector<std::pair<std::string, std::string>> _files;
   std::optional<Engine::Runtime> _runtime;
+
+  void Stop();
+  void Start();
 };
 
 }  // namespace Testing

@@ -1,6 +1,7 @@
 #include "game/economy/possession_info.h"
 
 #include "engine/ui/image.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/economy/possessions_manager.h"
 
 namespace Game {
@@ -53,15 +54,19 @@ int PossessionInfo::Amount() const { return PossessionManager()->GetPossessionAm
 PossessionInfo::PurchaseResult PossessionInfo::TryToBuy(int quantity, bool forcePurchase) {
   // Found first, so that nothing is charged if there is none.
   PossessionsManager& possessions = *PossessionManager();
-  if (!forcePurchase) {
-    if (Currency ? Currency->Value() < Price : Price > 0) return PurchaseResult::CannotAfford;
-    if (Lockable && Lockable->Value()) return PurchaseResult::Locked;
-    if (UnlockWithAd() && !WatchedAdToUnlock) return PurchaseResult::UnlockWithAd;
-    if (Price > 0) Currency->SetValue(Currency->Value() - Price);
+  {
+    // The coins are in the values and what they buy in the game data: the game data goes to the disk first, so that a
+    // kill between the two writes can't leave the price paid and nothing got for it.
+    const Framework::ValuesSavedLast gainsFirst;
+    if (!forcePurchase) {
+      if (Currency ? Currency->Value() < Price : Price > 0) return PurchaseResult::CannotAfford;
+      if (Lockable && Lockable->Value()) return PurchaseResult::Locked;
+      if (UnlockWithAd() && !WatchedAdToUnlock) return PurchaseResult::UnlockWithAd;
+      if (Price > 0) Currency->SetValue(Currency->Value() - Price);
+    }
+    possessions.ModifyPossessionAmount(ID, quantity);
+    possessions.SavePossessions();
   }
-  possessions.ModifyPossessionAmount(ID, quantity);
-  // The price is on the disk already.
-  possessions.SavePossessions();
   OnAcquired.Raise();
   OnAcquiredAnyPossession().Raise(*this);
   return PurchaseResult::Success;

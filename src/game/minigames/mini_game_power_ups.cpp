@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/tween/tweens.h"
 #include "framework/save/save_manager.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/ui/popups/popup_open.h"
 #include "services/ads/ads_caller.h"
 
@@ -141,12 +142,15 @@ void MiniGamePowerUpButton::TryBuyPowerUp() {
     TryShowPopup("PopupNotEnoughCoins");
     return;
   }
-  // The coins go first, and are saved at once: were the power-up saved first, the game ending in between would
-  // leave it bought for nothing.
-  _miniGameBase->AddCoinsCurrency(-price);
-  _miniGameBase->ModifyPowerUpCountValue(PowerUpInfo(), 1);
-  // So that what the coins bought can't wait for the next pause.
-  MiniGamesManager::Find()->GetSaveManager().WriteGameData();
+  {
+    // The power-up reaches the disk before the coins that paid for it: a kill between the two writes may leave it
+    // got for nothing, never the coins spent and nothing got.
+    const Framework::ValuesSavedLast gainsFirst;
+    _miniGameBase->AddCoinsCurrency(-price);
+    _miniGameBase->ModifyPowerUpCountValue(PowerUpInfo(), 1);
+    // So that what the coins bought can't wait for the next pause.
+    MiniGamesManager::Find()->GetSaveManager().WriteGameData();
+  }
   currencyChangedAnalytics->SendEvent(Helper::CurrencyType::Coin, Helper::CurrencySpentSourceType::PowerUp, {},
                                       PowerUpInfo().id, -price);
 }

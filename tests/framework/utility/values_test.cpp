@@ -91,6 +91,30 @@ TEST_F(ValuesTest, AChangeIsSavedBeforeSubscribersHearAndSurvivesARestart) {
   EXPECT_EQ(Named<int64_t>("Since").Value(), 9007199254740993);
 }
 
+// Held, changes are told at once but saved once, when the outermost hold ends, after what was saved meanwhile.
+TEST_F(ValuesTest, HeldValuesAreSavedOnceWhenTheLastHoldEnds) {
+  Install();
+  int heard = 0;
+  Named<int>("Apples").ValueChanged.Subscribe([&](auto&) { ++heard; });
+  const std::vector<std::string> saves = SavesOf([&] {
+    const ValuesSavedLast outer;
+    {
+      const ValuesSavedLast inner;
+      Named<int>("Apples").SetValue(2);
+      Named<bool>("Baked").SetValue(true);
+    }
+    EXPECT_EQ(heard, 1);
+    Engine::Preferences::SetInt("other", 1);
+    Engine::Preferences::Flush();
+  });
+  EXPECT_THAT(saves, testing::ElementsAre("preferences.json", StateFile().filename().string()));
+  Relaunch();
+  EXPECT_EQ(Named<int>("Apples").Value(), 2);
+  EXPECT_TRUE(Named<bool>("Baked").Value());
+  // Nothing changed under a hold, nothing is saved.
+  EXPECT_TRUE(SavesOf([] { const ValuesSavedLast idle; }).empty());
+}
+
 TEST_F(ValuesTest, AFailedWriteLosesNothingThatWasSaved) {
   Install();
   Named<int>("Apples").SetValue(3);

@@ -1,3 +1,4 @@
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/reflect/value.h"
 #include "engine/ui/graphic.h"
@@ -338,6 +339,75 @@ TEST_F(BookReports, ABoughtStickerFliesFiveStarsAndItsFullPageIsReportedBeforeTh
   EXPECT_LT(page, Reported("type=Star source=Sticker"));
   Wait(0.7f);
   EXPECT_EQ(StarsFlying(), 5);
+}
+
+// The last sticker of a page, stuck or bought, and a kill in the page's celebration, before its prize is paid: the
+// prize is paid when the book opens next, and only then.
+TEST_F(BookReports, APageFilledAndKilledInItsCelebrationPaysWhenTheBookNextOpensAndOnce) {
+  struct Case {
+    bool bought;
+    std::vector<int> stuck;
+    int last;
+  };
+  for (const auto& [bought, stuck, last] : {Case{false, {111, 113}, 114}, Case{true, {121, 122, 123, 124}, 125}}) {
+    SCOPED_TRACE(last);
+    Book::Launch();
+    for (int id : stuck) Stick(id);
+    Saves().WriteGameData();
+    const int coins = Coins().Value();
+    const int page = last / 10 % 10;
+    const auto paid = [&] {
+      // Page 1 pays 30 coins, page 2 the crown.
+      return page == 1 ? Coins().Value() - coins : Asset<CosmeticsInfo>("Crown").Amount();
+    };
+    const int prize = page == 1 ? 30 : 1;
+    if (bought) {
+      Value("Stars").SetValue(100);
+      TapPlace(fmt::format("Place {}", last));
+      Click("Buy Sticker/Card/Buy");
+    } else {
+      const Ref<Sticker> card = TopCard(last);
+      ASSERT_TRUE(card && card->StickerID == last);
+      card->SetStickerPlaced(StickerSocketManager::Instance()->FindSticker(page, last));
+    }
+    const int stars = Value("Stars").Value();
+    Wait(0.6f);
+    ASSERT_TRUE(Get<StickerSocketSet>(fmt::format("Page 1-{}", page)).Celebrating());
+    Kill();
+
+    Book::Launch(false);
+    EXPECT_EQ(paid(), 0);
+    EXPECT_EQ(Value("Stars").Value(), stars);
+    OpenBook();
+    EXPECT_TRUE(Get<StickerSocketSet>(fmt::format("Page 1-{}", page)).IsComplete());
+    EXPECT_EQ(paid(), prize);
+    Wait(4);
+    Restart();
+    Book::Launch();
+    Wait(4);
+    EXPECT_EQ(paid(), prize);
+    Restart();
+  }
+}
+
+// A sticker that fills its page: the prize is noted as owed before the sticker is saved, and the stars of a bought one
+// are saved last, so that a kill between any two of the writes costs the child nothing.
+TEST_F(BookReports, AStickerThatFillsAPageReachesTheDiskAfterItsPrizeIsOwedAndBeforeTheStarsItCosts) {
+  Book::Launch();
+  for (int id : {121, 122, 123, 124}) Stick(id);
+  Value("Stars").SetValue(100);
+  TapPlace("Place 125");
+  const std::vector<std::string> saves = SavesOf([&] { Click("Buy Sticker/Card/Buy"); });
+  EXPECT_THAT(saves,
+              testing::ElementsAre("preferences.json", "gameData.json", "U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json"));
+  EXPECT_LT(Value("Stars").Value(), 100);
+
+  // From the deck, the same before the sticker.
+  for (int id : {111, 113}) Stick(id);
+  const Ref<Sticker> sun = TopCard(114);
+  ASSERT_TRUE(sun && sun->StickerID == 114);
+  EXPECT_THAT(SavesOf([&] { sun->SetStickerPlaced(StickerSocketManager::Instance()->FindSticker(1, 114)); }),
+              testing::ElementsAre("preferences.json", "gameData.json"));
 }
 
 TEST_F(Book, StarsShowWhileABookIsOpenAndASlideToItLeavesOnlyTheCoversBesideIt) {

@@ -264,6 +264,29 @@ TEST_F(Wheel, AnOpenedPacksStickersAreOnDiskAtOnce) {
   EXPECT_THAT(onDisk, testing::HasSubstr("\"page\":2,\"position\":1"));
 }
 
+// The pack's stickers and its count are in the game data, the counters of the scripted packs in the values: a kill
+// between the two writes may show a scripted pack twice, but never counts one opened whose stickers are lost.
+TEST_F(Wheel, AKillWhileAPackOpensNeverCountsItOpenedWithoutItsStickers) {
+  for (const bool stickersWritten : {false, true}) {
+    Launch();
+    Value("StickersOpenedPacks").SetValue(1);
+    Saves().SavePackInfo(StickerPackType::Common, 1);
+    Saves().WriteGameData();
+    const int packs = Packs(StickerPackType::Common);
+    const std::size_t stickers = Saved().size();
+    Open(true);
+    KillAt("gameData.json", stickersWritten);
+    Click("Reward Screen/Open");
+    Wait(2);
+    Kill();
+    Launch();
+    EXPECT_EQ(Value("StickersOpenedPacks").Value(), 1) << stickersWritten;
+    EXPECT_EQ(Packs(StickerPackType::Common), packs - (stickersWritten ? 1 : 0));
+    EXPECT_EQ(Saved().size() > stickers, stickersWritten);
+    Restart();
+  }
+}
+
 TEST_F(Wheel, EverySpinWinsThePackUnderThePointerOfTheKindDrawn) {
   for (const int obtained : {0, 1, 10}) {  // two scripted packs, then packs of a kind the odds choose
     for (uint64_t seed = 1; seed <= 12; ++seed) {
@@ -293,6 +316,21 @@ TEST_F(Wheel, EverySpinWinsThePackUnderThePointerOfTheKindDrawn) {
       if (obtained < queue.Length() - 1) EXPECT_EQ(nearest->packType, queue.StickerList[obtained + 1].PackType);
     }
   }
+}
+
+// The note that gives a spin's token back, should a kill take its pack, is written before the token spent.
+TEST_F(Wheel, ASpinNotesItsTokenBeforeSpendingIt) {
+  Launch();
+  Value("SpinTokens").SetValue(1);
+  Open(false);
+  const std::vector<std::string> saves = SavesOf([&] {
+    Click("Main Screen/Spin");
+    Wait(0.5f);
+  });
+  EXPECT_EQ(Value("SpinTokens").Value(), 0);
+  // Drawing the pack may write the values before; the token is the last.
+  EXPECT_THAT(std::vector(saves.end() - std::min<std::ptrdiff_t>(saves.size(), 2), saves.end()),
+              testing::ElementsAre("preferences.json", "U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json"));
 }
 
 TEST_F(Wheel, ItsButtonsActOnceTheirPressHasPlayed) {

@@ -314,6 +314,24 @@ TEST_F(Store, ADiscountChargesAndReportsTheDiscountedPrice) {
   EXPECT_THAT(purchases[0], testing::HasSubstr("amount=80"));
 }
 
+// What the coins buy reaches the disk no later than the coins: fuel in the same write, packs in the game data before.
+TEST_F(Store, APurchaseSavesWhatItBuysNoLaterThanTheCoins) {
+  constexpr auto values = "U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json";
+  Launch();
+  for (const auto& [offer, saves] : {std::pair{"Fuel Offer/Buy", std::vector<std::string>{values}},
+                                     std::pair{"Pack Offer/Buy", std::vector<std::string>{"gameData.json", values}}}) {
+    Open();
+    Coins().SetValue(150);
+    EXPECT_EQ(SavesOf([&] { Click(offer); }), saves) << offer;
+    EXPECT_LT(Coins().Value(), 150);
+    Service<Popups>().Hide("Purchase Coins");
+    Wait(1);
+  }
+  // A pack given saves its scripted count after the pack.
+  EXPECT_THAT(SavesOf([&] { Manager().GrantGift(GiftType::StickerPack, false); }),
+              testing::ElementsAre("gameData.json", values));
+}
+
 TEST_F(Store, APackBoughtIsTheNextScriptedOneAndIsOnDiskAtOnce) {
   Launch();
   Open();

@@ -82,6 +82,22 @@ TEST_F(Shopping, APurchaseIsReportedAndOnDiskAtOnceButARefusalIsNotReported) {
   EXPECT_TRUE(Engine::Service<Engine::Popups>().FindLive("PopupNotEnoughCoins"));
 }
 
+// Two files for one tap: a kill between their writes may leave the food got for free, never the coins paid for nothing.
+TEST_F(Shopping, APurchaseSavesWhatItBuysBeforeWhatItCosts) {
+  Launch();
+  Coins().SetValue(12);
+  Coins().ValueChanged.Subscribe(Note("coins"));
+  Possessions().OnPossessionAmountChanged.Subscribe(Note("food"));
+  const std::vector<std::string> saves = SavesOf([&] { EXPECT_EQ(Info("Cake").TryToBuy(5, false), Success); });
+  EXPECT_THAT(saves, testing::ElementsAre("gameData.json", "U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json"));
+  // The coins are still told first, as they always were.
+  EXPECT_THAT(events, testing::ElementsAre("coins", "food"));
+  Restart();
+  Launch();
+  EXPECT_EQ(Coins().Value(), 2);
+  EXPECT_EQ(Info("Cake").Amount(), 5);
+}
+
 TEST_F(Shopping, AnAdPaysAfterItsButtonHasGoneButNotWhenSkipped) {
   Launch("{template: economy/food_button, ButtonCountPossession: {info: Loan}}");
   AwaitAds();

@@ -58,6 +58,35 @@ children: [{name: Toy}]
   }
 };
 
+// Coins thrown out are saved at once, and a coin picked up stays saved on the floor until the counter has paid it: a
+// kill at any moment leaves the child each coin once, on the floor or in the counter.
+TEST_F(Rewards, AFloorCoinIsKeptThroughAKillUntilItIsPaid) {
+  Launch();
+  const int before = Coins().Value();
+  PayOut(1, 7);
+  Wait(1.5f);
+  Kill();
+  Launch();
+  Wait(1.5f);
+  ASSERT_EQ(FloorCoins().size(), 1u);
+  Tap(FloorCoins().front()->GetTransform().Position());
+  ASSERT_TRUE(StepUntil([] { return FloorCoins().empty(); }, 2));
+  ASSERT_EQ(Coins().Value(), before) << "still flying";
+  Kill();
+  Launch();
+  Wait(1.5f);
+  ASSERT_EQ(FloorCoins().size(), 1u);
+  EXPECT_EQ(Coins().Value(), before);
+  TapACoin();
+  Wait(2);
+  EXPECT_EQ(Coins().Value(), before + 7);
+  Kill();
+  Launch();
+  Wait(1.5f);
+  EXPECT_EQ(FloorCoins().size(), 0u);
+  EXPECT_EQ(Coins().Value(), before + 7);
+}
+
 TEST_F(Rewards, TheRoomSlidesAgainOnlyWhenEveryPayoutIsCollected) {
   Launch();
   const int before = Coins().Value();

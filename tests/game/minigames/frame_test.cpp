@@ -164,10 +164,12 @@ TEST_F(MiniGames, PowerUpsCostTheirPriceAndRunOneAtATime) {
 
   Coins().SetValue(20);
   Click("mole_water_bucket");
-  // What was saved when the coins went: the power-up must not be there before they are.
+  // The coins are told first, as always, but reach the disk after the power-up they bought: a kill between the two
+  // writes may leave it got for nothing, never the coins spent for nothing.
   int countWhenPaid = -1;
   Coins().ValueChanged.Subscribe([&](auto&) { countWhenPaid = helmet.PowerUpInfo().count; });
-  Click("mole_helmet");
+  EXPECT_THAT(SavesOf([&] { Click("mole_helmet"); }),
+              testing::ElementsAre("gameData.json", "U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json"));
   EXPECT_EQ(countWhenPaid, 0);
   EXPECT_EQ(Amount("Coins"), 0);
   EXPECT_EQ(helmet.PowerUpInfo().count, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/reflect/json.h"
+#include "framework/utility/state/service_container.h"
 
 #include <fmt/ranges.h>
 #include <set>
@@ -222,7 +223,24 @@ void ScriptableValuesSystem::LoadFromSaveSystem() {
 
 void ScriptableValuesSystem::Save() {
   if (!_saveSystem) throw Engine::NullReference();
+  if (_holds > 0) {
+    _savesHeld = true;
+    return;
+  }
   _saveSystem->SaveState(*this);
+}
+
+ValuesSavedLast::ValuesSavedLast() : _system(ServiceContainer::Instance().GetService<ScriptableValuesSystem>()) {
+  if (_system) ++_system->_holds;
+}
+
+ValuesSavedLast::~ValuesSavedLast() {
+  if (!_system || --_system->_holds > 0 || !std::exchange(_system->_savesHeld, false)) return;
+  try {
+    _system->Save();
+  } catch (const std::exception& error) {  // a destructor may end an unwinding, and must not throw into it
+    Engine::Log::Error("{} Could not save the values: {}", "ScriptableValuesSystem", error.what());
+  }
 }
 
 bool ScriptableValuesSystem::TryGet(std::string_view key, Engine::Ref<SavableIntValue>& savableValue) const {

@@ -18,6 +18,7 @@ class ScriptableValuesSystem : public Engine::Asset, public ISaveState {
   void SetSaveSystem(std::shared_ptr<ISaveSystem> saveSystem) { _saveSystem = std::move(saveSystem); }
 
   void LoadFromSaveSystem();
+  /// Saves every value now, unless a `ValuesSavedLast` lives: then they are saved when the last one ends.
   void Save();
 
   /// Finds the first value of that kind that is saved under `key`.
@@ -46,7 +47,11 @@ class ScriptableValuesSystem : public Engine::Asset, public ISaveState {
   };
 
  private:
+  friend class ValuesSavedLast;
+
   std::shared_ptr<ISaveSystem> _saveSystem;
+  int _holds = 0;
+  bool _savesHeld = false;
   /// The keys whose saved values the last `LoadState` found damaged, or missing, by kind, until they are mended.
   struct {
     Damage ints, bools, floats, longs;
@@ -55,6 +60,21 @@ class ScriptableValuesSystem : public Engine::Asset, public ISaveState {
   std::vector<Engine::Ref<SavableBoolValue>> _boolDefinitions;
   std::vector<Engine::Ref<SavableFloatValue>> _floatDefinitions;
   std::vector<Engine::Ref<SavableLongValue>> _longDefinitions;
+};
+
+/// For an action that saves another file as well as values: while one lives, the values are saved only when the last
+/// one ends, once, so that the other file, saved meanwhile, reaches the disk first. Saves are written in the order
+/// asked, so an action that puts what the player gains in the other file and what it costs in the values can't be cut
+/// by a kill with the price paid and nothing got for it. Main thread only.
+class [[nodiscard]] ValuesSavedLast {
+ public:
+  ValuesSavedLast();
+  ~ValuesSavedLast();
+  ValuesSavedLast(const ValuesSavedLast&) = delete;
+  ValuesSavedLast& operator=(const ValuesSavedLast&) = delete;
+
+ private:
+  Engine::Ref<ScriptableValuesSystem> _system;
 };
 
 }  // namespace Framework

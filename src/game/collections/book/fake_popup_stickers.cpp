@@ -3,6 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "framework/core/app/fade_to_black.h"
 #include "framework/save/save_manager.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/collections/book/book_helpers.h"
 #include "game/collections/book/book_interact_manager.h"
 #include "game/collections/book/book_scene_sounds_manager.h"
@@ -130,12 +131,13 @@ void FakePopupStickers::OnBuyStickerButton() {
     return;
   }
   _buyStickerButton->onClick.UnsubscribeAll(this);
+  // The stars are values and the sticker game data: the values wait until the sticker is on its way to the disk, so
+  // that a kill between the two writes can't take the stars and leave the place empty.
+  std::optional<Framework::ValuesSavedLast> gainsFirst(std::in_place);
   _currency->SetValue(_currency->Value() - price);
   StickerJsonInfo record = *_currentSticker;
   record.shown = record.placed = true;
   Saves().SaveStickerInfo(record, record.bookId);
-  // Stars are saved at once; the sticker they paid for must be too.
-  Saves().WriteGameData();
   if (const Ref<StickerSocketManager> pages = StickerSocketManager::Instance()) {
     pages->CallOnBookSocketedSticker(record.bookId);
   }
@@ -147,6 +149,9 @@ void FakePopupStickers::OnBuyStickerButton() {
     _currentStickerSocket->SetStickerSocketToFound();
     _currentStickerSocket->StartFuelAnimation();
   }
+  // Written only now, as a sticker from the deck is, once a page that it fills has noted its prize as owed.
+  Saves().WriteGameData();
+  gainsFirst.reset();
   _buyStickers->SetActive(false);
   RestoreSwipeDetection();
   if (currencyChangedAnalytics) {

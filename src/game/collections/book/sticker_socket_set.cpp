@@ -120,6 +120,11 @@ void StickerSocketSet::CheckComplete(bool showPopup) {
   const std::string book = BookId();
   if (const Ref<StickerSocketManager> pages = StickerSocketManager::Instance()) pages->CallOnBookPageDone(book, Page);
   _celebrating = true;
+  // The prize is paid when the celebration ends, while the sticker that filled the page reaches the disk at once: a
+  // kill in between would leave the page full and its prize never paid. Noted as owed before that sticker is written,
+  // it is paid when the book opens next.
+  Preferences::SetInt(PrizeOwedKey(), 1);
+  Preferences::Flush();
   const auto report = [this, book] {
     if (AnalyticsSender) AnalyticsSender->SendEvent("", "Album_" + book, "PageCompleted", fmt::format("Page_{}", Page));
   };
@@ -186,7 +191,11 @@ void StickerSocketSet::AfterPageCompleted(bool showPopup) {
     }
   }
   if (unlockMiniGame) unlockMiniGame->SetValue(true);
-  if (!showPopup) return;
+  if (!showPopup) {
+    // Full already, but a kill took its celebration before the prize was paid.
+    if (Preferences::GetInt(PrizeOwedKey()) == 1) PayRewards();
+    return;
+  }
   PayRewards();
   if (!_IsEggImage) CallLater("ShowPopup", OpenPopupDelay, [this] { ShowPopup(); });
 }
@@ -253,6 +262,13 @@ void StickerSocketSet::PayRewards() {
   if (!rewards.PowerUps.empty() && !granted) Log::Warning("PowerUps Failed to get");
   // Coins are saved at once; what the game data holds must not wait for a pause either.
   if (const Ref<SaveManager> saves = FindManager<SaveManager>()) saves->WriteGameData();
+  // Only once all of it is on its way to the disk: a kill before this pays it again, never not at all.
+  if (Preferences::HasKey(PrizeOwedKey())) {
+    Preferences::DeleteKey(PrizeOwedKey());
+    Preferences::Flush();
+  }
 }
+
+std::string StickerSocketSet::PrizeOwedKey() const { return fmt::format("BookPagePrizeOwed_{}_{}", BookId(), Page); }
 
 }  // namespace Game

@@ -61,6 +61,8 @@ class StickerSocketSet : public Engine::Behaviour {
   /// One step of the celebration's fade: the overlay at that alpha, and the book held still under it.
   void SetCelebration(float alpha, bool fadingIn);
   void PayRewards();
+  /// The preference that says the page is full and its prize not paid yet.
+  std::string PrizeOwedKey() const;
   void ShowPopup();
   /// Both close the book and take the town's camera to the egg, or to the pet that hatched from it.
   void MoveToHatch();

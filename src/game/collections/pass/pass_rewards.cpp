@@ -124,8 +124,11 @@ void BuddyPassPowerUpReward::Describe(TypeBuilder<BuddyPassPowerUpReward>& type)
 }
 
 void BuddyPassPowerUpReward::GiveReward() {
-  if (const auto games = FindManager<MiniGamesManager>())
+  if (const auto games = FindManager<MiniGamesManager>()) {
     games->ModifyPowerUpCountValue(_miniGameId, _powerUpId, _powerUpAmount);
+    // As for food: on the disk before the claimed mark, which is written at once.
+    games->GetSaveManager().WriteGameData();
+  }
 }
 
 void BuddyPassPowerUpReward::SendAnalytics() {

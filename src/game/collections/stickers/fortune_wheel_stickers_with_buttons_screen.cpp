@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/core/app/fade_to_black.h"
 #include "framework/save/save_manager.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/collections/book/book_interact_manager.h"
 #include "game/collections/stickers/animated_sticker.h"
 #include "game/collections/stickers/animated_sticker_with_reward.h"
@@ -215,6 +216,10 @@ bool FortuneWheelStickersWithButtonsScreen::IsStickerDuplicate(const std::vector
 void FortuneWheelStickersWithButtonsScreen::GetStickersPack() {
   const Ref<Game::FortuneWheelStick> stick = Popup().FortuneWheelStick();
   const bool won = stick && stick->LastHitStickerPack();
+  // The counters of the scripted packs and of their stickers are values, the stickers and the packs left game data:
+  // the values wait until the game data is saved, so that a kill between the two writes can't count a pack opened
+  // and lose what it held.
+  std::optional<Framework::ValuesSavedLast> gainsFirst(std::in_place);
   const std::optional<std::vector<StickerInfo>> list = GetStickerInfos({});
   if (!list) return;
   if (list->size() < animatedStickersWithRewards.size()) {
@@ -252,6 +257,7 @@ void FortuneWheelStickersWithButtonsScreen::GetStickersPack() {
   }
   // What the pack held is in the game data now, not at the next pause: a kill in between must not lose it.
   Saves().WriteGameData();
+  gainsFirst.reset();
   if (won) FortuneWheel::PaidSpinOpened();
   Tweens::LocalMoveX(animatedStickersWithRewards.front()->GetTransform(), -EndPositionCards, 0.5f)
       .SetEase(_cardAnimationCurve);

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "framework/save/save_manager.h"
 #include "framework/utility/collections/list_extensions.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/collections/stickers/popup_stickers_system.h"
 #include "game/collections/stickers/popup_stickers_system_sounds_handler.h"
 
@@ -161,6 +162,8 @@ void FortuneWheel::PlayQuickSpinAnimation() {
   BeginSpin(area);
   // The token is spent on the disk at once, while the pack it wins is only held by the pointer until it is opened:
   // noted with the token, so that a spin whose pack a kill or a quit took can be given back.
+  // The note reaches the disk before the token spent, or a kill between the two writes would lose the token.
+  const Framework::ValuesSavedLast noteFirst;
   if (_spinTokens->Value() > 0) Preferences::SetInt(PaidSpinKey, 1);
   _spinTokens->SetValue(std::max(_spinTokens->Value() - 1, 0));
   Preferences::Flush();

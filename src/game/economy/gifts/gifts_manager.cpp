@@ -5,6 +5,7 @@
 #include "framework/core/managers/manager_runner.h"
 #include "framework/save/save_manager.h"
 #include "framework/utility/collections/list_extensions.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/economy/possessions_manager.h"
 #include "game/minigames/mini_games_manager.h"
 #include "services/analytics/event_helpers.h"
@@ -128,10 +129,15 @@ std::optional<Gift> GiftsManager::CreatePowerUpGift() {
   const MiniGamePowerUpInfo& powerUp = Framework::ListExtensions::GetRandomItem(game.miniGamePowerUpInfos);
   const int count = _giftsData->GetRandom(_giftsData->PowerUpCountLimits);
   GetMiniGamesManager().ModifyPowerUpCountValue(game.localizationKey, powerUp.id, count);
+  // Every other gift is on the disk the moment it is given; this one must not wait for a pause either.
+  SaveManager().WriteGameData();
   return Gift{GiftType::MiniGamePowerUp, count, powerUp.iconSprite, powerUp.id};
 }
 
 Gift GiftsManager::CreateStickerPackGift() {
+  // The scripted packs given are counted in the values, the packs kept in the game data: the count waits until the
+  // packs are written, so that a kill between the two can't count a pack given that was never kept.
+  const Framework::ValuesSavedLast gainsFirst;
   StickerQueueHolder& queue = *_giftsData->StickerQueueHolder;
   StickerPackType kind;
   if (const auto* set = queue.HasObtainableSets() ? queue.GetNextObtainableSet(0) : nullptr) {
@@ -259,6 +265,8 @@ void GiftsManager::ShowGiftsInOnePopup(const std::vector<Gift>& grantedGifts) {
 
 std::vector<StickerPackType> GiftsManager::GrantStickerPacks(int quantity,
                                                              std::optional<StickerPackType> stickerPackType) {
+  // As for a single pack gift: the packs on the disk before their count.
+  const Framework::ValuesSavedLast gainsFirst;
   StickerQueueHolder& queue = *_giftsData->StickerQueueHolder;
   std::vector<StickerPackType> granted;
   for (int i = 0; i < quantity; ++i) {

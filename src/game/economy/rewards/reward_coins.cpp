@@ -4,6 +4,7 @@
 #include "framework/core/app/aplication_events.h"
 #include "framework/save/save_manager.h"
 #include "game/economy/rewards/rewarded_coin.h"
+#include "game/ui/currency/coin_to_coins_ui_animator.h"
 
 namespace Game {
 
@@ -59,6 +60,8 @@ Ref<RewardedCoin> RewardCoinsBase::Launch(bool large, int value, std::optional<V
 void RewardCoinsBase::PayOut(int count, int value) {
   Coins coins;
   for (int i = 0; i < count; ++i) coins.push_back(Launch(useLargeCoinReward, value));
+  // What paid them out is saved at once; the coins must not wait for a pause, or a kill before it loses them.
+  RewardCoinsLoader::SaveFloorCoins();
   OnCoinsRewarded.Raise(coins);
 }
 
@@ -83,24 +86,42 @@ void RewardCoinsLoader::Describe(TypeBuilder<RewardCoinsLoader>& type) {
 }
 
 void RewardCoinsLoader::OnCreate() {
-  AplicationEvents::Instance().OnUnfocus.Subscribe(this, &RewardCoinsLoader::GatherCoins);
+  AplicationEvents::Instance().OnUnfocus.Subscribe(this, [this] {
+    // A pause pays every coin still flying.
+    _flying.clear();
+    GatherCoins();
+  });
   RewardedCoin::OnCollected().Subscribe(this, &RewardCoinsLoader::HandleCollected);
+  CoinToCoinsUIAnimator::OnCoinReachedCoinsUI().Subscribe(this, [this](int value, auto&) { HandlePaid(value); });
   for (const SaveSystem::RewardedCoinJsonInfo& saved :
        FindManager<SaveSystem::SaveManager>()->LoadRewardedCoinsInfo()) {
     rewardCoins->Launch(saved.value > LargeCoinThreshold, saved.value, ToVec3(saved.position));
   }
 }
 
-// The coin is about to be paid, and that is saved at once. Were it left in the file, a crash would bring it back.
-void RewardCoinsLoader::HandleCollected() {
-  const auto saves = FindManager<SaveSystem::SaveManager>();
-  if (saves->LoadRewardedCoinsInfo().empty()) return;
-  GatherCoins();
-  saves->WriteGameData();
+// The coin is paid when it reaches the counter, and leaves the saved floor then, no sooner: removed from the file
+// first, a kill during its flight would lose it.
+void RewardCoinsLoader::HandleCollected(RewardedCoin& coin) {
+  _flying.push_back({coin.GetTransform().Position(), coin.rewardCurrencyValue});
+}
+
+// Paid, and saved at once: were the coin left in the file, a crash would bring it back.
+void RewardCoinsLoader::HandlePaid(int value) {
+  const auto paid = std::ranges::find(_flying, value, &SaveSystem::RewardedCoinJsonInfo::value);
+  if (paid == _flying.end()) return;
+  _flying.erase(paid);
+  SaveFloorCoins();
+}
+
+void RewardCoinsLoader::SaveFloorCoins() {
+  const Ref<RewardCoinsLoader> loader = Scenes::FindComponent<RewardCoinsLoader>();
+  if (!loader) return;
+  loader->GatherCoins();
+  FindManager<SaveSystem::SaveManager>()->WriteGameData();
 }
 
 void RewardCoinsLoader::GatherCoins() {
-  std::vector<SaveSystem::RewardedCoinJsonInfo> records;
+  std::vector<SaveSystem::RewardedCoinJsonInfo> records = _flying;
   for (const RewardedCoin* coin : Scenes::FindComponents<RewardedCoin>()) {
     records.push_back({coin->GetTransform().Position(), coin->rewardCurrencyValue});
   }

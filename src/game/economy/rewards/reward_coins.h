@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/save/game_data.h"
 #include "framework/utility/values/savable_value.h"
 
 namespace Game {
@@ -71,12 +72,19 @@ class RewardCoinsLoader : public Engine::Behaviour {
 
   static void Describe(Engine::TypeBuilder<RewardCoinsLoader>& type);
 
+  /// Writes the coins on the floor into the game data now, as when a payout has thrown them out.
+  static void SaveFloorCoins();
+
  private:
   void OnCreate() override;
-  void HandleCollected();
+  void HandleCollected(RewardedCoin& coin);
+  void HandlePaid(int value);
   void GatherCoins();
 
   Engine::Ref<RewardCoins> rewardCoins;
+  /// Coins picked up and on their way to the counter, which pays them when they reach it: still saved as on the floor
+  /// until then, so that a kill in the meantime gives them back instead of losing them.
+  std::vector<Framework::Core::Managers::SaveSystem::RewardedCoinJsonInfo> _flying;
 };
 
 }  // namespace Game

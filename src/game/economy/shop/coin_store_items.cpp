@@ -1,6 +1,7 @@
 #include "game/economy/shop/coin_store_items.h"
 
 #include "engine/ui/popup.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/economy/gifts/gift_popups.h"
 #include "services/analytics/event_helpers.h"
 #include "services/analytics/generic_event.h"
@@ -130,6 +131,8 @@ void BuyFuel::Describe(TypeBuilder<BuyFuel>& type) {
 }
 
 void BuyFuel::BuyButton_OnClick() {
+  // The coins and the fuel are saved in one write: two would let a kill between them take the coins alone.
+  const Framework::ValuesSavedLast together;
   if (!TryPay(StorePopupName)) return;
   fuelCurrency->SetValue(fuelCurrency->Value() + quantity);
   ShowPopUp(GiftType::Fuel);

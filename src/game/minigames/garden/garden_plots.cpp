@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "framework/save/save_manager.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/minigames/garden/garden_mini_game.h"
 #include "game/ui/popups/popup_open.h"
 #include "services/ads/ads_caller.h"
@@ -481,10 +482,15 @@ bool MiniGameGardenPowerUp::TryBuyPowerUp() {
     UpdatePowerUpButtonState();
     return false;
   }
-  ModifyPowerUpCount(PowerUpCountPerPurchase);
-  _miniGameBase->AddCoinsCurrency(-price);
-  // The coins are saved at once, so that what they bought can't wait for the next pause.
-  MiniGamesManager::Find()->GetSaveManager().WriteGameData();
+  {
+    // What the coins bought reaches the disk first, so that a kill between the two writes can't take them for
+    // nothing.
+    const Framework::ValuesSavedLast gainsFirst;
+    ModifyPowerUpCount(PowerUpCountPerPurchase);
+    _miniGameBase->AddCoinsCurrency(-price);
+    // The coins are saved at once, so that what they bought can't wait for the next pause.
+    MiniGamesManager::Find()->GetSaveManager().WriteGameData();
+  }
   UpdatePowerUpButtonState();
   return true;
 }

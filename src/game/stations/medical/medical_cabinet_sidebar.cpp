@@ -1,6 +1,7 @@
 #include "game/stations/medical/medical_cabinet_sidebar.h"
 
 #include "engine/platform/device.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/stations/medical/medical_cabinet_dragged_item.h"
 #include "game/stations/medical/medical_cabinet_states.h"
 #include "services/ads/ads_caller.h"
@@ -64,6 +65,9 @@ void MedicalCabinetSidebarButton::Button_OnClick() {
     }
     UpdateVisualState();
   } else if (_coinsCurrency->Value() >= ChargeCoinsPrice) {
+    // The coins and the charge they buy are saved in one write: two would let a kill between them take the coins
+    // alone.
+    const Framework::ValuesSavedLast together;
     _coinsCurrency->SetValue(_coinsCurrency->Value() - ChargeCoinsPrice);
     IncreaseCharges();
   }
