@@ -42,8 +42,9 @@ constexpr std::int64_t MaxSavedBytes = std::int64_t{16} << 20;
 std::filesystem::path PreviousOf(const std::filesystem::path& path);
 
 /// Saves `bytes` as `path` on the writer thread, in the order asked, and keeps what the file held until then as
-/// `PreviousOf(path)`. Of several saves of one file that wait their turn, only the latest is written. The outcome
-/// reaches the main thread, a frame later at most, through `SaveFinished`. When the run is ending it writes at once.
+/// `PreviousOf(path)`. Every save is written, each in its turn, even one that a later save of the same file replaces.
+/// The outcome reaches the main thread, a frame later at most, through `SaveFinished`. When the run is ending it writes
+/// at once.
 void Save(const std::filesystem::path& path, std::string bytes);
 
 /// Returns when every save asked for so far is on disk or has failed. The game calls it at a pause, because a paused
