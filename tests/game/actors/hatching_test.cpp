@@ -1,11 +1,13 @@
 #include "engine/animation/skeleton_sprite.h"
 #include "framework/core/app/aplication_events.h"
+#include "framework/core/app/application_installer.h"
 #include "game/actors/hatching/actor_hatch.h"
 #include "game/actors/pet_test.h"
 #include "game/actors/unlocking/actor_navigator.h"
 #include "game/actors/unlocking/hatch_and_actor_positions.h"
 #include "game/actors/unlocking/unlockable_gift_manager.h"
 #include "game/economy/possession_info.h"
+#include "game/economy/rewards/rewarded_coin.h"
 #include "game/stations/gift_box.h"
 #include "game/ui/popups_manager.h"
 #include "game/ui/widgets/clock.h"
@@ -96,6 +98,47 @@ TEST_F(Hatching, AHatchedEggsPlaceGoesToTheNextOne) {
   Flag("CatUnlocked")->SetValue(true);
   Flag("DogHatchUnlocked")->SetValue(true);
   EXPECT_EQ(PositionOf("Egg_Dog").x, 2);
+}
+
+// A hatch throws the pet's coins onto the floor. They reach the disk no later than the hatch, or a kill between the two
+// writes would leave the pet hatched and its coins gone for good.
+TEST_F(Hatching, AKillAsAnEggHatchesNeverTakesItsCoins) {
+  // The saves need a room, which is bare.
+  AddSettings(R"(
+Yard: {Room: {_roomUniqueId: yard, _staticHierarchy: Yard, _roomAreas: [YardArea], _defaultCameraPositionInRoom: 0}}
+YardArea: {RoomArea: {_bounds: {center: [30, 3.84], size: [60, 7.68]}}}
+RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
+)");
+  AddFile("scenes/Yard.yaml", "- {name: Nothing}");
+  Restart();
+  const auto start = [this] {
+    Framework::Core::ApplicationInstaller::Initialize();
+    StartTown(R"(
+- name: Nursery
+  HatchAndActorPositions: {}
+  HatchAndActorPositionDistributor: {defaultActor: Unlock_Cat}
+  children: [{template: hatching/pet_and_egg, position: [2, 0.7]}]
+- name: Rewards
+  RewardCoinsLoader: {rewardCoins: CatCoinsRewarded Coins}
+  children: [{template: economy/reward_coins, with: {flag: CatCoinsRewarded}}]
+)",
+              "SaveManager, RoomManager");
+  };
+  for (const bool hatchWritten : {false, true}) {
+    SCOPED_TRACE(hatchWritten ? "killed after the hatch was written" : "killed before the hatch was written");
+    start();
+    const std::size_t before = Scenes::FindComponents<RewardedCoin>().size();  // those a round before left
+    MakeReady("Cat");
+    KillAt("U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json", hatchWritten);
+    Egg("Cat").OnPointerTap();
+    ASSERT_TRUE(StepUntil([] { return Flag("CatUnlocked")->Value(); }, 5));
+    Step(10);
+    Kill();
+    start();
+    EXPECT_EQ(Flag("CatUnlocked")->Value(), hatchWritten);
+    EXPECT_EQ(Scenes::FindComponents<RewardedCoin>().size(), before + 5);
+    Restart();
+  }
 }
 
 TEST_F(Hatching, AnEggRestoredToAnotherPlaceGivesUpTheOneItHad) {
