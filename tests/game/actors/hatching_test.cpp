@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton_sprite.h"
 #include "framework/core/app/aplication_events.h"
 #include "framework/core/app/application_installer.h"
+#include "game/actors/growth/actor_experience.h"
 #include "game/actors/hatching/actor_hatch.h"
 #include "game/actors/pet_test.h"
 #include "game/actors/unlocking/actor_navigator.h"
@@ -100,9 +101,9 @@ TEST_F(Hatching, AHatchedEggsPlaceGoesToTheNextOne) {
   EXPECT_EQ(PositionOf("Egg_Dog").x, 2);
 }
 
-// A hatch throws the pet's coins onto the floor. They reach the disk no later than the hatch, or a kill between the two
-// writes would leave the pet hatched and its coins gone for good.
-TEST_F(Hatching, AKillAsAnEggHatchesNeverTakesItsCoins) {
+// A hatch, and a level's shower, throw coins onto the floor, which the game data keeps. They reach the disk no later
+// than the flag that threw them, or a kill between the two writes would leave the flag set and the coins gone for good.
+TEST_F(Hatching, AKillAsCoinsAreThrownNeverTakesThem) {
   // The saves need a room, which is bare.
   AddSettings(R"(
 Yard: {Room: {_roomUniqueId: yard, _staticHierarchy: Yard, _roomAreas: [YardArea], _defaultCameraPositionInRoom: 0}}
@@ -120,23 +121,40 @@ RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
   children: [{template: hatching/pet_and_egg, position: [2, 0.7]}]
 - name: Rewards
   RewardCoinsLoader: {rewardCoins: CatCoinsRewarded Coins}
-  children: [{template: economy/reward_coins, with: {flag: CatCoinsRewarded}}]
+  children:
+    - {template: economy/reward_coins, with: {flag: CatCoinsRewarded}}
+    - template: economy/reward_coins
+      with: {flag: CustomCoinsRewarded, script: CustomRewardCoins}
+      CustomRewardCoins: {autoLockAfterUnlocking: true, coinsCounter: CustomCoinsCounter}
 )",
               "SaveManager, RoomManager");
   };
-  for (const bool hatchWritten : {false, true}) {
-    SCOPED_TRACE(hatchWritten ? "killed after the hatch was written" : "killed before the hatch was written");
+  struct Case {
+    bool hatch, flagWritten;
+  };
+  for (const auto [hatch, flagWritten] : {Case{true, false}, {true, true}, {false, false}, {false, true}}) {
+    SCOPED_TRACE(fmt::format("{}, killed {} its flag was written", hatch ? "a hatch" : "a level's shower",
+                             flagWritten ? "after" : "before"));
     start();
     const std::size_t before = Scenes::FindComponents<RewardedCoin>().size();  // those a round before left
-    MakeReady("Cat");
-    KillAt("U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json", hatchWritten);
-    Egg("Cat").OnPointerTap();
-    ASSERT_TRUE(StepUntil([] { return Flag("CatUnlocked")->Value(); }, 5));
+    std::size_t thrown = 5;
+    if (hatch) {
+      MakeReady("Cat");
+      KillAt("U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json", flagWritten);
+      Egg("Cat").OnPointerTap();
+      ASSERT_TRUE(StepUntil([] { return Flag("CatUnlocked")->Value(); }, 5));
+    } else {
+      Flag("CatUnlocked")->SetValue(true);
+      Step(2);
+      KillAt("U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json", flagWritten);
+      Cat().GetActorExperience()->GiveRewardCoins();
+      thrown = ActorExperience::CoinsRewardAmount;
+    }
     Step(10);
     Kill();
     start();
-    EXPECT_EQ(Flag("CatUnlocked")->Value(), hatchWritten);
-    EXPECT_EQ(Scenes::FindComponents<RewardedCoin>().size(), before + 5);
+    if (hatch) EXPECT_EQ(Flag("CatUnlocked")->Value(), flagWritten);
+    EXPECT_EQ(Scenes::FindComponents<RewardedCoin>().size(), before + thrown);
     Restart();
   }
 }
