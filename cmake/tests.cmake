@@ -107,6 +107,8 @@ add_test(NAME half-purchases COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/half_action
          $<TARGET_FILE:slow-sync> 5 buy)
 add_test(NAME half-pack-openings COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/half_actions ${script_drive}
          $<TARGET_FILE:slow-sync> 5 packs)
+add_test(NAME half-wheel-spins COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/half_actions ${script_drive}
+         $<TARGET_FILE:slow-sync> 5 wheel)
 set_tests_properties(kills full-disk nearly-full-disk monkey saves seeds languages folder-sync half-purchases
-                     half-pack-openings
+                     half-pack-openings half-wheel-spins
                      PROPERTIES LABELS game TIMEOUT ${game_timeout})

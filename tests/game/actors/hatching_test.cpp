@@ -1,11 +1,14 @@
 #include "engine/animation/skeleton_sprite.h"
 #include "framework/core/app/aplication_events.h"
+#include "framework/core/app/application_installer.h"
+#include "game/actors/growth/actor_experience.h"
 #include "game/actors/hatching/actor_hatch.h"
 #include "game/actors/pet_test.h"
 #include "game/actors/unlocking/actor_navigator.h"
 #include "game/actors/unlocking/hatch_and_actor_positions.h"
 #include "game/actors/unlocking/unlockable_gift_manager.h"
 #include "game/economy/possession_info.h"
+#include "game/economy/rewards/rewarded_coin.h"
 #include "game/stations/gift_box.h"
 #include "game/ui/popups_manager.h"
 #include "game/ui/widgets/clock.h"
@@ -96,6 +99,64 @@ TEST_F(Hatching, AHatchedEggsPlaceGoesToTheNextOne) {
   Flag("CatUnlocked")->SetValue(true);
   Flag("DogHatchUnlocked")->SetValue(true);
   EXPECT_EQ(PositionOf("Egg_Dog").x, 2);
+}
+
+// A hatch, and a level's shower, throw coins onto the floor, which the game data keeps. They reach the disk no later
+// than the flag that threw them, or a kill between the two writes would leave the flag set and the coins gone for good.
+TEST_F(Hatching, AKillAsCoinsAreThrownNeverTakesThem) {
+  // The saves need a room, which is bare.
+  AddSettings(R"(
+Yard: {Room: {_roomUniqueId: yard, _staticHierarchy: Yard, _roomAreas: [YardArea], _defaultCameraPositionInRoom: 0}}
+YardArea: {RoomArea: {_bounds: {center: [30, 3.84], size: [60, 7.68]}}}
+RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
+)");
+  AddFile("scenes/Yard.yaml", "- {name: Nothing}");
+  Restart();
+  const auto start = [this] {
+    Framework::Core::ApplicationInstaller::Initialize();
+    StartTown(R"(
+- name: Nursery
+  HatchAndActorPositions: {}
+  HatchAndActorPositionDistributor: {defaultActor: Unlock_Cat}
+  children: [{template: hatching/pet_and_egg, position: [2, 0.7]}]
+- name: Rewards
+  RewardCoinsLoader: {rewardCoins: CatCoinsRewarded Coins}
+  children:
+    - {template: economy/reward_coins, with: {flag: CatCoinsRewarded}}
+    - template: economy/reward_coins
+      with: {flag: CustomCoinsRewarded, script: CustomRewardCoins}
+      CustomRewardCoins: {autoLockAfterUnlocking: true, coinsCounter: CustomCoinsCounter}
+)",
+              "SaveManager, RoomManager");
+  };
+  struct Case {
+    bool hatch, flagWritten;
+  };
+  for (const auto [hatch, flagWritten] : {Case{true, false}, {true, true}, {false, false}, {false, true}}) {
+    SCOPED_TRACE(fmt::format("{}, killed {} its flag was written", hatch ? "a hatch" : "a level's shower",
+                             flagWritten ? "after" : "before"));
+    start();
+    const std::size_t before = Scenes::FindComponents<RewardedCoin>().size();  // those a round before left
+    std::size_t thrown = 5;
+    if (hatch) {
+      MakeReady("Cat");
+      KillAt("U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json", flagWritten);
+      Egg("Cat").OnPointerTap();
+      ASSERT_TRUE(StepUntil([] { return Flag("CatUnlocked")->Value(); }, 5));
+    } else {
+      Flag("CatUnlocked")->SetValue(true);
+      Step(2);
+      KillAt("U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json", flagWritten);
+      Cat().GetActorExperience()->GiveRewardCoins();
+      thrown = ActorExperience::CoinsRewardAmount;
+    }
+    Step(10);
+    Kill();
+    start();
+    if (hatch) EXPECT_EQ(Flag("CatUnlocked")->Value(), flagWritten);
+    EXPECT_EQ(Scenes::FindComponents<RewardedCoin>().size(), before + thrown);
+    Restart();
+  }
 }
 
 TEST_F(Hatching, AnEggRestoredToAnotherPlaceGivesUpTheOneItHad) {

@@ -326,6 +326,36 @@ TEST_F(PremiumWheel, TheDaysGiftWaitsWhileThePassOrItsWheelIsOpen) {
   EXPECT_TRUE(daily.EnableDailyGifts);
 }
 
+// The token is spent as the wheel starts to turn, the tickets paid once the prize shows: a kill at any moment leaves
+// the child the token back or the whole prize, never neither.
+TEST_F(PremiumWheel, AKillDuringASpinLeavesTheTokenOrTheWholePrize) {
+  const auto popupShown = [] {
+    return Engine::Service<Engine::Popups>().FindLive(PopupPremiumPassWheelReward::PopupName);
+  };
+  for (const std::string_view killed : {"while it turns", "while its tickets fly", "once it is over"}) {
+    SCOPED_TRACE(killed);
+    auto& wheel = Open(1);
+    Value("Tickets").SetValue(0);
+    wheel.SpinButton_OnClick();
+    Wait(0.5f);
+    ASSERT_TRUE(wheel.IsBusy());
+    int won = 0;
+    if (killed != "while it turns") {
+      ASSERT_TRUE(StepUntil(popupShown, 12));
+      won = wheel.ItemUnderPointer()->RewardAmmount / 5 * 5;
+      Wait(killed == "once it is over" ? 8.0f : 0.9f);
+      if (killed == "while its tickets fly") ASSERT_LT(Value("Tickets").Value(), won);
+    }
+    Kill();
+    LaunchStickers("- {template: app/fade}");
+    Engine::Scenes::LoadAsync("PremiumPassWheel");
+    Step(3);
+    EXPECT_EQ(Value("Tickets").Value(), won);
+    EXPECT_EQ(Value("BuddyPassSpinTokens").Value(), won > 0 ? 0 : 1);
+    Restart();
+  }
+}
+
 TEST_F(PremiumWheel, BackWaitsUntilTheSpinsPrizeIsShown) {
   auto& wheel = Open(1);
   wheel.SpinButton_OnClick();

@@ -71,6 +71,25 @@ TEST_F(Counters, AnInterruptedStreamPaysEverythingExactlyOnce) {
   check("destroyed", [&] { Engine::DestroyNow(plate); });
 }
 
+// The counter still rises coin by coin, but a kill while they fly loses none of them, and one after they have all
+// arrived counts none twice.
+TEST_F(Counters, AStreamIsOnTheDiskWholeBeforeItsCoinsArrive) {
+  for (const float flown : {0.1f, 0.6f, 4.0f}) {
+    Launch();
+    Coins().SetValue(7);
+    Counter().DoCoinAnimations({2, 2, 0}, 200, 5, 0.2f);
+    Wait(flown);
+    if (flown < 1) {
+      EXPECT_LT(Coins().Value(), 207) << flown;
+      EXPECT_EQ(TextOf("Coins Counter/Plate/Amount"), std::to_string(Coins().Value()));
+    }
+    Kill();
+    Launch();
+    EXPECT_EQ(Coins().Value(), 207) << "killed after " << flown << " s";
+    Restart();
+  }
+}
+
 TEST_F(Counters, AHiddenCounterPaysAtOnce) {
   Launch();
   Find("Coins Counter").SetActive(false);

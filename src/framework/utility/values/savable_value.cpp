@@ -1,5 +1,7 @@
 #include "framework/utility/values/savable_value.h"
 
+#include <algorithm>
+
 #include "framework/utility/state/service_container.h"
 #include "framework/utility/values/scriptable_values_system.h"
 
@@ -28,6 +30,20 @@ template class SavableScriptable<float>;
 template class SavableScriptable<int64_t>;
 
 REGISTER_TYPE(SavableIntValue, "SavableIntValue");
+
+void SavableIntValue::Promise(int amount) {
+  if (amount <= 0) return;
+  _onItsWay += amount;
+  SaveValue();
+}
+
+void SavableIntValue::Deliver(int amount) {
+  const int delivered = std::clamp(amount, 0, _onItsWay);
+  if (delivered == 0) return;
+  _onItsWay -= delivered;
+  SetValue(Value() + delivered);
+}
+
 REGISTER_TYPE(SavableBoolValue, "SavableBoolValue");
 REGISTER_TYPE(SavableFloatValue, "SavableFloatValue");
 REGISTER_TYPE(SavableLongValue, "SavableLongValue");

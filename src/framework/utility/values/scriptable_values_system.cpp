@@ -55,7 +55,7 @@ void Collect(const Definitions<Savable>& definitions, Keys& keys, Values<T>& val
   for (const auto& definition : definitions) {
     if (!definition) continue;
     keys->push_back(definition->JsonKey());
-    values->push_back(definition->Value());
+    values->push_back(definition->SavedValue());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/managers/manager_runner.h"
 #include "framework/rooms/room_camera.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/actors/actor.h"
 #include "game/economy/dailies/daily_manager.h"
 #include "game/economy/rewards/reward_coins.h"
@@ -69,6 +70,9 @@ void ActorExperience::GiveRewardCoins() {
   _cameraTween.RemoveOnComplete(this, &ActorExperience::GiveRewardCoins);
   const auto coins = Scenes::FindComponent<CustomRewardCoins>();
   if (!coins) return Log::Warning("{} Could not find CustomRewardCoins!", GetType().ShortName());
+  // The coins thrown out go in the game data, before the flag that throws them: written first, a kill between the
+  // two writes would leave the flag set and the coins never thrown.
+  const Framework::ValuesSavedLast coinsFirst;
   coins->coinsCounter->SetValue(CoinsRewardAmount);
   coins->coinsRewardedStatus->SetValue(true);
 }

@@ -222,7 +222,12 @@ void ActorHatch::LevelUp() {
   actor->SetBasePosition(Vec2(GetTransform().Position()) + Vec2(0, 0.5f));
   actor->GetActorAnimator()->SetState(ActorAnimationType::SuccessHatch);
   actor->ResetFallingProperties();
-  actor->Info->unlockSavableBoolValue->SetValue(true);
+  {
+    // The hatch throws the pet's coins onto the floor, which go in the game data: they reach the disk before the
+    // hatch does, or a kill between the two writes would leave the pet hatched and its coins never thrown.
+    const Framework::ValuesSavedLast coinsFirst;
+    actor->Info->unlockSavableBoolValue->SetValue(true);
+  }
   if (const auto dailies = FindManager<DailyManager>(); dailies && !ShouldNotRewardHatchEggDailyChallenge) {
     dailies->GetHatchEggDailyChallenge().AddToCurrent(1);
   }

@@ -1,10 +1,12 @@
 #include "game/collections/pass/pass_wheel.h"
 
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/popup.h"
 #include "framework/core/managers/manager_runner.h"
 #include "framework/utility/collections/list_extensions.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/collections/pass/pass_progress.h"
 #include "game/economy/dailies/daily_manager.h"
 #include "game/ui/currency/coins_ui.h"
@@ -21,6 +23,13 @@ REGISTER_TYPE(PremiumPassWheelItem, "PremiumPassWheelItem");
 REGISTER_TYPE(PremiumPassFortuneWheelManager, "PremiumPassFortuneWheelManager");
 REGISTER_TYPE(PopupPremiumPassWheelReward, "PopupPremiumPassWheelReward");
 REGISTER_TYPE(BuddyPassFreeSpinBehaviour, "BuddyPassFreeSpinBehaviour");
+
+namespace {
+
+/// Set while a spin paid with a token has a prize that is not on the disk yet.
+constexpr std::string_view UnpaidSpinKey = "PremiumWheelUnpaidSpin";
+
+}  // namespace
 
 void PremiumPassWheelItem::Describe(TypeBuilder<PremiumPassWheelItem>& type) {
   type.Base<FortuneWheelItem>().Field("_amount", &PremiumPassWheelItem::_amount);
@@ -84,6 +93,7 @@ bool PremiumPassFortuneWheelManager::HasInternetAccess() { return Service<Device
 
 void PremiumPassFortuneWheelManager::OnFirstFrame() {
   BackButtonHandler::Handler().AddHandler(this, BackButtonHandler::ScenesOrder);
+  RefundUnpaidSpin(*_spinTokens);
   Setup();
   if (_spinTokens->Value() == 0) TryWatchAd();
   UpdateButtonsState();
@@ -146,7 +156,14 @@ void PremiumPassFortuneWheelManager::AdWatchedSuccessfully() {
 void PremiumPassFortuneWheelManager::SpinButton_OnClick() {
   if (_busy || _fortuneWheel->IsQuickSpinning() || _spinTokens->Value() <= 0) return;
   _busy = true;
-  _spinTokens->SetValue(_spinTokens->Value() - 1);
+  {
+    // The token is spent on the disk at once, while the prize is paid only once the popup shows it, seconds later:
+    // noted with the token, so that a spin whose prize a kill took is given back. The note reaches the disk first.
+    const Framework::ValuesSavedLast noteFirst;
+    Preferences::SetInt(UnpaidSpinKey, 1);
+    _spinTokens->SetValue(_spinTokens->Value() - 1);
+    Preferences::Flush();
+  }
   if (analytics) analytics->SendEvent(FreeSpinAnalytics, {}, {}, {}, _spinTokens->Value());
   _buttonClose->GetGameObject().SetActive(false);
   _fortuneWheel->PlayQuickSpinAnimation(DetermineReward());
@@ -170,6 +187,20 @@ Ref<FortuneWheelType> PremiumPassFortuneWheelManager::DetermineReward() {
   if (items.size() < 2) return nullptr;
   // The last area holds the VIP pass, which is won by the rule above and never drawn.
   return items[Random::Range(0, static_cast<int>(items.size()) - 1)]->Type;
+}
+
+void PremiumPassFortuneWheelManager::SpinPaid() {
+  if (!Preferences::HasKey(UnpaidSpinKey)) return;
+  Preferences::DeleteKey(UnpaidSpinKey);
+  Preferences::Flush();
+}
+
+void PremiumPassFortuneWheelManager::RefundUnpaidSpin(Framework::SavableIntValue& tokens) {
+  if (Preferences::GetInt(UnpaidSpinKey) != 1) return;
+  Preferences::DeleteKey(UnpaidSpinKey);
+  // The token is saved at once, before the note's end is.
+  tokens.SetValue(tokens.Value() + 1);
+  Preferences::Flush();
 }
 
 void PremiumPassFortuneWheelManager::HandleSpinStarted() {
@@ -239,6 +270,7 @@ void PopupPremiumPassWheelReward::Initialize(const FortuneWheelItem& prize) {
   }
   if (prize.Type == data.WinningPremiumPass) {
     data.VipUnlocked->SetValue(true);
+    PremiumPassFortuneWheelManager::SpinPaid();
     Tweens::LocalMoveX(*vipReward, END_VALUE_SINGLE_REWARD, REWARD_WINDOW_ANIMATION_DURATION)
         .SetDelay(0.5f)
         .SetEase(Ease::OutBack)
@@ -279,6 +311,8 @@ void PopupPremiumPassWheelReward::FlyTickets(Transform& window, bool lastBatch) 
     };
   }
   _coinsUiPopUp->DoCoinAnimations(window.Position(), tickets * COINS_DIVIDER, COINS_DIVIDER, 0.2f, std::move(close));
+  // The stream has saved its tickets.
+  if (lastBatch) PremiumPassFortuneWheelManager::SpinPaid();
 }
 
 void PopupPremiumPassWheelReward::ClosePopup() { Service<Popups>().Hide(PopupName); }
@@ -310,6 +344,7 @@ void BuddyPassFreeSpinBehaviour::Describe(TypeBuilder<BuddyPassFreeSpinBehaviour
 }
 
 void BuddyPassFreeSpinBehaviour::OnFirstFrame() {
+  PremiumPassFortuneWheelManager::RefundUnpaidSpin(*spinTokens);
   if (spinTokens->Value() != 0) {
     watchAdButton->GetGameObject().SetActive(false);
     spinButton->onClick.Subscribe(this, &BuddyPassFreeSpinBehaviour::FreeSpinAnimation);

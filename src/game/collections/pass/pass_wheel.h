@@ -55,6 +55,11 @@ class PremiumPassFortuneWheelManager : public Engine::Behaviour, public Framewor
   /// The prize drawn nearest the pointer's tip, as the child sees it; none while the wheel has no items.
   Engine::Ref<FortuneWheelItem> ItemUnderPointer() const;
 
+  /// The spin's prize is on the disk: its token is no longer owed back.
+  static void SpinPaid();
+  /// Gives back the token of a spin whose prize never reached the disk, say because the game was killed meanwhile.
+  static void RefundUnpaidSpin(Framework::SavableIntValue& tokens);
+
  private:
   void OnFirstFrame() override;
   void OnDestroy() override;

@@ -45,6 +45,7 @@ Event<int, Framework::SavableIntValue&>& CoinToCoinsUIAnimator::OnCoinReachedCoi
 void CoinToCoinsUIAnimator::Init(CurrencyUI& currencyUI, const CurrencyFlight& flight) {
   _targetUI = currencyUI;
   _flight = flight;
+  _promisedTo = flight.promised ? currencyUI.CurrencySavableIntValue() : nullptr;
   _initialScale = _coinImage->GetTransform().LocalScale();
   GetTransform().SetLocalScale(1.0f);
   _plusCoinsObject->SetActive(false);
@@ -80,6 +81,7 @@ void CoinToCoinsUIAnimator::OnPause(bool paused) {
 
 void CoinToCoinsUIAnimator::Pay() {
   if (!std::exchange(_flight.addRewardToCurrency, false)) return;
+  if (_promisedTo) return _promisedTo->Deliver(_flight.value);
   currencyReference->SetValue(currencyReference->Value() + _flight.value);
 }
 

@@ -39,6 +39,8 @@ class CoinToCoinsUIAnimator : public Engine::Behaviour {
 
   CurrencyFlight _flight{.addRewardToCurrency = false};
   Engine::Ref<CurrencyUI> _targetUI;
+  /// The currency that holds a promised value until the coin arrives.
+  Engine::Ref<Framework::SavableIntValue> _promisedTo;
   Engine::Vec3 _initialScale{1};
   Engine::RoutineHandle _routine;
   bool _isAnimating = false;

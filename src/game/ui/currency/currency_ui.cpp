@@ -59,7 +59,11 @@ bool CurrencyUI::HasTemplate() const {
 
 void CurrencyUI::Fly(Vec3 originPosition, const CurrencyFlight& flight) {
   if (!HasTemplate()) return;
-  if (!IsActiveAndEnabled()) return Pay(flight.addRewardToCurrency ? flight.value : 0);
+  if (!IsActiveAndEnabled()) {
+    if (!flight.addRewardToCurrency) return;
+    if (flight.promised) return _currencyScriptable->Deliver(flight.value);
+    return _currencyScriptable->SetValue(_currencyScriptable->Value() + flight.value);
+  }
   // Beside the counter, where its pulse doesn't shake the coin.
   Transform* parent = GetTransform().Parent() ? GetTransform().Parent().Get() : &GetTransform();
   Instantiate(*currencyToCurrencyUIAnimatorTemplate, {.parent = parent, .position = originPosition})
@@ -70,9 +74,13 @@ void CurrencyUI::Stream(Vec3 originPosition, int currencyValue, int currencyDivi
                         std::function<void()> onComplete) {
   if (!HasTemplate()) return;
   const int count = currencyValue > 0 && currencyDivider > 0 ? currencyValue / currencyDivider : 0;
+  // The whole amount is on the disk before the first coin sets off: paid only as each coin arrived, what was still
+  // on its way was lost to a kill.
+  _currencyScriptable->Promise(count * currencyDivider);
   _owed += count * currencyDivider;
   if (IsActiveAndEnabled()) {
-    const CurrencyFlight flight{.value = currencyDivider, .useRandomCurveValues = false, .duration = duration};
+    const CurrencyFlight flight{
+        .value = currencyDivider, .useRandomCurveValues = false, .duration = duration, .promised = true};
     StartRoutine(RunStream(originPosition, currencyValue, flight, count, std::move(onComplete)));
     return;
   }
@@ -96,9 +104,7 @@ Routine CurrencyUI::RunStream(Vec3 originPosition, int currencyValue, CurrencyFl
 
 void CurrencyUI::PayStreams() {
   ++_payoffs;
-  Pay(std::exchange(_owed, 0));
+  _currencyScriptable->Deliver(std::exchange(_owed, 0));
 }
-
-void CurrencyUI::Pay(int amount) { _currencyScriptable->SetValue(_currencyScriptable->Value() + amount); }
 
 }  // namespace Game

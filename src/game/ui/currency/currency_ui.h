@@ -18,6 +18,8 @@ struct CurrencyFlight {
   bool useRandomCurveValues = true;
   /// Roughly, in seconds: the coin speeds up on its way.
   float duration = 0.2f;
+  /// Its value is on the disk already, promised to the counter's currency, and reaches that on arrival.
+  bool promised = false;
 };
 
 /// Pulses when its currency changes, and is where that currency's coins fly to.
@@ -34,7 +36,8 @@ class CurrencyUI : public Engine::Behaviour {
 
   /// One coin, from a point of the world.
   void Fly(Engine::Vec3 originPosition, const CurrencyFlight& flight);
-  /// Pays `currencyValue` in coins of `currencyDivider` each, but not what is left over.
+  /// Pays `currencyValue` in coins of `currencyDivider` each, but not what is left over. What it pays is saved at
+  /// once, and shown as each coin arrives.
   void Stream(Engine::Vec3 originPosition, int currencyValue, int currencyDivider, float duration,
               std::function<void()> onComplete = {});
 
@@ -50,7 +53,6 @@ class CurrencyUI : public Engine::Behaviour {
                             std::function<void()> onComplete);
   bool HasTemplate() const;
   void PayStreams();
-  void Pay(int amount);
 
   Engine::Ref<CoinToCoinsUIAnimator> currencyToCurrencyUIAnimatorTemplate;
   Engine::Ref<Framework::SavableIntValue> _currencyScriptable;
@@ -58,7 +60,7 @@ class CurrencyUI : public Engine::Behaviour {
   /// Curves that return to 0 bring the scale back.
   Engine::Curve _xAnimationCurve, _yAnimationCurve;
   Engine::Vec3 _initialScale{1};
-  /// What running streams have neither paid nor handed to a coin.
+  /// What running streams have promised but neither paid nor handed to a coin.
   int _owed = 0;
   /// Counts the times that `_owed` was paid off, after which older streams fly for show.
   int _payoffs = 0;
