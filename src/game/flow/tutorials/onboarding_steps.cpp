@@ -1,17 +1,11 @@
 #include "game/flow/tutorials/onboarding_steps.h"
 
-#include "engine/core/time.h"
 #include "engine/platform/device.h"
-#include "engine/platform/input.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/image.h"
-#include "engine/ui/view.h"
 #include "framework/core/drag/draggable.h"
-#include "framework/rooms/room_camera.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_info.h"
 #include "game/actors/actor_manager.h"
-#include "game/actors/camera_glide.h"
 #include "game/actors/hatching/actor_hatch.h"
 #include "game/actors/needs/actor_states.h"
 #include "game/actors/unlocking/rename_actor.h"
@@ -22,8 +16,6 @@
 #include "game/minigames/go_to_car_fuel_button.h"
 #include "game/stations/bed.h"
 #include "game/stations/interactable.h"
-#include "game/ui/popups_manager.h"
-#include "game/ui/ui_views_handler.h"
 #include "game/ui/widgets/clock.h"
 
 namespace Game {
@@ -140,52 +132,7 @@ void TutorialBookShelf::OnFirstFrame() {
 // it there shows the child a spot that a tap can't reach, so once the view has come to rest with the hand under a
 // button, it glides to put the shelf in the middle, clear of them.
 void TutorialBookShelf::OnLateFrame() {
-  using namespace Framework::Core::Managers;
-  const auto cameras = FindManager<MainCameraManager>();
-  const auto controller = cameras ? cameras->MainRoomCameraController() : nullptr;
-  if (!controller || IsDone() || !IsHandVisible()) {
-    _restSeconds = 0;
-    return;
-  }
-  const float x = controller->GetCamera()->GetTransform().Position().x;
-  const bool tweening = controller->IsCameraTweening();
-  const bool moved = _cameraX && *_cameraX != x;
-  _cameraX = x;
-  // Once the child slides the view again, it may come to rest under the buttons again.
-  if (moved && !tweening) _glided = false;
-  const bool held = !Service<Input>().Touches().empty();
-  _restSeconds = moved || tweening || held ? 0 : _restSeconds + Time::Delta();
-  if (_glided || _restSeconds < RestBeforeGlide || !IsHandUnderButtons()) return;
-  // Not behind a popup, nor under a scene of its own.
-  if (const auto popups = PopupsManager::Instance(); popups && popups->ShowingAnyPopup()) return;
-  if (const auto views = UIViewsHandler::Instance(); !views || !views->InGameView()) return;
-  _glided = true;
-  GlideCameraTo(bookshelfClickable->GetTransform().Position().x, GlideSeconds);
-}
-
-// Under any of the pictures along the view's edges: the buttons take the tap, and the counters hide the shelf. The
-// fingertip alone could fall in a gap between two buttons, so the spots around it count too.
-bool TutorialBookShelf::IsHandUnderButtons() const {
-  using namespace Framework::Core::Managers;
-  const auto views = UIViewsHandler::Instance();
-  if (!views || !views->GameUIView) return false;
-  const Ref<Camera> camera = FindManager<MainCameraManager>()->MainRoomCameraController()->GetCamera();
-  const Vec2 screen = camera->PixelSize();
-  const std::vector<Ref<Image>> pictures = views->GameUIView->GetComponentsInChildren<Image>();
-  const auto covered = [&](Vec2 point) {
-    return std::ranges::any_of(pictures, [&](const Ref<Image>& image) {
-      return image->GetPicture() && image->Alpha() > 0 &&
-             image->GetComponent<RectTransform>()->ScreenRect().Contains(point);
-    });
-  };
-  const Vec3 tip = GetTransform().Position();
-  if (!Rect{0, 0, screen.x, screen.y}.Contains(camera->WorldToScreen(tip))) return false;
-  for (const float dx : {-HandReach, 0.0f, HandReach}) {
-    for (const float dy : {-HandReach, 0.0f, HandReach}) {
-      if (covered(camera->WorldToScreen(tip + Vec3(dx, dy, 0)))) return true;
-    }
-  }
-  return false;
+  _clearOfButtons.Update(*this, GetTransform().Position(), bookshelfClickable->GetTransform().Position().x);
 }
 
 void TutorialBookShelf::Unsubscribe() {
@@ -443,6 +390,14 @@ void TutorialSofaPutToSleep::HandleReached() {
   _walkingController->OnReachedSpecificDestination.UnsubscribeAll(this);
   _actorStates->ForceSwitchToState(_actorSleepyState);
   ShowHere(0);
+}
+
+// The sofa stands at the room's end, where the buttons down the screen's right edge cover it once the view is slid
+// that way: a tap where the hand points opened the shop, and a pet carried there took the view along the edge and
+// was let go rooms away. So, as for the book shelf, once the view rests with the hand under a button, it glides the
+// place the hand points at to the middle.
+void TutorialSofaPutToSleep::OnLateFrame() {
+  _clearOfButtons.Update(*this, GetTransform().Position(), GetTransform().Position().x);
 }
 
 void TutorialSofaPutToSleep::HandleSofaReceived() {

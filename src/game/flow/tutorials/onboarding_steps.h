@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "framework/core/input/clickable.h"
+#include "game/flow/tutorials/hand_clear_of_buttons.h"
 #include "game/flow/tutorials/tutorial_step.h"
 #include "game/ui/ui_buttons_handler.h"
 
@@ -57,18 +56,11 @@ class TutorialBookShelf : public TutorialAtGiftBoxItem {
   void OnLateFrame() override;
   void Unsubscribe() override;
   bool ShowsAfterOpening() const override { return ShouldShowTutorial(); }
-  bool IsHandUnderButtons() const;
 
   /// Optional: a shelf that is always there needs none.
   Engine::Ref<UnlockableItem> bookshelf;
   Engine::Ref<Framework::Core::Clickable> bookshelfClickable;
-  static constexpr float RestBeforeGlide = 0.5f, GlideSeconds = 1;
-  /// How far around the fingertip, in world units, the shelf must be clear.
-  static constexpr float HandReach = 0.4f;
-  /// How long the view has stood still, and whether we have glided it since the child last slid it.
-  float _restSeconds = 0;
-  std::optional<float> _cameraX;
-  bool _glided = false;
+  HandClearOfButtons _clearOfButtons;
 };
 
 /// Points at the dresser once it is unlocked and its gift box opened.
@@ -176,6 +168,7 @@ class TutorialSofaPutToSleep : public TutorialStep {
  private:
   void OnCreate() override;
   void OnFirstFrame() override {}
+  void OnLateFrame() override;
   void HandleUnlocked(UnlockableItem& item);
   void HandleOpened();
   void DelayedWalkTowardsSofa();
@@ -193,6 +186,7 @@ class TutorialSofaPutToSleep : public TutorialStep {
   Engine::Ref<Framework::Core::Draggable> _actorDraggable;
   Engine::Ref<ActorStates> _actorStates;
   Engine::Ref<UnlockableGiftBoxBase> _giftbox;
+  HandClearOfButtons _clearOfButtons;
 };
 
 /// Points at an egg's clock when the egg is bought, twice at most for 10 s each, and only while online.
