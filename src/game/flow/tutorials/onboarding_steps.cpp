@@ -161,6 +161,12 @@ void TutorialDresser::OnFirstFrame() {
   if (!IsDone() && dresser->unlockedStatus->Value()) ShowHere(_delay);
 }
 
+// The wardrobe stands as low on its wall as the sofa, where the buttons down the screen's right edge cover it once the
+// view is slid that way; its hand is glided clear of them as the sofa's is.
+void TutorialDresser::OnLateFrame() {
+  _clearOfButtons.Update(*this, GetTransform().Position(), GetTransform().Position().x);
+}
+
 void TutorialDresser::Unsubscribe() {
   dresser->OnItemUnlocked.UnsubscribeAll(this);
   dresserClickable->onPointerTap.UnsubscribeAll(this);

@@ -71,10 +71,12 @@ class TutorialDresser : public TutorialAtGiftBoxItem {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnLateFrame() override;
   void Unsubscribe() override;
 
   Engine::Ref<UnlockableItem> dresser;
   Engine::Ref<Framework::Core::Clickable> dresserClickable;
+  HandClearOfButtons _clearOfButtons;
 };
 
 /// Points at the shops of the shopping street until one is tapped.
