@@ -11,6 +11,7 @@
 #include "game/collections/stickers/popup_stickers_system.h"
 #include "game/collections/stickers/show_sticker_packs.h"
 #include "game/collections/wheel/base_fortune_wheel.h"
+#include "game/economy/gifts/gifts_manager.h"
 #include "game/stickers_test.h"
 
 namespace Game {
@@ -252,6 +253,57 @@ TEST_F(Wheel, CardsPutAwayWhileTheyTurnAreTheSamePackWhenThePopupComesBack) {
   Wait(2);
   EXPECT_TRUE(Get<FortuneWheelStickersWithButtonsScreen>("Opened Screen").AllFlipped());
   EXPECT_TRUE(Find("Opened Screen/Done").ActiveInHierarchy());
+}
+
+// Every card of every pack opened one after the other in one popup turns by its own tap, and marks itself once: a
+// duplicate pays its stars once, also when the popup was put away and shown again before its cards were tapped.
+TEST_F(Wheel, EachPackInThePopupListensToEveryCardOnce) {
+  Launch();
+  FindManager<GiftsManager>()->GrantStickerPacks(2);
+  Wait(0.5f);
+  PopupStickersSystem& popup = Open(true);
+  // Every sticker had already: each card of the three packs is a duplicate and pays.
+  for (const StickerInfo& sticker : popup.StickerPacksHolder()->GetAllStickers()) {
+    StickerJsonInfo had;
+    static_cast<StickerInfoBase&>(had) = sticker;
+    had.shown = true;
+    Saves().SaveStickerInfo(had, sticker.bookId);
+  }
+  const char* cards[] = {"Card Left", "Card Middle", "Card Right"};
+  auto tapEachCard = [&](bool putAwayFirst) {
+    const int stars = Value("Stars").Value();
+    int paid = 0;
+    for (const char* name : cards) {
+      auto& card = Get<AnimatedStickerWithReward>(name);
+      ASSERT_FALSE(card.isflipped) << name;
+      ASSERT_TRUE(card.isDuplicate) << name;
+      paid += card.GetFuelRewardAmount();
+    }
+    if (putAwayFirst) {
+      popup.GetPopup()->Hide(true);
+      Wait(1);
+      popup.GetPopup()->Show();
+      Wait(1);
+    }
+    for (const char* name : cards) {
+      Click(name);
+      Wait(1);
+      EXPECT_TRUE(Get<AnimatedStickerWithReward>(name).isflipped) << name;
+    }
+    EXPECT_EQ(Value("Stars").Value(), stars + paid);
+  };
+  for (const bool putAwayFirst : {false, false, true}) {
+    if (Value("StickersOpenedPacks").Value() > 0) {
+      Click("Opened Screen/Next Pack");
+      Wait(1.5f);
+    }
+    ASSERT_EQ(popup.ScreensHandler()->CurrentlyShownScreen()->Type(), ScreenTypes::Reward);
+    Click("Reward Screen/Open");
+    Wait(2);
+    ASSERT_EQ(popup.ScreensHandler()->CurrentlyShownScreen()->Type(), ScreenTypes::StickersWithButtons);
+    tapEachCard(putAwayFirst);
+  }
+  EXPECT_EQ(Value("StickersOpenedPacks").Value(), 3);
 }
 
 TEST_F(Wheel, AnOpenedPacksStickersAreOnDiskAtOnce) {

@@ -51,13 +51,6 @@ bool FortuneWheelStickersWithButtonsScreen::AllFlipped() const {
                      [](const auto& card) { return card && card->isflipped; });
 }
 
-void FortuneWheelStickersWithButtonsScreen::OnCreate() {
-  for (const auto& card : animatedStickersWithRewards) {
-    card->OnCardTapped.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::Sticker_OnTapped);
-    card->OnCardFlipped.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::Sticker_OnFlipped);
-  }
-}
-
 void FortuneWheelStickersWithButtonsScreen::OnEnable() {
   DispatchOnShownEvent();
   // Back with its popup, which a change of view put away at once: its pack is dealt and saved already, and dealing
@@ -72,6 +65,7 @@ void FortuneWheelStickersWithButtonsScreen::OnEnable() {
   Popup().DisableCloseButton();
   Show(checkmarkButton, true);
   ListenToButtons();
+  ListenToCards();
 }
 
 void FortuneWheelStickersWithButtonsScreen::ListenToButtons() {
@@ -87,13 +81,27 @@ void FortuneWheelStickersWithButtonsScreen::ListenToButtons() {
   }
 }
 
+// Each showing of the screen listens to its cards afresh, and stops as it goes: a tap taken off a card as it turned
+// must not stay off for the cards of the next pack opened in the same popup.
+void FortuneWheelStickersWithButtonsScreen::ListenToCards() {
+  for (const auto& card : animatedStickersWithRewards) {
+    if (!card->isflipped) card->OnCardTapped.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::Sticker_OnTapped);
+    card->OnCardFlipped.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::Sticker_OnFlipped);
+  }
+}
+
+void FortuneWheelStickersWithButtonsScreen::StopListeningToCards() {
+  for (const auto& card : animatedStickersWithRewards) {
+    if (!card) continue;
+    card->OnCardTapped.UnsubscribeAll(this);
+    card->OnCardFlipped.UnsubscribeAll(this);
+  }
+}
+
 void FortuneWheelStickersWithButtonsScreen::ResumeAfterPutAway() {
   ListenToButtons();
   // Cards that were turning lie face down again: turned all at once if that was asked, else each by its tap.
-  for (const auto& card : animatedStickersWithRewards) {
-    card->OnCardTapped.Unsubscribe(this, &FortuneWheelStickersWithButtonsScreen::Sticker_OnTapped);
-    if (!card->isflipped) card->OnCardTapped.Subscribe(this, &FortuneWheelStickersWithButtonsScreen::Sticker_OnTapped);
-  }
+  ListenToCards();
   if (!checkmarkButton->GetGameObject().ActiveSelf()) FlipAllCards();
 }
 
@@ -104,10 +112,23 @@ void FortuneWheelStickersWithButtonsScreen::OnDisable() {
   checkmarkButton->onClick.UnsubscribeAll(this);
   if (stickerPackButton) stickerPackButton->onClick.UnsubscribeAll(this);
   if (watchAdButton) watchAdButton->onClick.UnsubscribeAll(this);
+  StopListeningToCards();
   // Put away with its popup, the screen keeps its cards for when the popup is shown again.
   if (GetGameObject().ActiveSelf()) return;
   ResetAnimation();
   CancelCalls("StartBookButtonPulse");
+}
+
+void FortuneWheelStickersWithButtonsScreen::OnDestroy() {
+  for (const Ref<Button>& button :
+       {goToBookScreenButton, closeButton, checkmarkButton, stickerPackButton, watchAdButton}) {
+    if (button) button->onClick.UnsubscribeAll(this);
+  }
+  StopListeningToCards();
+  for (const auto& card : animatedStickersWithRewards) {
+    if (card) Tweens::Kill(&card->GetTransform());
+  }
+  if (goToBookScreenButton) Tweens::Kill(goToBookScreenButton);
 }
 
 void FortuneWheelStickersWithButtonsScreen::ResetAnimation() {

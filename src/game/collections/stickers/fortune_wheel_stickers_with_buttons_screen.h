@@ -38,10 +38,12 @@ class FortuneWheelStickersWithButtonsScreen : public FortuneWheelBaseScreen {
   bool CanLeave() const { return AllFlipped(); }
 
  private:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void ListenToButtons();
+  void ListenToCards();
+  void StopListeningToCards();
   void ResumeAfterPutAway();
   void ResetAnimation();
   void Sticker_OnTapped(AnimatedSticker& card);
