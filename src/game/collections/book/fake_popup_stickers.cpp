@@ -16,6 +16,7 @@
 #include "game/minigames/fuel_animation.h"
 #include "game/stations/toys/toys_sidebar.h"
 #include "game/stations/toys/toys_sidebar_buttons_data.h"
+#include "game/ui/widgets/dim_tap.h"
 #include "services/analytics/analytics_sender.h"
 #include "services/analytics/event_helpers.h"
 #include "services/analytics/generic_event.h"
@@ -35,6 +36,7 @@ void FakePopupStickers::Describe(TypeBuilder<FakePopupStickers>& type) {
       .Field("_stickerIcon", &FakePopupStickers::_stickerIcon, Required)
       .Field("_buyStickerButton", &FakePopupStickers::_buyStickerButton, Required)
       .Field("_closeButton_BuySticker", &FakePopupStickers::_closeButton_BuySticker, Required)
+      .Field("_dim_BuySticker", &FakePopupStickers::_dim_BuySticker)
       .Field("_currency", &FakePopupStickers::_currency, Required)
       .Field("_buyAlbum", &FakePopupStickers::_buyAlbum, Required)
       .Field("_buyAlbumButton", &FakePopupStickers::_buyAlbumButton, Required)
@@ -91,7 +93,9 @@ void FakePopupStickers::OpenBookPopups(BookPopups type, Ref<Picture> icon, int p
     _stickerIcon->SetPicture(icon);
     _textBuyStickers->SetText(std::to_string(price));
     _buyStickerButton->onClick.Subscribe(this, &FakePopupStickers::OnBuyStickerButton);
-    WireClose(*_closeButton_BuySticker, _buyStickers);
+    // A small child taps beside the offer to be rid of it: the dim closes it too, by the X's own way, so nothing is
+    // bought.
+    WireClose(*_closeButton_BuySticker, _buyStickers, _dim_BuySticker);
     _buyStickers->SetActive(true);
     return;
   }
@@ -161,11 +165,13 @@ void FakePopupStickers::OnBuyStickerButton() {
   }
 }
 
-void FakePopupStickers::WireClose(Button& close, Ref<GameObject> popup) {
-  close.onClick.Subscribe(this, [this, popup] {
+void FakePopupStickers::WireClose(Button& close, Ref<GameObject> popup, Ref<DimTap> dim) {
+  const auto closeIt = [this, popup] {
     popup->SetActive(false);
     RestoreSwipeDetection();
-  });
+  };
+  close.onClick.Subscribe(this, closeIt);
+  if (dim) dim->OnTapped.Subscribe(this, closeIt);
 }
 
 void FakePopupStickers::ReplaceChildren(Transform& parent, Ref<GameObject> prizeTemplate) {
@@ -232,6 +238,7 @@ void FakePopupStickers::UnwireCloseButtons() {
        {_closeButton_BuySticker, _closeButton_BuyAlbum, _closeButton_TryMinigame, _closeButton_CompleteThisPage}) {
     button->onClick.UnsubscribeAll(this);
   }
+  if (_dim_BuySticker) _dim_BuySticker->OnTapped.UnsubscribeAll(this);
 }
 
 void FakePopupStickers::RestoreSwipeDetection() {

@@ -9,6 +9,7 @@
 namespace Game {
 
 class StickerSocket;
+class DimTap;
 
 /// The small popups that the book draws itself: buy a missing sticker for stars, get more stickers for a book or for
 /// this page (both lead to the sticker wheel), and a filled page's prize. One at a time; while one is open the book
@@ -44,7 +45,7 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   void GoToDressingRoom();
   void GoToFortuneWheel();
   void UnwireCloseButtons();
-  void WireClose(Engine::Button& close, Engine::Ref<Engine::GameObject> popup);
+  void WireClose(Engine::Button& close, Engine::Ref<Engine::GameObject> popup, Engine::Ref<DimTap> dim = nullptr);
   static void ReplaceChildren(Engine::Transform& parent, Engine::Ref<Engine::GameObject> prizeTemplate);
 
   static inline Engine::Ref<FakePopupStickers> _instance;
@@ -52,6 +53,8 @@ class FakePopupStickers : public Engine::Behaviour, public Framework::Core::IHan
   Engine::Ref<Engine::Text> _textBuyStickers;
   Engine::Ref<Engine::Image> _stickerIcon;
   Engine::Ref<Engine::Button> _buyStickerButton, _closeButton_BuySticker;
+  /// The dim around the sticker's offer, which closes it as its X does.
+  Engine::Ref<DimTap> _dim_BuySticker;
   Engine::Ref<Framework::SavableIntValue> _currency;
   Engine::Ref<Engine::GameObject> _buyAlbum;
   Engine::Ref<Engine::Button> _buyAlbumButton, _closeButton_BuyAlbum;
