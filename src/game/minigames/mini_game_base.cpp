@@ -1,5 +1,6 @@
 #include "game/minigames/mini_game_base.h"
 
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/minigames/popups/mini_game_end_level_pop_up.h"
 #include "game/minigames/popups/popup_pause_mini_game.h"
 #include "game/ui/popups/popup_open.h"
@@ -172,6 +173,9 @@ void MiniGameBase::Reward(MiniGameEndPopup& popup, int fuel) {
   popup.OnGoToCarClicked.Subscribe(this, [this] { MiniGameEndPopUp_OnGoToCarClicked(); });
   popup.SetRewardedValues({fuel, coins, fuelCurrency->Value(), coinsCurrency->Value()});
   _currentVisiblePopUp->Show();
+  // The coins, fuel and tickets of one end are one reward: each is told at once, as always, but the three reach the
+  // disk in one write, so that a kill can't keep some of them and lose the rest.
+  const Framework::ValuesSavedLast together;
   AddCoinsCurrency(coins);
   AddFuelCurrency(fuel);
   AddPremiumCurrency(coins);

@@ -80,6 +80,36 @@ TEST_F(Book, APageFullWhenTheBookClosesStillPaysOnceAndNeverAgain) {
   EXPECT_TRUE(Get<StickerSocketSet>("Page 1-1").IsComplete());
 }
 
+// A page whose prize is an egg, a mini-game and coins at once, and a kill once the values have been written once.
+TEST_F(Book, APagesPrizeOfSeveralValuesReachesTheDiskWhole) {
+  LaunchStickers();
+  Load(R"(
+- name: Page
+  StickerSocketSet:
+    Page: 9
+    StickerSocketList: [Place]
+    unlockMiniGame: PopTheBalloonUnlocked
+    _IsEggImage: true
+    _actorInfo: Lamb
+    PossessionsRewardHolder: {AmountOfCoinsToGive: 30, Currency: Coins}
+  children: [{name: Place, Image: {}, StickerSocket: {StickerID: 191}}]
+)",
+       "Page");
+  Step();
+  // Every game is open from the start; this one is locked again, for the page to open.
+  Flag("PopTheBalloonUnlocked").SetValue(false);
+  ASSERT_FALSE(Flag("LambHatchUnlocked").Value());
+  const int coins = Coins().Value();
+  Get<StickerSocket>("Place").IsFound = true;
+  KillAt("U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json", true);
+  Get<StickerSocketSet>("Page").CheckComplete(true);
+  Kill();
+  LaunchStickers();
+  EXPECT_TRUE(Flag("LambHatchUnlocked").Value());
+  EXPECT_TRUE(Flag("PopTheBalloonUnlocked").Value());
+  EXPECT_EQ(Coins().Value(), coins + 30);
+}
+
 TEST_F(Book, APageCelebratedToTheEndPaysOnce) {
   Launch();
   const int coins = Coins().Value();

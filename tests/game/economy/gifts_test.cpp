@@ -92,6 +92,25 @@ TEST_F(Gifts, OneByOneTheyShowInTheOrderGivenEachWhenThePreviousCloses) {
   EXPECT_FALSE(Manager().ShowAllGiftsInList);
 }
 
+TEST_F(Gifts, SeveralGivenTogetherReachTheDiskInOneWrite) {
+  using Grant = std::vector<Gift> (GiftsManager::*)(const std::vector<GiftType>&, bool);
+  for (const auto& [name, grant] : {std::pair<const char*, Grant>{"one by one", &GiftsManager::GrantGiftsOneByOne},
+                                    {"in one popup", &GiftsManager::GrantGiftsInOnePopup}}) {
+    SCOPED_TRACE(name);
+    Launch();
+    const int coins = Coins().Value(), fuel = Value("Fuel").Value();
+    // Killed as soon as the values have been written once.
+    KillAt("U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json", true);
+    const std::vector<Gift> granted = (Manager().*grant)({GiftType::Coins, GiftType::Fuel, GiftType::Food}, false);
+    ASSERT_EQ(granted.size(), 3u);
+    Kill();
+    Launch();
+    EXPECT_EQ(Value("Fuel").Value(), fuel + granted[1].Count);
+    EXPECT_EQ(Coins().Value(), coins + granted[2].Count);
+    Restart();
+  }
+}
+
 TEST_F(Gifts, BackClosesAGiftAsItsButtonDoesAndTheSeriesGoesOn) {
   Launch();
   std::vector<std::string> hidden;

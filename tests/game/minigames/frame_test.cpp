@@ -80,6 +80,31 @@ TEST_F(MiniGames, PayOnceARun) {
   }
 }
 
+TEST_F(MiniGames, AnEndsRewardReachesTheDiskWhole) {
+  struct Case {
+    const char* end;
+    void (MiniGameBase::*show)(int);
+  };
+  for (const Case& end :
+       {Case{"a game's end", &MiniGameBase::ShowEndGamePopUp}, {"a level's end", &MiniGameBase::ShowEndLevelPopUp}}) {
+    SCOPED_TRACE(end.end);
+    LaunchTown();
+    Set("MiniGameRewardsMultiplied", false);
+    const int fuel = Amount("Fuel"), coins = Amount("Coins"), tickets = Amount("Tickets");
+    MiniGameBase& game = Play();
+    // Killed as soon as the values have been written once.
+    KillAt("U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json", true);
+    (game.*end.show)(100);
+    Step(2);
+    Kill();
+    LaunchTown();
+    EXPECT_EQ(Amount("Fuel") - fuel, 100);
+    EXPECT_EQ(Amount("Coins") - coins, 40);
+    EXPECT_EQ(Amount("Tickets") - tickets, 40);
+    Restart();
+  }
+}
+
 TEST_F(MiniGames, LeaveNoPausePopupOverTheTown) {
   LaunchTown();
   Play().HandleGameWon();

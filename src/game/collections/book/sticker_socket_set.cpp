@@ -6,6 +6,7 @@
 #include "engine/ui/widget.h"
 #include "framework/core/managers/manager_runner.h"
 #include "framework/save/save_manager.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/camera_glide.h"
@@ -181,6 +182,9 @@ void StickerSocketSet::AfterPageCompleted(bool showPopup) {
     }
   }
   if (const Ref<BookInteractManager> book = BookInteractManager::Instance()) book->SetSwipeDetectorState(!showPopup);
+  // The egg, the mini-game and the coins of a page's prize are one reward: its values reach the disk in one write,
+  // and before the note that the prize is owed goes, so that a kill keeps all of them or pays the page again.
+  std::optional<Framework::ValuesSavedLast> together(std::in_place);
   if (_IsEggImage) {
     if (_EggImage) _EggImage->SetActive(true);
     const Ref<Framework::SavableBoolValue> hatchUnlocked =
@@ -193,10 +197,10 @@ void StickerSocketSet::AfterPageCompleted(bool showPopup) {
   if (unlockMiniGame) unlockMiniGame->SetValue(true);
   if (!showPopup) {
     // Full already, but a kill took its celebration before the prize was paid.
-    if (Preferences::GetInt(PrizeOwedKey()) == 1) PayRewards();
+    if (Preferences::GetInt(PrizeOwedKey()) == 1) PayRewards(together);
     return;
   }
-  PayRewards();
+  PayRewards(together);
   if (!_IsEggImage) CallLater("ShowPopup", OpenPopupDelay, [this] { ShowPopup(); });
 }
 
@@ -225,6 +229,11 @@ void StickerSocketSet::MoveToActor() {
 }
 
 void StickerSocketSet::PayRewards() {
+  std::optional<Framework::ValuesSavedLast> together(std::in_place);
+  PayRewards(together);
+}
+
+void StickerSocketSet::PayRewards(std::optional<Framework::ValuesSavedLast>& together) {
   if (!_celebrating && !IsComplete()) return;
   _celebrating = false;
   BookPageRewardsHolder& rewards = PossessionsRewardHolder;
@@ -262,6 +271,7 @@ void StickerSocketSet::PayRewards() {
   if (!rewards.PowerUps.empty() && !granted) Log::Warning("PowerUps Failed to get");
   // Coins are saved at once; what the game data holds must not wait for a pause either.
   if (const Ref<SaveManager> saves = FindManager<SaveManager>()) saves->WriteGameData();
+  together.reset();
   // Only once all of it is on its way to the disk: a kill before this pays it again, never not at all.
   if (Preferences::HasKey(PrizeOwedKey())) {
     Preferences::DeleteKey(PrizeOwedKey());

@@ -8,6 +8,10 @@ namespace Engine {
 class CanvasGroup;
 }  // namespace Engine
 
+namespace Framework {
+class ValuesSavedLast;
+}  // namespace Framework
+
 namespace Game {
 
 class ActorInfo;
@@ -61,6 +65,9 @@ class StickerSocketSet : public Engine::Behaviour {
   /// One step of the celebration's fade: the overlay at that alpha, and the book held still under it.
   void SetCelebration(float alpha, bool fadingIn);
   void PayRewards();
+  /// Pays under the hold of the values that the caller's changes share, and ends it before the note that the prize is
+  /// owed goes.
+  void PayRewards(std::optional<Framework::ValuesSavedLast>& together);
   /// The preference that says the page is full and its prize not paid yet.
   std::string PrizeOwedKey() const;
   void ShowPopup();

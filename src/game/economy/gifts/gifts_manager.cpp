@@ -220,10 +220,15 @@ std::vector<Gift> GiftsManager::GrantRandomGiftsOneByOne(int giftsCount, bool sh
 
 std::vector<Gift> GiftsManager::GrantGiftsOneByOne(const std::vector<GiftType>& giftTypesList, bool show) {
   std::vector<Gift> granted;
-  for (auto kind = giftTypesList.rbegin(); kind != giftTypesList.rend(); ++kind) {
-    if (std::optional<Gift> gift = CreateGift(*kind)) {
-      GiftsToGrant.push_front(*gift);
-      granted.push_back(std::move(*gift));
+  {
+    // Gifts granted together are one reward: their values reach the disk in one write, after what they put in the
+    // game data, so that a kill keeps all of them or none.
+    const Framework::ValuesSavedLast together;
+    for (auto kind = giftTypesList.rbegin(); kind != giftTypesList.rend(); ++kind) {
+      if (std::optional<Gift> gift = CreateGift(*kind)) {
+        GiftsToGrant.push_front(*gift);
+        granted.push_back(std::move(*gift));
+      }
     }
   }
   if (show) {
@@ -241,8 +246,12 @@ std::vector<Gift> GiftsManager::GrantRandomGiftsInOnePopup(int giftsCount, bool 
 
 std::vector<Gift> GiftsManager::GrantGiftsInOnePopup(const std::vector<GiftType>& giftTypesList, bool show) {
   std::vector<Gift> granted;
-  for (auto kind = giftTypesList.rbegin(); kind != giftTypesList.rend(); ++kind) {
-    if (std::optional<Gift> gift = CreateGift(*kind)) granted.push_back(std::move(*gift));
+  {
+    // As for gifts shown one by one: one write of their values.
+    const Framework::ValuesSavedLast together;
+    for (auto kind = giftTypesList.rbegin(); kind != giftTypesList.rend(); ++kind) {
+      if (std::optional<Gift> gift = CreateGift(*kind)) granted.push_back(std::move(*gift));
+    }
   }
   if (show) ShowGiftsInOnePopup(granted);
   return granted;
