@@ -109,6 +109,8 @@ add_test(NAME half-pack-openings COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/half_ac
          $<TARGET_FILE:slow-sync> 5 packs)
 add_test(NAME half-wheel-spins COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/half_actions ${script_drive}
          $<TARGET_FILE:slow-sync> 5 wheel)
+add_test(NAME half-level-rewards COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/half_actions ${script_drive}
+         $<TARGET_FILE:slow-sync> 5 bubble)
 set_tests_properties(kills full-disk nearly-full-disk monkey saves seeds languages folder-sync half-purchases
-                     half-pack-openings half-wheel-spins
+                     half-pack-openings half-wheel-spins half-level-rewards
                      PROPERTIES LABELS game TIMEOUT ${game_timeout})
