@@ -111,6 +111,8 @@ add_test(NAME half-wheel-spins COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/half_acti
          $<TARGET_FILE:slow-sync> 5 wheel)
 add_test(NAME half-mini-game-ends COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/half_actions ${script_drive}
          $<TARGET_FILE:slow-sync> 5 minigame)
+add_test(NAME half-level-rewards COMMAND ${CMAKE_SOURCE_DIR}/tests/kills/half_actions ${script_drive}
+         $<TARGET_FILE:slow-sync> 5 bubble)
 set_tests_properties(kills full-disk nearly-full-disk monkey saves seeds languages folder-sync half-purchases
-                     half-pack-openings half-wheel-spins half-mini-game-ends
+                     half-pack-openings half-wheel-spins half-mini-game-ends half-level-rewards
                      PROPERTIES LABELS game TIMEOUT ${game_timeout})

@@ -1,3 +1,4 @@
+#include "framework/core/app/application_installer.h"
 #include "framework/core/drag/draggable.h"
 #include "framework/save/serialization_policy.h"
 #include "game/actors/growth/actor_currency_rewards_handler.h"
@@ -159,6 +160,100 @@ TEST_F(Growth, KeepsWaitingRewardsWithThePetUntilTheyAreTapped) {
     EXPECT_EQ(CoinsAndFuel(), paid);
   }
   EXPECT_FALSE(again.HasRewards());
+}
+
+/// The cat in a room that is saved, as the town is.
+class GrowthInARoom : public Growth {
+ protected:
+  static constexpr const char* ValuesFile = "U2NyaXB0YWJsZVN5c3RlbVNhdmVJZA--.json";
+
+  void SetUp() override {
+    Growth::SetUp();
+    AddSettings(R"(
+Yard: {Room: {_roomUniqueId: yard, _staticHierarchy: Yard, _roomAreas: [YardArea], _defaultCameraPositionInRoom: 0}}
+YardArea: {RoomArea: {_bounds: {center: [30, 3.84], size: [60, 7.68]}}}
+RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
+)");
+    AddFile("scenes/Yard.yaml", R"(
+- {name: Registry, ActorManager: {}}
+- {template: town/pet_grounds, WalkingBounds: {_walkingAreaBounds: {center: [7, 0.8, 0], size: [12, 1, 0]}}}
+)" + PetAt("Cat", 4));
+    Restart();
+  }
+
+  void StartRoom() {
+    Framework::Core::ApplicationInstaller::Initialize();
+    Start("- {name: Nothing}", "SaveManager, RoomManager");
+    Step(3);
+  }
+
+  /// Kills the game and starts it again, with the cat's reward shown if one waits.
+  void KillAndStart() {
+    Kill();
+    StartRoom();
+    Wait(1);
+  }
+
+  int Level() { return Experience().GetExperienceLevel(); }
+};
+
+// The level is in the values, written at once, and its reward in the bubble, which only the room keeps: the reward
+// reaches the disk first, as the level is reached, and stays there however long it waits for a tap.
+TEST_F(GrowthInARoom, ALevelsRewardIsOnTheDiskNoLaterThanTheLevel) {
+  StartRoom();
+  EXPECT_THAT(SavesOf([&] { Experience().AddExperience(100); }), testing::ElementsAre("savefile.bin", ValuesFile));
+  Wait(6);
+  ASSERT_TRUE(Bubble().HasRewards());
+  KillAndStart();
+  EXPECT_EQ(Level(), 1);
+  EXPECT_TRUE(Bubble().HasRewards()) << "the reward waited five seconds in the bubble";
+
+  // Killed before the bubble shows it, or between the two writes: at worst the reward is there without the level.
+  for (const bool levelWritten : {true, false}) {
+    SCOPED_TRACE(levelWritten ? "killed after the level was written" : "killed before the level was written");
+    const int level = Level();
+    KillAt(ValuesFile, levelWritten);
+    Experience().AddExperience(200);
+    KillAndStart();
+    EXPECT_EQ(Level(), levelWritten ? level + 1 : level);
+    EXPECT_TRUE(Bubble().HasRewards());
+  }
+  for (int tap = 0; tap < 3; ++tap) {
+    TapBubble();
+    Wait(2);
+  }
+  EXPECT_EQ(CoinsAndFuel(), std::pair(90, 90)) << "each reward is paid once";
+  EXPECT_FALSE(Bubble().HasRewards());
+}
+
+// A tap promises the currencies in one write, and only then is the room written without the reward: a kill between
+// the two offers it again, and a kill before either leaves it waiting.
+TEST_F(GrowthInARoom, ATappedRewardIsPaidBeforeTheBubbleIsWrittenEmpty) {
+  StartRoom();
+  Experience().AddExperience(100);
+  Wait(2);
+  EXPECT_THAT(SavesOf([&] { TapBubble(); }), testing::ElementsAre(ValuesFile, "savefile.bin"));
+  EXPECT_EQ(CoinsAndFuel(), std::pair(30, 30));
+
+  struct Case {
+    const char* file;
+    bool written;
+    std::pair<int, int> paid;
+  };
+  for (const auto& [file, written, paid] : {Case{ValuesFile, false, {30, 30}}, {"savefile.bin", false, {90, 90}}}) {
+    SCOPED_TRACE(fmt::format("killed before {} was written", file));
+    Experience().AddExperience(200);
+    Wait(2);
+    ASSERT_TRUE(Bubble().HasRewards());
+    KillAt(file, written);
+    TapBubble();
+    KillAndStart();
+    EXPECT_EQ(CoinsAndFuel(), paid);
+    ASSERT_TRUE(Bubble().HasRewards()) << "the reward waits again";
+    TapBubble();
+    Wait(2);
+    EXPECT_FALSE(Bubble().HasRewards());
+  }
 }
 
 }  // namespace

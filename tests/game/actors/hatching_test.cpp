@@ -4,6 +4,7 @@
 #include "game/actors/growth/actor_experience.h"
 #include "game/actors/hatching/actor_hatch.h"
 #include "game/actors/pet_test.h"
+#include "game/actors/record/actor_data_holder.h"
 #include "game/actors/unlocking/actor_navigator.h"
 #include "game/actors/unlocking/hatch_and_actor_positions.h"
 #include "game/actors/unlocking/unlockable_gift_manager.h"
@@ -157,6 +158,45 @@ RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
     EXPECT_EQ(Scenes::FindComponents<RewardedCoin>().size(), before + thrown);
     Restart();
   }
+}
+
+// Only the room keeps the bottles that a hatchling has drunk: it is written with each, and a kill before the next
+// pause doesn't have the egg ask again for the milk that it was given.
+TEST_F(Hatching, AKillKeepsTheMilkDrunk) {
+  AddSettings(R"(
+Yard: {Room: {_roomUniqueId: yard, _staticHierarchy: Yard, _roomAreas: [YardArea], _defaultCameraPositionInRoom: 0}}
+YardArea: {RoomArea: {_bounds: {center: [30, 3.84], size: [60, 7.68]}}}
+RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
+)");
+  AddFile("scenes/Yard.yaml", R"(
+- {name: Registry, ActorManager: {}}
+- {template: town/pet_grounds, WalkingBounds: {_walkingAreaBounds: {center: [7, 0.8, 0], size: [12, 1, 0]}}}
+- name: Nursery
+  HatchAndActorPositions: {}
+  HatchAndActorPositionDistributor: {defaultActor: Unlock_Cat}
+  children: [{template: hatching/pet_and_egg, position: [2, 0.7]}]
+)");
+  Restart();
+  const auto start = [this] {
+    Framework::Core::ApplicationInstaller::Initialize();
+    Start("- {name: Nothing}", "SaveManager, RoomManager");
+    Step(3);
+  };
+  const auto bottles = [this] {
+    return Cat().GetComponentInChildren<ActorDataHolder>(Inactive::Include)->Data().MilkBottles;
+  };
+  start();
+  ActorHatch& egg = WaitingForTaps("Cat");
+  egg.GetEggInfo().TapsToHatch = 1;
+  egg.GetEggInfo().BottlesToGrow = 3;
+  egg.OnPointerTap();
+  ASSERT_TRUE(StepUntil([&] { return egg.IsHungry(); }));
+  egg.Feed();
+  Step(2);
+  Kill();
+  start();
+  EXPECT_EQ(bottles(), 1);
+  EXPECT_EQ(Egg("Cat").GetState(), ActorHatch::State::WaitingForFeed);
 }
 
 TEST_F(Hatching, AnEggRestoredToAnotherPlaceGivesUpTheOneItHad) {

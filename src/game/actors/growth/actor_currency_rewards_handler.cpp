@@ -2,6 +2,7 @@
 
 #include "framework/core/input/clickable.h"
 #include "framework/save/save_manager.h"
+#include "framework/utility/values/scriptable_values_system.h"
 
 namespace Game {
 
@@ -29,7 +30,8 @@ void ActorCurrencyRewardsHandler::Describe(TypeBuilder<ActorCurrencyRewardsHandl
       .Field("_bubblePS", &Self::_bubblePS, Required)
       .Field("endShine", &Self::endShine, Required)
       .Field("_bubbleAnim", &Self::_bubbleAnim, FromSelf | Required)
-      .Property("HasRewards", &Self::HasRewards);
+      .Property("HasRewards", &Self::HasRewards)
+      .Property("HasKeptRewards", &Self::HasKeptRewards);
 }
 
 void ActorCurrencyRewardsHandler::OnCreate() {
@@ -41,11 +43,14 @@ void ActorCurrencyRewardsHandler::OnCreate() {
 void ActorCurrencyRewardsHandler::Save(BinarySerialization::BinarySerializer& serializer,
                                        BinarySerialization::SerializerOutput& output) {
   _save.clear();
-  for (const CurrencyRewards& rewards : _queuedRewards) {
-    SavedCurrencyRewards& saved = _save.emplace_back();
-    for (const CurrencyRewardInfo& reward : rewards) {
-      saved.Currencies.push_back(reward.SavableIntValueCurrency->Name());
-      saved.Amounts.push_back(reward.Amount);
+  // Those kept for later go after the queue, where they join it when shown: a restore offers them all in that order.
+  for (const auto* rewardsList : {&_queuedRewards, &_keptRewards}) {
+    for (const CurrencyRewards& rewards : *rewardsList) {
+      SavedCurrencyRewards& saved = _save.emplace_back();
+      for (const CurrencyRewardInfo& reward : rewards) {
+        saved.Currencies.push_back(reward.SavableIntValueCurrency->Name());
+        saved.Amounts.push_back(reward.Amount);
+      }
     }
   }
   SavableBehaviour::Save(serializer, output);
@@ -53,7 +58,7 @@ void ActorCurrencyRewardsHandler::Save(BinarySerialization::BinarySerializer& se
 
 void ActorCurrencyRewardsHandler::Restore() {
   // A save from before the room was left holds what waited then; what waits now stays.
-  if (!_queuedRewards.empty()) return;
+  if (!_queuedRewards.empty() || !_keptRewards.empty()) return;
   for (const SavedCurrencyRewards& saved : std::exchange(_save, {})) {
     CurrencyRewards rewards;
     for (std::size_t i = 0; i < std::min(saved.Currencies.size(), saved.Amounts.size()); ++i) {
@@ -64,11 +69,38 @@ void ActorCurrencyRewardsHandler::Restore() {
       }
       rewards.push_back({currency, saved.Amounts[i]});
     }
-    if (!rewards.empty()) ShowRewards(std::move(rewards));
+    // What the room's save holds is on the disk already: the restore writes nothing.
+    if (!rewards.empty()) Queue(std::move(rewards), 0);
   }
 }
 
+void ActorCurrencyRewardsHandler::SaveRoom() const {
+  using Framework::Core::Managers::SaveSystem::SaveManager;
+  if (const auto saves = Framework::Core::Managers::FindManager<SaveManager>()) saves->SaveRoom();
+}
+
 void ActorCurrencyRewardsHandler::ShowRewards(CurrencyRewards rewards, float delay) {
+  Queue(std::move(rewards), delay);
+  // Only the room keeps what waits in the bubble, and it used to be written at the next pause or when the room
+  // unloaded: a kill before then lost a reward that the child had seen earned, however long it waited.
+  SaveRoom();
+}
+
+void ActorCurrencyRewardsHandler::Keep(CurrencyRewards rewards) {
+  _keptRewards.push_back(std::move(rewards));
+  // Written now, before what shows it earned (a level) is written, so that a kill never leaves one without the other.
+  SaveRoom();
+}
+
+void ActorCurrencyRewardsHandler::ShowKept(float delay) {
+  if (_keptRewards.empty()) return;
+  CurrencyRewards rewards = std::move(_keptRewards.front());
+  _keptRewards.pop_front();
+  // The room's save holds it in the same place whether kept or queued: nothing to write.
+  Queue(std::move(rewards), delay);
+}
+
+void ActorCurrencyRewardsHandler::Queue(CurrencyRewards rewards, float delay) {
   if (!LayoutFor(rewards)) {
     Log::Error("{} has no layout for {} rewards", Path(), rewards.size());
     for (const CurrencyRewardInfo& reward : rewards) reward.Credit();
@@ -111,12 +143,15 @@ void ActorCurrencyRewardsHandler::Illustrate(CurrencyRewardInfo& reward) const {
 
 void ActorCurrencyRewardsHandler::Clickable_OnPointerClicked() {
   if (!_currentActiveRewards) return;
+  {
+    // The room used to be written without the reward before its currencies, each in a write of its own: a kill in
+    // between lost the reward, or some of it. Now every currency is promised whole in one write of the values, and
+    // the room is written without the reward after that: a kill between the two offers the reward again, never less.
+    const Framework::ValuesSavedLast together;
+    _currentActiveRewards->GiveReward();
+  }
   _queuedRewards.pop_front();
-  // The room is saved without what is paid before the currencies, which are saved at once, change: an end of the
-  // game in between may lose this reward, but can never offer it again after it was paid.
-  using Framework::Core::Managers::SaveSystem::SaveManager;
-  if (const auto saves = Framework::Core::Managers::FindManager<SaveManager>()) saves->SaveRoom();
-  _currentActiveRewards->GiveReward();
+  SaveRoom();
   if (_queuedRewards.empty()) return HideRewards();
   _currentActiveRewards->HideReward();
   ShowRewardsInternal(0);

@@ -20,7 +20,8 @@ struct SavedCurrencyRewards {
 };
 
 /// The bubble over a pet in which its rewards wait, one after the other, for a tap. What waits is saved with the
-/// pet and shown again when it comes back.
+/// pet and shown again when it comes back. A reward is written with the room the moment it is the child's: when it is
+/// queued, or kept before it shows, and the room is written without it only once its currencies are on the disk.
 class ActorCurrencyRewardsHandler
     : public Framework::Core::Managers::SaveSystem::SavableBehaviour<std::vector<SavedCurrencyRewards>> {
  public:
@@ -38,9 +39,15 @@ class ActorCurrencyRewardsHandler
 
   static void Describe(Engine::TypeBuilder<ActorCurrencyRewardsHandler>& type);
 
-  /// `ShowRewards({{fuel, 30}}, 0.25f)`. The delay counts only if nothing else is waiting.
+  /// `ShowRewards({{fuel, 30}}, 0.25f)`. The delay counts only if nothing else is waiting. Writes the room.
   void ShowRewards(CurrencyRewards rewards, float delay = 0);
+  /// Earned now and shown later by `ShowKept`, as a level's reward after its celebration: written with the room at
+  /// once, and offered by the bubble at the next start if the game ends before it shows.
+  void Keep(CurrencyRewards rewards);
+  /// Shows the oldest of the kept rewards, as `ShowRewards` would.
+  void ShowKept(float delay = 0);
   bool HasRewards() const { return !_queuedRewards.empty(); }
+  bool HasKeptRewards() const { return !_keptRewards.empty(); }
 
   std::vector<SavedCurrencyRewards>& State() override { return _save; }
   void Save(BinarySerialization::BinarySerializer& serializer, BinarySerialization::SerializerOutput& output) override;
@@ -50,6 +57,9 @@ class ActorCurrencyRewardsHandler
   void Restore() override;
 
   Engine::Ref<ActorCurrencyRewardsBubble> LayoutFor(const CurrencyRewards& rewards) const;
+  /// Queues without writing the room.
+  void Queue(CurrencyRewards rewards, float delay);
+  void SaveRoom() const;
   void ShowRewardsInternal(float delay);
   void Illustrate(CurrencyRewardInfo& reward) const;
   void Clickable_OnPointerClicked();
@@ -65,6 +75,8 @@ class ActorCurrencyRewardsHandler
   Engine::Ref<ActorCurrencyRewardsBubble> _currentActiveRewards;
   /// The first is on display.
   std::deque<CurrencyRewards> _queuedRewards;
+  /// Earned but not shown yet; saved after the queue, where they go when shown.
+  std::deque<CurrencyRewards> _keptRewards;
   std::vector<SavedCurrencyRewards> _save;
 };
 

@@ -41,11 +41,17 @@ int ActorExperience::GetExperienceCapValue() const {
 }
 
 void ActorExperience::AddExperience(int points) {
-  actorExperinceInfo->SetValue(ToInt(static_cast<double>(actorExperinceInfo->Value()) + points));
-  while (_level < GetExperienceLevel()) {
-    ++_level;
-    ReportLevel();
-    OnLevelUp.Raise(_level);
+  {
+    // A new level's reward waits with the pet, which only the room keeps: the level's subscribers write it there,
+    // and the values, with the level, go after it, so that a kill between the two writes never leaves the level
+    // reached and its reward gone.
+    const Framework::ValuesSavedLast rewardFirst;
+    actorExperinceInfo->SetValue(ToInt(static_cast<double>(actorExperinceInfo->Value()) + points));
+    while (_level < GetExperienceLevel()) {
+      ++_level;
+      ReportLevel();
+      OnLevelUp.Raise(_level);
+    }
   }
   OnGainExperience.Raise(actorExperinceInfo->Value());
 }

@@ -36,6 +36,7 @@ void ActorLevelUp::Describe(TypeBuilder<ActorLevelUp>& type) {
 void ActorLevelUp::OnCreate() {
   ActorExperience& experience = *_actor->GetActorExperience();
   experience.OnLevelUp.Subscribe(this, [this] {
+    KeepReward();
     if (_actor->InCatch() && _actor->IsOnFloor()) LevelUp();
   });
   _actor->OnTriggerEnterCatchCollider.Subscribe(this, &ActorLevelUp::LevelUp);
@@ -72,10 +73,25 @@ void ActorLevelUp::RaiseText() {
 void ActorLevelUp::FinishLevelUpTextAnimation() {
   _isPlaying = false;
   _levelUpTextTransform->GetGameObject().SetActive(false);
+  if (std::exchange(_rewardKept, false)) return _actorCurrencyRewardsBubble->ShowKept(0);
+  _actorCurrencyRewardsBubble->ShowRewards(Reward(), 0);
+}
+
+CurrencyRewards ActorLevelUp::Reward() const {
   CurrencyRewards rewards{{coinsCurrency, LevelUpCurrencyRewardsValue}, {fuelCurrency, LevelUpCurrencyRewardsValue}};
   if (_buddyPassUnlocked && _buddyPassUnlocked->Value())
     rewards.push_back({ticketsCurrency, LevelUpCurrencyRewardsValue});
-  _actorCurrencyRewardsBubble->ShowRewards(std::move(rewards), 0);
+  return rewards;
+}
+
+// The level is in the values, written at once, and its reward used to reach the room only when the bubble showed it
+// and the room was written: a kill before then, during the celebration or while the pet waited to land, lost the
+// reward for good. It is kept with the pet as the level is reached, before the level is written (`AddExperience`
+// holds the values), and the celebration then shows what was kept. The levels reached until then share it, as they
+// share one celebration.
+void ActorLevelUp::KeepReward() {
+  if (std::exchange(_rewardKept, true)) return;
+  _actorCurrencyRewardsBubble->Keep(Reward());
 }
 
 void ActorLevelUp::StopActorExperienceForceShow() {

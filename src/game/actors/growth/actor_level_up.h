@@ -3,6 +3,7 @@
 #include "engine/audio/sound_group.h"
 #include "engine/particles/particle_system.h"
 #include "framework/utility/values/savable_value.h"
+#include "game/actors/growth/currency_reward.h"
 
 namespace Game {
 
@@ -36,6 +37,8 @@ class ActorLevelUp : public Engine::Behaviour {
   void OnCreate() override;
   void OnFirstFrame() override { UpdateEvolutionForm(); }
 
+  void KeepReward();
+  CurrencyRewards Reward() const;
   void RaiseText();
   void FinishLevelUpTextAnimation();
   void UpdateEvolutionForm();
@@ -54,6 +57,8 @@ class ActorLevelUp : public Engine::Behaviour {
   Engine::Ref<Framework::SavableBoolValue> _buddyPassUnlocked;
 
   bool _isPlaying = false;
+  /// A reward is kept with the bubble for the celebration to come.
+  bool _rewardKept = false;
   int _currentEvolutionFormIndex = 0;
   int _currentLevel = 0;
 };

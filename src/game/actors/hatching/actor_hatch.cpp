@@ -1,6 +1,7 @@
 #include "game/actors/hatching/actor_hatch.h"
 
 #include "framework/core/app/aplication_events.h"
+#include "framework/save/save_manager.h"
 #include "framework/utility/state/service_container.h"
 #include "framework/utility/values/scriptable_values_system.h"
 #include "game/actors/actor.h"
@@ -196,6 +197,9 @@ void ActorHatch::AskForFood() {
 void ActorHatch::Feed() {
   if (!_isHungry) return;
   ++_dataHolder->Data().MilkBottles;
+  // Only the room keeps the bottles drunk, and it used to be written at the next pause or when the room unloaded: a
+  // kill before then had the hatchling ask again for the milk that the child had given it.
+  if (const auto saves = FindManager<SaveSystem::SaveManager>()) saves->SaveRoom();
   OnFeed.Raise();
   _isHungry = false;
   SetListedAsHungry(NeedsMilk());

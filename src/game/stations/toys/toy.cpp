@@ -8,6 +8,7 @@
 #include "framework/rooms/room_manager.h"
 #include "framework/save/save_manager.h"
 #include "framework/utility/scene/sorting_group_extensions.h"
+#include "framework/utility/values/scriptable_values_system.h"
 #include "game/actors/actor.h"
 #include "game/actors/animation/actor_animator.h"
 #include "game/actors/growth/actor_currency_rewards_handler.h"
@@ -283,6 +284,9 @@ void Toy::StopSound() {
 
 void Toy::Reward() {
   if (const Ref<Actor> actor = _receivedActor) {
+    // The fuel waits in the bubble, which only the room keeps, and the points in the values: the values go last, so
+    // that a kill between the writes never leaves the points earned and the fuel gone.
+    const Framework::ValuesSavedLast fuelFirst;
     ActorStates& states = *actor->GetActorStates();
     if (states.CurrentState == _actorMiniGameState && states.TargetMiniGameId == id) {
       states.SatisfyState(_actorSatisfiedState);
