@@ -144,6 +144,24 @@ TEST(NeedBubbleClearance, StacksEdgeBubblesUpwardsWhileThereIsRoom) {
   for (const Case& c : cases) EXPECT_EQ(NeedBubbleClearance::Stack(c.wanted, 1.5f, 8.5f), c.placed);
 }
 
+TEST(NeedBubbleClearance, StacksEdgeBubblesPastTheObstaclesInTheirColumn) {
+  using Places = std::vector<std::optional<float>>;
+  struct Case {
+    std::vector<float> wanted;
+    NeedBubbleClearance::Blocked blocked;
+    Places placed;
+  } cases[] = {
+      {{5}, {{3, 4}}, {5}},                           // below it: as it wants
+      {{3.5f}, {{3, 4}}, {4}},                        // in it: just above
+      {{3, 4}, {{3, 4}}, {3, 4.5f}},                  // the ends are free; the second keeps its spacing
+      {{5, 5}, {{6, 7}}, {5, 7}},                     // the second would lie in it
+      {{3.5f}, {{3, 4}, {3.9f, 5}, {4.5f, 6}}, {6}},  // touching and nested ranges, in any order
+      {{5, 5}, {{6, 9}}, {5, std::nullopt}},          // past it there is no room left
+      {{5, 5, 5}, {{6, 9}, {0, 1}}, {5, std::nullopt, std::nullopt}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NeedBubbleClearance::Stack(c.wanted, 1.5f, 8.5f, c.blocked), c.placed);
+}
+
 TEST_F(PetNeeds, PointFromTheEdgeToPetsOutOfViewAboveTheRoomAndNeverCoverEachOther) {
   // Both pets far to the right of the view, behind a wardrobe that stands at the screen's edge.
   StartTown(PetAt("Cat", 30) + PetAt("Dog", 33) +

@@ -15,6 +15,8 @@ namespace {
 constexpr float StackGap = 0.15f;
 /// Where the counters along the top of the screen begin, as a share of its height from the bottom.
 constexpr float TopBar = 0.85f;
+/// Room left between a bubble's picture and an obstacle, in world units.
+constexpr float ObstacleGap = 0.05f;
 
 /// The bubbles from `OnEnable` to `OnDisable`, in the order they were enabled. Each bubble at an edge looks at all the
 /// others every frame, which searching the scenes for them made most of a frame's work.
@@ -22,9 +24,14 @@ struct EnabledBubbles {
   std::vector<NeedBubbleClearance*> all;
 };
 
+struct EnabledObstacles {
+  std::vector<NeedBubbleObstacle*> all;
+};
+
 }  // namespace
 
 REGISTER_TYPE(NeedBubbleClearance, "NeedBubbleClearance");
+REGISTER_TYPE(NeedBubbleObstacle, "NeedBubbleObstacle");
 
 void NeedBubbleClearance::Describe(TypeBuilder<NeedBubbleClearance>& type) {
   using Self = NeedBubbleClearance;
@@ -33,6 +40,7 @@ void NeedBubbleClearance::Describe(TypeBuilder<NeedBubbleClearance>& type) {
       .Field("_collider", &Self::_collider)
       .Field("_pointer", &Self::_pointer)
       .Field("_sortingGroup", &Self::_sortingGroup, FromSelf)
+      .Field("_picture", &Self::_picture)
       .Field("_radius", &Self::_radius)
       .Field("_pointerLength", &Self::_pointerLength)
       .Field("_leftMargin", &Self::_leftMargin)
@@ -51,11 +59,21 @@ float NeedBubbleClearance::ClearX(float holderX, float halfWidth, float screenWi
 }
 
 std::vector<std::optional<float>> NeedBubbleClearance::Stack(const std::vector<float>& wanted, float spacing,
-                                                             float highest) {
+                                                             float highest, const Blocked& blocked) {
   std::vector<std::optional<float>> places;
   float last = -INFINITY;
   for (const float y : wanted) {
-    const float place = std::max(y, last + spacing);
+    float place = std::max(y, last + spacing);
+    // Ranges may touch or lie one inside another: go on past each until the place is in none.
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& [low, high] : blocked) {
+        if (place > low && place < high) {
+          place = high;
+          moved = true;
+        }
+      }
+    }
     places.push_back(place > highest ? std::nullopt : std::optional(place));
     if (place <= highest) last = place;
   }
@@ -63,6 +81,7 @@ std::vector<std::optional<float>> NeedBubbleClearance::Stack(const std::vector<f
 }
 
 void NeedBubbleClearance::OnCreate() {
+  _reachAbove = _reachBelow = _radius;
   if (_collider) _colliderOffset = _collider->Offset();
   _bubbleHome = _bubble->LocalPosition();
   if (_pointer) _pointerX = std::abs(_pointer->LocalPosition().x);
@@ -124,9 +143,16 @@ void NeedBubbleClearance::OnLateFrame() {
 
   // Every bubble held back at this edge works out the same stack, the nearest pet's first, and takes its own place in
   // it; those with no room left wait out of sight.
+  MeasureReach();
   _drop = 0;
   bool crowdedOut = false;
-  if (wanted->side != 0) {
+  if (wanted->side == 0) {
+    // The recipe card hid the bubble of a pet on the machine below it, but for a sliver: a bubble over its pet that
+    // lies under an obstacle above it moves down below that, where both can be seen.
+    for (const auto& [low, high] : BlockedAt(wanted->x)) {
+      if (wanted->y > low && wanted->y < high && (low + high) / 2 > wanted->y) _drop = std::max(_drop, wanted->y - low);
+    }
+  } else {
     struct Entry {
       Wanted wanted;
       const NeedBubbleClearance* bubble;
@@ -146,8 +172,11 @@ void NeedBubbleClearance::OnLateFrame() {
     for (const Entry& entry : side) heights.push_back(entry.wanted.y);
     // Upwards, over the walls: below, a column at the edge would lie over the doors, seats and pets of the room, and
     // take the taps meant for them. It stops short of the bar of counters along the top.
+    // On a 4:3 screen the nearest pet's height still left the column over the toilet cabin's door, and the recipe card
+    // hid a bubble stacked behind it: the column also passes over the obstacles where it stands.
     const std::vector<std::optional<float>> places =
-        Stack(heights, 2 * _radius * (1 + StackGap), Camera::Main()->ViewportToWorld(Vec3(0, TopBar, 0)).y - _radius);
+        Stack(heights, 2 * _radius * (1 + StackGap), Camera::Main()->ViewportToWorld(Vec3(0, TopBar, 0)).y - _radius,
+              BlockedAt(wanted->x));
     for (std::size_t i = 0; i < side.size(); ++i) {
       if (side[i].bubble != this) continue;
       crowdedOut = !places[i];
@@ -159,7 +188,8 @@ void NeedBubbleClearance::OnLateFrame() {
     _bubble->GetGameObject().SetActive(!crowdedOut);
     if (_collider) _collider->SetEnabled(!crowdedOut);
   }
-  SetEdge(wanted->away ? wanted->side : 0);
+  // Moved down below an obstacle, it lies over its pet's head and what the pet sits in: it draws above them.
+  SetEdge(wanted->away ? wanted->side : 0, _drop > 0);
 
   _bubble->SetPosition(Vec2(wanted->x, wanted->y - _drop));
   if (_collider) {
@@ -170,28 +200,66 @@ void NeedBubbleClearance::OnLateFrame() {
 
 void NeedBubbleClearance::OnDisable() {
   std::erase(Service<EnabledBubbles>().all, this);
-  SetEdge(0);
+  SetEdge(0, false);
   if (std::exchange(_crowdedOut, false)) {
     _bubble->GetGameObject().SetActive(true);
     if (_collider) _collider->SetEnabled(true);
   }
 }
 
-void NeedBubbleClearance::SetEdge(int pointing) {
-  if (pointing == _pointing) return;
-  _pointing = pointing;
-  if (_pointer) {
-    _pointer->GetGameObject().SetActive(pointing != 0);
-    const Vec3 at = _pointer->LocalPosition();
-    _pointer->SetLocalPosition(Vec3(pointing < 0 ? -_pointerX : _pointerX, at.y, at.z));
-    if (const Ref<Sprite> picture = _pointer->GetComponent<Sprite>()) picture->SetFlipX(pointing < 0);
+void NeedBubbleClearance::MeasureReach() {
+  if (!_picture || !_picture->IsActiveAndEnabled()) return;
+  const Bounds drawn = _picture->WorldBounds();
+  const float centre = _bubble->Position().y;
+  _reachAbove = std::max(_reachAbove, drawn.Max().y - centre);
+  _reachBelow = std::max(_reachBelow, centre - drawn.Min().y);
+}
+
+NeedBubbleClearance::Blocked NeedBubbleClearance::BlockedAt(float x) {
+  Blocked blocked;
+  for (const NeedBubbleObstacle* obstacle : NeedBubbleObstacle::All()) {
+    const std::optional<Rect> area = obstacle->Area();
+    if (!area || area->x >= x + _radius || area->x + area->width <= x - _radius) continue;
+    blocked.emplace_back(area->y - _reachAbove - ObstacleGap, area->y + area->height + _reachBelow + ObstacleGap);
   }
+  return blocked;
+}
+
+void NeedBubbleClearance::SetEdge(int pointing, bool overRoom) {
+  if (pointing != _pointing) {
+    _pointing = pointing;
+    if (_pointer) {
+      _pointer->GetGameObject().SetActive(pointing != 0);
+      const Vec3 at = _pointer->LocalPosition();
+      _pointer->SetLocalPosition(Vec3(pointing < 0 ? -_pointerX : _pointerX, at.y, at.z));
+      if (const Ref<Sprite> picture = _pointer->GetComponent<Sprite>()) picture->SetFlipX(pointing < 0);
+    }
+  }
+  overRoom = overRoom || pointing != 0;
+  if (overRoom == _overRoom) return;
+  _overRoom = overRoom;
   // Off its pet, the bubble leaves the pet's place in the drawing order, among the furniture, for one above the room.
   if (_sortingGroup) {
-    _sortingGroup->SetTopLevel(pointing != 0);
-    _sortingGroup->SetSortingLayer(pointing != 0 ? _edgeLayer : _layer);
-    _sortingGroup->SetSortingOrder(pointing != 0 ? _edgeOrder : _order);
+    _sortingGroup->SetTopLevel(overRoom);
+    _sortingGroup->SetSortingLayer(overRoom ? _edgeLayer : _layer);
+    _sortingGroup->SetSortingOrder(overRoom ? _edgeOrder : _order);
   }
 }
+
+void NeedBubbleObstacle::Describe(TypeBuilder<NeedBubbleObstacle>& type) {
+  type.Base<Behaviour>().Field("_picture", &NeedBubbleObstacle::_picture, FromSelf | Required);
+}
+
+std::optional<Rect> NeedBubbleObstacle::Area() const {
+  if (!_picture || !_picture->IsActiveAndEnabled()) return std::nullopt;
+  const Bounds drawn = _picture->WorldBounds();
+  return Rect{drawn.Min().x, drawn.Min().y, drawn.size.x, drawn.size.y};
+}
+
+const std::vector<NeedBubbleObstacle*>& NeedBubbleObstacle::All() { return Service<EnabledObstacles>().all; }
+
+void NeedBubbleObstacle::OnEnable() { Service<EnabledObstacles>().all.push_back(this); }
+
+void NeedBubbleObstacle::OnDisable() { std::erase(Service<EnabledObstacles>().all, this); }
 
 }  // namespace Game

@@ -124,10 +124,28 @@ void ToysSidebar::InstantiateButtons() {
     made->OnEndedButtonDrag.Subscribe(this, [](Toy& toy) { toy.SaveRecord(true); });
     _buttons.push_back(made);
   }
-  closeButton->onClick.Subscribe(this, [this] {
-    HighlightOnly({});
-    Hide();
-  });
+  closeButton->onClick.Subscribe(this, &ToysSidebar::Close);
+}
+
+void ToysSidebar::Close() {
+  HighlightOnly({});
+  Hide();
+}
+
+// Back went past the open list to the title. The list now answers back while it is shown, as a popup does: it is
+// put last among them each time it opens, so a popup opened over it still closes first.
+void ToysSidebar::Show() {
+  Sidebar::Show();
+  _shown = true;
+  auto& back = Framework::Core::BackButtonHandler::Handler();
+  back.RemoveHandler(this);
+  back.AddHandler(this, Framework::Core::BackButtonHandler::PopUpsOrder);
+}
+
+void ToysSidebar::Hide() {
+  _shown = false;
+  Framework::Core::BackButtonHandler::Handler().RemoveHandler(this);
+  Sidebar::Hide();
 }
 
 void ToysSidebar::FocusToy(const std::string& id, float delay) {

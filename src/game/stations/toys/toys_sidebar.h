@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/pointers.h"
+#include "framework/core/popups/back_button_handler.h"
 #include "game/stations/toys/toys_sidebar_buttons_data.h"
 
 namespace Framework::Core {
@@ -70,7 +71,8 @@ class ToysSidebarButton : public SidebarButton,
   Engine::Vec2 _dragMark;
 };
 
-class ToysSidebar : public Sidebar {
+/// While it is shown, back closes it as its close button does, as back closes a popup, before it leaves the town.
+class ToysSidebar : public Sidebar, public Framework::Core::IHandleBackButton {
  public:
   static void Describe(Engine::TypeBuilder<ToysSidebar>& type);
 
@@ -84,14 +86,23 @@ class ToysSidebar : public Sidebar {
   void FocusToy(const std::string& id, float delay);
   void PlaceItemBack(Toy& toy);
 
+  void Show() override;
+  void Hide() override;
+  bool HandlesBack() const override { return _shown && GetGameObject().ActiveInHierarchy(); }
+  void HandleBackButton() override { Close(); }
+
  private:
   void InstantiateButtons() override;
+  /// What the close button does.
+  void Close();
   /// An id that no toy has highlights none.
   void HighlightOnly(std::string_view id);
 
   Engine::Ref<ToysSidebarButtonsData> toysSidebarButtonsData;
   Engine::Ref<Engine::Button> closeButton;
   std::vector<Engine::Ref<ToysSidebarButton>> _buttons;
+  /// From `Show` to `Hide`: the list still shrinks away a moment after that, while a second back already goes on.
+  bool _shown = false;
 };
 
 /// Once its room has loaded, puts the toys that are out where they were left, and hides the others.
