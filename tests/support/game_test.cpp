@@ -57,6 +57,15 @@ void GameTest::AddFile(std::string path, std::string_view text) {
   Engine::Content::AddFile(std::move(path), std::string(text));
 }
 
+void GameTest::AddYard(std::string_view objects) {
+  AddSettings(R"(
+Yard: {Room: {_roomUniqueId: yard, _staticHierarchy: Yard, _roomAreas: [YardArea], _defaultCameraPositionInRoom: 0}}
+YardArea: {RoomArea: {_bounds: {center: [30, 3.84], size: [60, 7.68]}}}
+RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
+)");
+  AddFile("scenes/Yard.yaml", objects);
+}
+
 void GameTest::Step(int frames) {
   for (int i = 0; i < frames; ++i) _runtime->Step();
 }

@@ -21,6 +21,8 @@ class GameTest : public testing::Test {
   void AddSettings(std::string_view assets);
   /// Adds a content file, such as "templates/coin.yaml".
   void AddFile(std::string path, std::string_view text);
+  /// Makes the start room a yard of `objects`, as saved and restored as the town is.
+  void AddYard(std::string_view objects);
 
   void Step(int frames = 1);
   void Wait(float seconds);

@@ -169,12 +169,7 @@ class GrowthInARoom : public Growth {
 
   void SetUp() override {
     Growth::SetUp();
-    AddSettings(R"(
-Yard: {Room: {_roomUniqueId: yard, _staticHierarchy: Yard, _roomAreas: [YardArea], _defaultCameraPositionInRoom: 0}}
-YardArea: {RoomArea: {_bounds: {center: [30, 3.84], size: [60, 7.68]}}}
-RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
-)");
-    AddFile("scenes/Yard.yaml", R"(
+    AddYard(R"(
 - {name: Registry, ActorManager: {}}
 - {template: town/pet_grounds, WalkingBounds: {_walkingAreaBounds: {center: [7, 0.8, 0], size: [12, 1, 0]}}}
 )" + PetAt("Cat", 4));

@@ -106,12 +106,7 @@ TEST_F(Hatching, AHatchedEggsPlaceGoesToTheNextOne) {
 // than the flag that threw them, or a kill between the two writes would leave the flag set and the coins gone for good.
 TEST_F(Hatching, AKillAsCoinsAreThrownNeverTakesThem) {
   // The saves need a room, which is bare.
-  AddSettings(R"(
-Yard: {Room: {_roomUniqueId: yard, _staticHierarchy: Yard, _roomAreas: [YardArea], _defaultCameraPositionInRoom: 0}}
-YardArea: {RoomArea: {_bounds: {center: [30, 3.84], size: [60, 7.68]}}}
-RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
-)");
-  AddFile("scenes/Yard.yaml", "- {name: Nothing}");
+  AddYard("- {name: Nothing}");
   Restart();
   const auto start = [this] {
     Framework::Core::ApplicationInstaller::Initialize();
@@ -163,12 +158,7 @@ RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
 // Only the room keeps the bottles that a hatchling has drunk: it is written with each, and a kill before the next
 // pause doesn't have the egg ask again for the milk that it was given.
 TEST_F(Hatching, AKillKeepsTheMilkDrunk) {
-  AddSettings(R"(
-Yard: {Room: {_roomUniqueId: yard, _staticHierarchy: Yard, _roomAreas: [YardArea], _defaultCameraPositionInRoom: 0}}
-YardArea: {RoomArea: {_bounds: {center: [30, 3.84], size: [60, 7.68]}}}
-RoomManager: {RoomManager: {_startRoom: Yard, _rooms: Yard}}
-)");
-  AddFile("scenes/Yard.yaml", R"(
+  AddYard(R"(
 - {name: Registry, ActorManager: {}}
 - {template: town/pet_grounds, WalkingBounds: {_walkingAreaBounds: {center: [7, 0.8, 0], size: [12, 1, 0]}}}
 - name: Nursery
