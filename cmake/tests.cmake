@@ -11,7 +11,7 @@ target_precompile_headers(test-support REUSE_FROM precompiled-tests)
 add_custom_target(unit-tests)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/*.cpp)
-list(FILTER test_sources EXCLUDE REGEX "^tests/(support|fuzz)/")
+list(FILTER test_sources EXCLUDE REGEX "^tests/(support|fuzz|drive)/")
 foreach(source IN LISTS test_sources)
   vostrel_module_of(${source} module)
   string(REGEX MATCH "^[^-]+" layer ${module})
@@ -29,6 +29,17 @@ foreach(source IN LISTS test_sources)
   endif()
   target_sources(test-${module} PRIVATE ${source})
 endforeach()
+
+# The driver's tests play the whole game through its own code.
+file(GLOB drive_test_sources CONFIGURE_DEPENDS tests/drive/*.cpp)
+add_executable(test-drive ${drive_test_sources} ${drive_sources})
+target_link_libraries(test-drive PRIVATE layer-app test-support PkgConfig::httplib)
+target_include_directories(test-drive PRIVATE tools)
+target_precompile_headers(test-drive REUSE_FROM precompiled-tests)
+add_dependencies(test-drive baked-content)
+add_dependencies(unit-tests test-drive)
+add_test(NAME drive COMMAND test-drive --gtest_brief=1)
+set_tests_properties(drive PROPERTIES LABELS unit TIMEOUT 600)
 
 # The window's test stands in for a window manager.
 target_link_libraries(test-engine-platform PRIVATE X11)

@@ -6,6 +6,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/pointers.h"
 #include "sight.h"
 
 namespace Drive {
@@ -17,9 +18,16 @@ namespace {
 /// Content marks the buttons that end the game with this tag.
 constexpr std::string_view QuitTag = "Quit";
 
-class Child {
+class Child : public Tracked {
  public:
-  Child(Playthrough& play, std::uint64_t seed) : _play(play), _random(seed) {}
+  Child(Playthrough& play, std::uint64_t seed) : _play(play), _random(seed) {
+    // What a press reaches shows only when the game handles it, which may be a frame or more after the child put the
+    // finger down (a finger's press waits behind its last release), and by then a popup may lie there. Every button
+    // is a control, which takes the press itself, so this hears each press that could end in a button's click.
+    Service<Pointers>().Hook<IPointerDownHandler>().Subscribe(this, [this](IPointerDownHandler&, PointerEvent& event) {
+      if (IsQuit(event.hit.object)) _pressedQuit = true;
+    });
+  }
 
   void Frame() {
     for (int id = 0; id < std::ssize(_fingers); ++id) {
@@ -32,14 +40,15 @@ class Child {
     if (OnceIn(25)) Service<Input>().PressBack();
     if (OnceIn(60)) Service<Input>().Type("Mo\b\xc3\xb1");
     if (OnceIn(90)) LeaveForAWhile();
-    _play.Step();
+    Step();
   }
 
   void LetGo() {
     for (int id = 0; id < std::ssize(_fingers); ++id) {
       if (_fingers[id].framesLeft > 0) Service<Input>().Release(id);
     }
-    _play.Step(2);
+    Step();
+    Step();
   }
 
  private:
@@ -65,12 +74,22 @@ class Child {
     return points.empty() ? Anywhere() : points[_random() % points.size()];
   }
 
-  static bool WouldQuit(Vec2 point) {
-    const Ref<GameObject> receiver = Receiver(point);
-    for (const Transform* at = receiver ? &receiver->GetTransform() : nullptr; at; at = at->Parent()) {
+  static bool IsQuit(const GameObject* object) {
+    for (const Transform* at = object ? &object->GetTransform() : nullptr; at; at = at->Parent()) {
       if (at->GetGameObject().Tag() == QuitTag) return true;
     }
     return false;
+  }
+  static bool WouldQuit(Vec2 point) { return IsQuit(Receiver(point)); }
+
+  void Step() {
+    _play.Step();
+    // A press that reached a quit button clicks it if the finger comes up there. Its release can't have been seen yet,
+    // as a touch never ends in the frame it began; cancelling, which the input offers only for every finger at once,
+    // lifts the whole hand before that, and a cancelled touch clicks nothing.
+    if (!std::exchange(_pressedQuit, false)) return;
+    Service<Input>().CancelTouches();
+    for (Finger& finger : _fingers) finger.framesLeft = 0;
   }
 
   void Begin(int id) {
@@ -98,17 +117,22 @@ class Child {
   Playthrough& _play;
   std::mt19937_64 _random;
   std::array<Finger, 4> _fingers;
+  bool _pressedQuit = false;
 };
 
 }  // namespace
 
 void Monkey(Playthrough& play, double seconds, std::uint64_t seed) {
   Child child(play, seed + Time::FrameCount());
+  const auto checkRunning = [&] {
+    if (play.Game().IsQuitting()) throw Failure(fmt::format("the game quit: tag its quit button '{}'", QuitTag));
+  };
   for (int frame = 0; frame < seconds * Time::FramesPerSecond; ++frame) {
     child.Frame();
-    if (play.Game().IsQuitting()) throw Failure(fmt::format("the game quit: tag its quit button '{}'", QuitTag));
+    checkRunning();
   }
   child.LetGo();
+  checkRunning();
 }
 
 }  // namespace Drive
