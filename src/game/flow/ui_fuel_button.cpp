@@ -23,7 +23,12 @@ void UIFuelButton::Describe(Engine::TypeBuilder<UIFuelButton>& type) {
 void UIFuelButton::OnFirstFrame() {
   const auto goToCar = _goToCarFuelButton->GoToCarButtonClickScriptable;
   _goToCarFuelButton->FuelCurrency().ValueChanged.Subscribe(this, &UIFuelButton::HandleFuelChanged);
-  _goToCarFuelButton->Button->onClick.Subscribe(this, [goToCar] { goToCar->SetValue(!goToCar->Value()); });
+  _goToCarFuelButton->Button->onClick.Subscribe(this, [this, goToCar] {
+    // A fuel reward brings the gauge out while it fills, whatever the fuel; the car doesn't look at the fuel when
+    // the flag asks for it, so a tap before the fuel pays for a trip would take more than there is. The mini-game's
+    // end asks the same of its gauge.
+    if (_goToCarFuelButton->HasEnoughFuel()) goToCar->SetValue(!goToCar->Value());
+  });
   goToCar->ValueChanged.Subscribe(this, &UIFuelButton::HandleGoToCar);
   if (_goToCarFuelButton->HasEnoughFuel()) ShowButton();
 }

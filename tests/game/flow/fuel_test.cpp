@@ -46,5 +46,18 @@ TEST_F(FuelButton, IsBroughtOutByAReward) {
   EXPECT_EQ(Fuel().Value(), 30);
 }
 
+TEST_F(FuelButton, BroughtOutByARewardThatDoesNotPayForATripItSendsNoCar) {
+  // A child's tap comes while the gauge slides in, before the first drop of fuel lands.
+  Get<FuelUI>("Fuel Counter/Icon").DoFuelAnimations({}, 30, 5, 0.5f);
+  Wait(0.1f);
+  ASSERT_TRUE(IsShown("Fuel Gauge"));
+  Click("Fuel Gauge");
+  EXPECT_FALSE(Asset<Framework::Utility::ScriptableBoolValue>("GoToCar").Value());
+  Fuel().SetValue(Cost());
+  Wait(0.6f);
+  Click("Fuel Gauge");
+  EXPECT_TRUE(Asset<Framework::Utility::ScriptableBoolValue>("GoToCar").Value());
+}
+
 }  // namespace
 }  // namespace Game
