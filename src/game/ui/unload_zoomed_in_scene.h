@@ -4,7 +4,8 @@
 
 namespace Game {
 
-/// Closes a scene that was opened over the town, and gives the town its camera and listener back.
+/// Closes a scene that was opened over the town, and gives the town its camera and listener back unless another such
+/// scene, such as the street under the book, is still open.
 class UnloadZoomedInScene : public Engine::Behaviour {
  public:
   static constexpr float RetrySeconds = 0.1f;
