@@ -128,7 +128,7 @@ void DressingBase::UnloadCurrentScene() {
   DisableRoomInput();
   // Asked while another fade runs, the unload would be dropped and the room left shut to touches for good: it asks
   // again a moment later.
-  if (!UnloadZoomedInScene::FadeIsFree()) return CallLater(UnloadCall, 0.1f, &DressingBase::UnloadCurrentScene);
+  if (!UnloadZoomedInScene::FadeIsFreeElseRetry(*this, UnloadCall, &DressingBase::UnloadCurrentScene)) return;
   _unloadZoomedInScene->UnloadScene(SceneName(), true);
 }
 

@@ -21,6 +21,16 @@ void SetTaggedEnabled(std::string_view tag, bool enabled) {
   if (const Ref<T> component = object ? object->GetComponent<T>() : nullptr) component->SetEnabled(enabled);
 }
 
+/// A zoomed-in scene may open over another, as the stickers book does over the shopping street: closing it gives back
+/// the one below, which keeps the town's camera off until it closes in turn.
+bool AnotherKeepsTheTownOff(const std::string& closing) {
+  for (const Ref<Scene>& scene : Scenes::All()) {
+    if (!scene->IsLoaded() || scene->Name() == closing || scene->Path() == closing) continue;
+    if (scene->FindComponent<UnloadZoomedInScene>(Inactive::Include)) return true;
+  }
+  return false;
+}
+
 Task<> FadeOutAfterInterstitial(std::string sceneName) {
   co_await Services::CooldownInterstitialAdsHandler::Instance()->ShowInterstitialAd(
       AdsCaller::WatchAdType::AnnoyUserAds, AdsCaller::ForcedAdReason, AdsCaller::InterstitialType::UnloadedScene,
@@ -76,7 +86,7 @@ void UnloadZoomedInScene::UnloadScene(const std::string& sceneName) {
 
 void UnloadZoomedInScene::Unload(const std::string& sceneName, bool withInterstitial) {
   FadeToBlack::Instance->UnloadSceneWithFade(sceneName, [sceneName, withInterstitial] {
-    SetTownCameraEnabled(true);
+    if (!AnotherKeepsTheTownOff(sceneName)) SetTownCameraEnabled(true);
     if (withInterstitial && Services::CooldownInterstitialAdsHandler::Instance()) {
       FadeOutAfterInterstitial(sceneName);
     } else {

@@ -3,6 +3,7 @@
 #include "engine/reflect/value.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/popup.h"
+#include "framework/core/app/fade_to_black.h"
 #include "framework/save/save_manager.h"
 #include "game/collections/book/book_controller.h"
 #include "game/collections/book/book_interact_manager.h"
@@ -192,6 +193,21 @@ TEST_F(Book, APrizePopupClosedAndOpenedAgainGoesOnceToTheToy) {
   Click("Try Prize/Card/Go");
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(Preferences::GetString(FakePopupStickers::ToysIdKey), "PopTheBalloon");
+}
+
+TEST_F(Book, AClosingAskedDuringAnotherFadeUnloadsOnceThatFadeIsOver) {
+  Launch();
+  int closings = 0;
+  Manager().GetComponent<UnloadZoomedInScene>()->OnBeforeCloseScene.Subscribe([&] { ++closings; });
+  Framework::Core::FadeToBlack::Instance->AutoFadeInAndOut();
+  Manager().UnloadBookScene();
+  Step();
+  Manager().UnloadBookScene();
+  Wait(0.3f);
+  EXPECT_TRUE(Manager().Closing());
+  EXPECT_EQ(closings, 0);
+  ASSERT_TRUE(StepUntil([] { return !Scenes::Find("Book 1"); }, 3));
+  EXPECT_EQ(closings, 1);
 }
 
 TEST_F(Book, ASlideToAHiddenBookStopsAtTheFirstRefusal) {

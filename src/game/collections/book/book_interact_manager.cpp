@@ -309,10 +309,16 @@ void BookInteractManager::SetClosing() {
 }
 
 void BookInteractManager::UnloadBookScene() {
-  // A press while another fade runs would be dropped by the fade and leave the book closing for good; it stays open
-  // instead, and the next press closes it.
-  if (!UnloadZoomedInScene::FadeIsFree()) return;
   SetClosing();
+  UnloadWhenFadeIsFree();
+}
+
+void BookInteractManager::UnloadWhenFadeIsFree() {
+  // Closing by now, the book takes no press: an unload that another fade would drop waits for that fade instead.
+  if (_unloadAsked ||
+      !UnloadZoomedInScene::FadeIsFreeElseRetry(*this, "UnloadBookScene", &BookInteractManager::UnloadWhenFadeIsFree))
+    return;
+  _unloadAsked = true;
   _unloadZoomedInScene->UnloadScene(std::string(BookSceneName));
 }
 

@@ -77,6 +77,7 @@ class BookInteractManager : public Engine::Behaviour, public Framework::Core::IH
   void OnCreate() override;
   void OnDestroy() override;
   int LastVisible() const;
+  void UnloadWhenFadeIsFree();
   void StopMoving();
   void WireCurrent(BookList& book, bool wired);
   void MoveAside(BookList& book, Engine::Transform& slot);
@@ -101,6 +102,7 @@ class BookInteractManager : public Engine::Behaviour, public Framework::Core::IH
   Engine::Ref<StickerPacksHolder> _stickerPacksHolder;
   int _currentBook = 0;
   bool _fading = false, _moving = false, _closing = false;
+  bool _unloadAsked = false;
 };
 
 }  // namespace Game

@@ -18,6 +18,10 @@ using namespace Engine;
 using namespace Framework::Core;
 using Managers::FindManager;
 
+namespace {
+constexpr std::string_view CloseCall = "CloseScene";
+}
+
 REGISTER_TYPE(ShoppingAreaTownViewActor, "ShoppingAreaTownViewActor");
 REGISTER_TYPE(ShoppingAreaTownView, "ShoppingAreaTownView");
 REGISTER_TYPE(ShoppingAreaMain, "ShoppingAreaMain");
@@ -297,9 +301,9 @@ void ShoppingAreaMain::Close() {
 }
 
 void ShoppingAreaMain::CloseScene() {
-  // Asked while another fade runs, the unload would be dropped and the street left closing for good; it stays open
-  // for the next press instead.
-  if (_closing || !UnloadZoomedInScene::FadeIsFree()) return;
+  // The X is greyed by now, and the close may come from a popup that is gone: one asked while another fade runs,
+  // which would drop it, waits for that fade instead.
+  if (_closing || !UnloadZoomedInScene::FadeIsFreeElseRetry(*this, CloseCall, &ShoppingAreaMain::CloseScene)) return;
   _closing = true;
   _unloadZoomedInScene->UnloadScene(std::string(ShoppingAreaSceneName));
 }
