@@ -36,6 +36,8 @@ class MiniGamesManager : public Framework::Core::Managers::ManagerBase {
   void LoadMiniGame(const std::string& sceneName);
   void UnloadCurrentMiniGame();
   bool IsMiniGameLoaded() const { return _state == State::Loaded || _state == State::Unloading; }
+  /// From the request to the game's first frame.
+  bool IsMiniGameLoading() const { return _state == State::Loading; }
   /// Kept after the game ends. Null before the first, and for a scene that the catalogue lacks.
   const MiniGameInfo* LoadedMinigameInfo() const { return _loadedMinigameInfo; }
 

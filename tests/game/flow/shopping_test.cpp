@@ -1,4 +1,5 @@
 #include "engine/platform/input.h"
+#include "engine/ui/pointers.h"
 #include "engine/ui/popup.h"
 #include "framework/core/drag/draggable.h"
 #include "framework/core/input/collider_swipe_detector.h"
@@ -98,6 +99,27 @@ TEST_F(Trip, BackGetsNoFurtherThanTheCarUntilTheStreetHasOpenedThoughItsLoadOutl
   Service<Input>().PressBack();
   Wait(0.5);
   EXPECT_EQ(town.presses, 1);
+}
+
+TEST_F(Trip, AskedForWhileAStreetIsComingOrOpenTheCarStaysAndTheInputComesBack) {
+  // A fade slower than the second before the reset leaves a moment when the street is on its way and the car is back.
+  LaunchYard("- {template: pets/pet, position: [40, 0.5]}", 3);
+  Fuel().SetValue(Cost() * 3);
+  Tap(PositionOf("Car Tap"));
+  ASSERT_TRUE(StepUntil([this] { return Car().IsDeparting(); }, 2));
+  ASSERT_TRUE(StepUntil([this] { return !Car().IsDeparting(); }, 8));
+  ASSERT_FALSE(Shops());
+  for (const bool streetOpen : {false, true}) {
+    if (streetOpen) ASSERT_TRUE(AtTheShops());
+    // As a mini-game's fuel gauge leaves it for the car.
+    Inputs().ToggleInputs(false, true);
+    AskForTheCar();
+    EXPECT_FALSE(StepUntil([this] { return Car().IsDeparting(); }, 1.5f)) << streetOpen;
+    EXPECT_TRUE(Inputs().InputsEnabled()) << streetOpen;
+  }
+  Wait(8);
+  EXPECT_EQ(Scenes::FindComponents<ShoppingAreaMain>().size(), 1u);
+  EXPECT_TRUE(Service<Pointers>().Enabled());
 }
 
 TEST_F(Trip, ARiderStillOnItsWayWhenTheCarHasGoneStaysOutOfIt) {

@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sorting.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/pointers.h"
 #include "engine/ui/popup.h"
 #include "framework/core/app/fade_to_black.h"
 #include "framework/core/drag/draggable.h"
@@ -18,6 +19,7 @@
 #include "game/flow/shopping/frontyard_vehicle_animation.h"
 #include "game/flow/shopping/frontyard_vehicle_fuel_sign.h"
 #include "game/minigames/mini_games_manager.h"
+#include "game/ui/popups_manager.h"
 #include "game/ui/ui_views_handler.h"
 
 namespace Game {
@@ -78,6 +80,7 @@ void FrontyardVehicleHandler::OnDestroy() {
     if (actor) Tweens::Kill(actor->GetTransform());
   }
   if (const auto input = FindManager<Managers::InputManager>()) input->ToggleInputs(true, true);
+  HoldUITouches(false);
   Scenes::Loaded().Unsubscribe(this, &FrontyardVehicleHandler::HandleSceneLoaded);
   BackButtonHandler::Handler().RemoveHandler(this);
 }
@@ -121,9 +124,23 @@ void FrontyardVehicleHandler::HandleSceneUnloaded(Scene&) {
 void FrontyardVehicleHandler::BeginVehicleAnimation(bool moveInstantly) {
   // A second request while the car gathers or leaves would pick the riders twice.
   if (_departing) return;
+  // A second street would open beside the first, and one over a game would leave both taking touches: the request is
+  // dropped. A mini-game's fuel gauge leaves the input off for the car, so that comes back, unless a game still
+  // keeps it off.
+  const auto miniGames = FindManager<MiniGamesManager>();
+  const bool gameOn = miniGames && (miniGames->IsMiniGameLoaded() || miniGames->IsMiniGameLoading());
+  if (gameOn || _streetOnItsWay || Scenes::Find(ShoppingAreaSceneName)) {
+    const auto input = FindManager<Managers::InputManager>();
+    if (input && !gameOn) input->ToggleInputs(true, true);
+    return;
+  }
   _departing = true;
   ListenToSocket(false);
   if (const auto views = UIViewsHandler::Instance()) views->HideAllViews(true);
+  // The town's popups go with its views, and its UI takes no touch until the street has opened: a game tapped in a
+  // popup that was opening as the car was asked for would load while the car leaves, and the street over it.
+  if (const auto popups = PopupsManager::Instance()) popups->HideAllPopups();
+  HoldUITouches(true);
   // The town's UI is gone but its view is still the game's, so back would bring up the title, and then the exit
   // popup, behind the car, and the street would open over them. The car holds back until the street takes it.
   BackButtonHandler::Handler().RemoveHandler(this);
@@ -324,7 +341,15 @@ void FrontyardVehicleHandler::HandleVehicleGone() {
 
 void FrontyardVehicleHandler::HandleSceneLoaded(Scene& scene) {
   // The street answers back from its first frame, which comes before any press is read.
-  if (scene.Name() == ShoppingAreaSceneName) _streetOnItsWay = false;
+  if (scene.Name() != ShoppingAreaSceneName) return;
+  _streetOnItsWay = false;
+  HoldUITouches(false);
+}
+
+void FrontyardVehicleHandler::HoldUITouches(bool hold) {
+  if (hold == _holdingUITouches) return;
+  _holdingUITouches = hold;
+  Service<Pointers>().SetEnabled(!hold);
 }
 
 void FrontyardVehicleHandler::Reset() {
@@ -362,6 +387,8 @@ void FrontyardVehicleHandler::Reset() {
   _departing = false;
   _vehicleAnimation->ResetVehicle();
   if (const auto input = FindManager<Managers::InputManager>()) input->ToggleInputs(true, true);
+  // Without a street to take over, the town has its touches back now.
+  if (!_streetOnItsWay) HoldUITouches(false);
   ListenToSocket(true);
 }
 

@@ -67,6 +67,8 @@ class FrontyardVehicleHandler : public Engine::Behaviour, public Framework::Core
   void HandleVehicleGone();
   void HandleSceneLoaded(Engine::Scene& scene);
   void ListenToSocket(bool listen);
+  /// The UI's touches, held from the start of a trip until the street opens, or the car's reset if none comes.
+  void HoldUITouches(bool hold);
 
   void ZoomIn(bool moveInstantly);
   void FinishZoom();
@@ -101,6 +103,7 @@ class FrontyardVehicleHandler : public Engine::Behaviour, public Framework::Core
   bool _departing = false;
   /// From asking for the street to its load, which may come after the reset.
   bool _streetOnItsWay = false;
+  bool _holdingUITouches = false;
   float _initialCameraSize = 5, _cameraHeightBeforeTrip = 3.84f;
   int _waitForActors = 0;
   /// Riders on their way to the car, whose walk or jump the reset must end.

@@ -1,6 +1,7 @@
 #include "game/ui/widgets/button_feedback.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/pointers.h"
 
 namespace Game {
 
@@ -41,7 +42,11 @@ void ButtonFeedback::OnButtonClicked() {
   _bounce.Complete();
   _bounce = Tweens::Scale(*_targetObject, ButtonAnimationScale, AnimationDuration)
                 .SetEase(AnimationCurve)
-                .OnComplete(this, [this] { OnButtonFinishedAnimation.Raise(); });
+                .OnComplete(this, [this] {
+                  // A press whose bounce outlasts the moment the UI's touches were held, as the car leaves, would
+                  // open its game or scene behind the car: it is let go, as the touches are.
+                  if (Service<Pointers>().Enabled()) OnButtonFinishedAnimation.Raise();
+                });
 }
 
 void ButtonFeedback::PlaySound() {
