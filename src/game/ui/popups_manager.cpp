@@ -78,15 +78,32 @@ bool PopupsManager::CloseShownPopup() {
 
 void PopupsManager::HideAllPopups() {
   for (const Ref<Popup>& popup : std::vector(_popupsQueueList)) {
-    if (popup) popup->Hide(true);
+    if (!popup) continue;
+    popup->Hide(true);
+    if (!IsPutAway(*popup)) _putAway.push_back(popup);
   }
   SetShown(nullptr);
+}
+
+void PopupsManager::PutAway(Popup& popup) {
+  ValidatePopupQueueList();
+  if (KindOf(popup) == Kind::IgnoreQueueing) return;
+  if (std::ranges::count(_popupsQueueList, Ref(&popup)) == 0) {
+    if (SimilarOrIdenticalPopupAlreadyEnqueued(popup)) return Discard(popup);
+    _popupsQueueList.push_back(&popup);
+  }
+  popup.Hide(true);
+  if (!IsPutAway(popup)) _putAway.push_back(&popup);
+  if (_shownPopup != &popup) return;
+  SetShown(nullptr);
+  ShowNext();
 }
 
 void PopupsManager::HideAndDestroyAllPopupsInstantly() {
   for (const Ref<Popup>& popup : std::exchange(_popupsQueueList, {})) {
     if (popup) Discard(*popup);
   }
+  _putAway.clear();
   SetShown(nullptr);
 }
 
@@ -94,11 +111,13 @@ void PopupsManager::HideAndDestroyAllPopups() {
   for (const Ref<Popup>& popup : std::exchange(_popupsQueueList, {})) {
     if (popup) popup->Hide();
   }
+  _putAway.clear();
   SetShown(nullptr);
 }
 
 void PopupsManager::RemovePopup(Popup& popup) {
   std::erase(_popupsQueueList, Ref(&popup));
+  std::erase(_putAway, Ref(&popup));
   if (_shownPopup == &popup) SetShown(nullptr);
 }
 
@@ -125,6 +144,8 @@ void PopupsManager::HandleShow(Popup& popup) {
   // Notifications come a frame late: it may have been put away since, and must not hold up the others.
   if (!popup.IsVisible() || _shownPopup == &popup) return;
   if (_showingAnyPopup) return popup.Hide(true);
+  // Shown again by its own code, it takes its turn like any other.
+  std::erase(_putAway, Ref(&popup));
   SetShown(&popup);
   if (const auto analytics = Framework::Core::AnalyticsSender::Instance()) {
     analytics->SendScreenViewEvent(popup.PopupName(), EnumName(UIViewsHandler::UIViewType::PopUpView));
@@ -135,6 +156,7 @@ void PopupsManager::HandleHide(Popup& popup) {
   if (_shownPopup == &popup) SetShown(nullptr);
   if (const auto base = popup.GetComponent<Framework::Core::PopupBase>()) base->PlayHidePopupSound();
   std::erase(_popupsQueueList, Ref(&popup));
+  std::erase(_putAway, Ref(&popup));
   if (_popupsQueueList.empty()) return OnEmptiedPopupsQueueList().Raise();
   ShowNext();
 }
@@ -142,6 +164,7 @@ void PopupsManager::HandleHide(Popup& popup) {
 void PopupsManager::OnUIViewChanged(UIViewsHandler::UIViewType view) {
   CancelCalls(ShowPopupsCall);
   if (view != UIViewsHandler::UIViewType::GameView) return HideAllPopups();
+  _putAway.clear();
   CloseShownPopup();
   CallLater(ShowPopupsCall, START_SHOWING_POPUPS_AFTER_HIDING_START_SCREEN_DELAY, [this] {
     ValidatePopupQueueList();
@@ -150,7 +173,12 @@ void PopupsManager::OnUIViewChanged(UIViewsHandler::UIViewType view) {
 }
 
 void PopupsManager::ShowNext() {
-  if (!_showingAnyPopup && !_popupsQueueList.empty()) _popupsQueueList.front()->Show();
+  if (_showingAnyPopup) return;
+  // What leaving the game view put away waits for its return: shown as a scene's own popup hides, it would stand over
+  // the scene and in its way, and the town's sticker wheel would keep a shop from closing.
+  const auto next =
+      std::ranges::find_if(_popupsQueueList, [this](const Ref<Popup>& popup) { return !IsPutAway(*popup); });
+  if (next != _popupsQueueList.end()) (*next)->Show();
 }
 
 void PopupsManager::SetShown(Ref<Popup> popup) {
@@ -160,6 +188,7 @@ void PopupsManager::SetShown(Ref<Popup> popup) {
 
 void PopupsManager::ValidatePopupQueueList() {
   std::erase(_popupsQueueList, nullptr);
+  std::erase(_putAway, nullptr);
   if (!_showingAnyPopup || _shownPopup) return;
   SetShown(nullptr);
   ShowNext();

@@ -40,8 +40,14 @@ class PopupsManager : public Engine::Behaviour {
   bool ShowingAnyPopup() const { return _showingAnyPopup; }
   /// False if no queued popup is visible.
   bool CloseShownPopup();
-  /// At once; they stay queued and show again later.
+  /// At once; they stay queued and show again once the game view is entered again.
   void HideAllPopups();
+  /// Puts one popup away as `HideAllPopups` does, queuing it if it is not yet: it shows again only after the game view
+  /// has been entered again. One that repeats a queued popup is dropped, as it would be when it showed; one that
+  /// bypasses the queue is left as it is.
+  void PutAway(Engine::Popup& popup);
+  /// Queued, and waiting for the game view to be entered again.
+  bool IsPutAway(const Engine::Popup& popup) const { return std::ranges::count(_putAway, &popup) > 0; }
   void HideAndDestroyAllPopupsInstantly();
   void HideAndDestroyAllPopups();
   void HidePopup(Engine::Popup& popup) { popup.Hide(); }
@@ -69,6 +75,8 @@ class PopupsManager : public Engine::Behaviour {
   Engine::Ref<Engine::Popup> _shownPopup;
   /// Outlasts `_shownPopup` if that is destroyed without hiding.
   bool _showingAnyPopup = false;
+  /// Queued popups put away until the game view is entered again.
+  std::vector<Engine::Ref<Engine::Popup>> _putAway;
 };
 
 }  // namespace Game

@@ -171,6 +171,17 @@ TEST_F(Wheel, AScriptedPackWonOnTheWheelCountsItselfBeforeItIsOpened) {
   EXPECT_EQ(Packs(StickerPackType::Common), 0);
 }
 
+TEST_F(Wheel, ARepeatThatGoesWhileTheFirstLivesLeavesTheFirstItsPointer) {
+  Launch();
+  Value("StickersOpenedPacks").SetValue(1);
+  PopupStickersSystem& popup = Open(false);
+  Destroy(Service<Popups>().Get("Fortune wheel")->GetGameObject());
+  Wait(0.5f);
+  EXPECT_EQ(PopupStickersSystem::Instance().Get(), &popup);
+  EXPECT_EQ(SpinAndOpen(popup), StickerPackType::Common);
+  EXPECT_EQ(Value("StickersOpenedPacks").Value(), 2);
+}
+
 TEST_F(Wheel, TheLastScriptedPackWonOnTheWheelIsOnePack) {
   Launch();
   Value("StickersObtainedPacks").SetValue(3);

@@ -86,6 +86,27 @@ TEST_F(PopupQueue, PutsPopupsAwayWhileAnotherViewIsUp) {
   EXPECT_EQ(Drain(), "A B ");
 }
 
+TEST_F(PopupQueue, WhatLeavingTheGameViewPutAwayWaitsForItsReturnWhileTheOtherViewsPopupsComeAndGo) {
+  LaunchIntoGame();
+  Open("A");
+  Views().ShowNoUIView(true);
+  Open("B");
+  Open("C");
+  EXPECT_EQ(Drain(), "B C ");
+
+  // One that the other view hands over to the game puts its repeat away at once, and comes after those before it.
+  const Ref<Popup> handed = Open("B");
+  Queue().PutAway(*handed);
+  Queue().PutAway(*Service<Popups>().Show("A"));
+  Wait(0.5f);
+  EXPECT_EQ(Visible(), "");
+  EXPECT_EQ(Scenes::FindComponents<Popup>(Inactive::Include).size(), 2u);
+
+  Views().ShowGameView(true);
+  Wait(1.1f);
+  EXPECT_EQ(Drain(), "A B ");
+}
+
 TEST_F(PopupQueue, GoesOnWhenTheVisiblePopupIsDestroyedWithoutHiding) {
   LaunchIntoGame();
   const Ref<Popup> first = Open("A");

@@ -31,6 +31,7 @@ void PopupStickersSystem::Describe(TypeBuilder<PopupStickersSystem>& type) {
 void PopupStickersSystem::OnCreate() {
   // Another wheel popup still there may be spinning, or hold the pack of its spin.
   const bool alone = !_instance;
+  _replaced = _instance;
   _instance = this;
   PopupBase::OnCreate();
   // A new popup's pointer holds no pack: a spin still noted as unopened lost its pack with the popup or the game.
@@ -48,6 +49,9 @@ void PopupStickersSystem::OnFirstFrame() {
 }
 
 void PopupStickersSystem::OnDestroy() {
+  // A repeat that the popup queue drops goes while the wheel it repeats lives on: that one's pointer and screens find
+  // their wheel through `Instance`.
+  if (_instance.Get() == this) _instance = _replaced;
   PopupBase::OnDestroy();
   if (_fortuneWheel) {
     _fortuneWheel->StopQuickSpinAnimation();

@@ -47,6 +47,8 @@ class PopupStickersSystem : public Framework::Core::PopupBase, public IStickerPa
   void QuickSpinEnded();
 
   static inline Engine::Ref<PopupStickersSystem> _instance;
+  /// The wheel that was `Instance` before this one, which is again if this one goes first.
+  Engine::Ref<PopupStickersSystem> _replaced;
   Engine::Ref<Game::StickerPacksHolder> _stickerPacksHolder;
   Engine::Ref<Game::FortuneWheel> _fortuneWheel;
   Engine::Ref<Game::FortuneWheelStick> _fortuneWheelStick;

@@ -8,6 +8,7 @@
 #include "game/flow/shopping/frontyard_vehicle_handler.h"
 #include "game/flow/shopping/shopping_area_shop.h"
 #include "game/ui/banner_ads_manager.h"
+#include "game/ui/popups_manager.h"
 #include "game/ui/unload_zoomed_in_scene.h"
 #include "services/analytics/event_helpers.h"
 #include "services/analytics/generic_event.h"
@@ -217,7 +218,14 @@ void ShoppingAreaMain::Describe(TypeBuilder<ShoppingAreaMain>& type) {
 
 Ref<ShoppingAreaShop> ShoppingAreaMain::CurrentShop() const { return _shoppingAreaTownView->ClickedShop(); }
 
-bool ShoppingAreaMain::IsShowingFortuneWheelPopup() { return static_cast<bool>(PopupStickersSystem::Instance()); }
+bool ShoppingAreaMain::IsShowingFortuneWheelPopup() {
+  // A wheel that the town's popups were put away with as the car left waits for the town, and must not hold the trip's
+  // end back.
+  const Ref<PopupStickersSystem> wheel = PopupStickersSystem::Instance();
+  const Ref<Popup> popup = wheel ? wheel->GetPopup() : nullptr;
+  const Ref<PopupsManager> queue = PopupsManager::Instance();
+  return popup && !popup->IsClosing() && !(queue && queue->IsPutAway(*popup));
+}
 
 void ShoppingAreaMain::OnFirstFrame() {
   _closeButton->onClick.Subscribe(this, &ShoppingAreaMain::Close);
@@ -276,6 +284,12 @@ void ShoppingAreaMain::HandleGiftsShown(MultipleGiftsPopup& popup) {
     shown.OnFakeButtonClicked.UnsubscribeAll(this);
     HandleFakeButtonClicked();
   });
+  // A pack tapped there ends the trip, and the town's return would close a wheel opened over the shop: it waits with
+  // the town's popups and comes up there, its pack still to open.
+  popup.OnShowStickerSystemPopup.Subscribe(this, [this](MultipleGiftsPopup& shown, PopupBase& wheel) {
+    shown.OnShowStickerSystemPopup.UnsubscribeAll(this);
+    if (const auto queue = PopupsManager::Instance()) queue->PutAway(*wheel.GetPopup());
+  });
 }
 
 void ShoppingAreaMain::HandleFakeButtonClicked() { CloseScene(); }
@@ -285,7 +299,10 @@ void ShoppingAreaMain::HandleGiftHidden(GiftPopup&) {
 }
 
 void ShoppingAreaMain::HandleGiftsHidden(MultipleGiftsPopup&) {
-  if (!IsShowingFortuneWheelPopup()) CloseScene();
+  if (!IsShowingFortuneWheelPopup()) return CloseScene();
+  // The scene stays for the wheel over it, but the X that the summary greyed comes back: nothing else would close the
+  // shop once the child is done with the wheel.
+  if (!_leaving) _closeButton->SetInteractable(true);
 }
 
 void ShoppingAreaMain::Close() {
@@ -303,6 +320,7 @@ void ShoppingAreaMain::Close() {
 void ShoppingAreaMain::CloseScene() {
   // The X is greyed by now, and the close may come from a popup that is gone: one asked while another fade runs,
   // which would drop it, waits for that fade instead.
+  _leaving = true;
   if (_closing || !UnloadZoomedInScene::FadeIsFreeElseRetry(*this, CloseCall, &ShoppingAreaMain::CloseScene)) return;
   _closing = true;
   _unloadZoomedInScene->UnloadScene(std::string(ShoppingAreaSceneName));

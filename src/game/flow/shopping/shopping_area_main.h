@@ -153,6 +153,8 @@ class ShoppingAreaMain : public Engine::Behaviour, public Framework::Core::IHand
   int _giftsGranted = 0;
   bool _inShopView = false;
   bool _closing = false;
+  /// A close has been asked for, and happens as soon as the fade is free.
+  bool _leaving = false;
 };
 
 }  // namespace Game
