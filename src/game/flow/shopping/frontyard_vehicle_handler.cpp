@@ -28,6 +28,17 @@ using namespace Engine;
 using namespace Framework::Core;
 using Managers::FindManager;
 
+namespace {
+
+/// The interface shows a scene over the town, such as the stickers book, or the dressing room.
+bool SceneOverTheTown() {
+  using View = UIViewsHandler::UIViewType;
+  const Ref<UIViewsHandler> views = UIViewsHandler::Instance();
+  return views && (views->CurrentView == View::SceneView || views->CurrentView == View::SkinsView);
+}
+
+}  // namespace
+
 REGISTER_TYPE(FrontyardVehicleHandler, "FrontyardVehicleHandler");
 
 void FrontyardVehicleHandler::Describe(TypeBuilder<FrontyardVehicleHandler>& type) {
@@ -332,9 +343,12 @@ void FrontyardVehicleHandler::HandleVehicleGone() {
   // The shopping area opens after a fade and a load, which may well outlast the reset that clears the ride list.
   Service<VehicleRiders>().departed = GetRideActors();
   const auto fade = FadeToBlack::Instance;
-  // A fade that is already running drops the request, and then no street comes to take back from the car.
-  _streetOnItsWay = fade && !fade->InTransition();
-  if (fade) fade->LoadSceneWithFade(std::string(ShoppingAreaSceneName));
+  // A fade that is already running drops the request, and then no street comes to take back from the car. Nor does
+  // one come over a scene that opened as the car left (the book, from the shelf tapped just after the fuel gauge): it
+  // would be drawn over that scene while the scene took every touch, and the car comes back instead.
+  const bool sceneOver = SceneOverTheTown();
+  _streetOnItsWay = fade && !fade->InTransition() && !sceneOver;
+  if (fade && !sceneOver) fade->LoadSceneWithFade(std::string(ShoppingAreaSceneName));
   CancelCalls("Reset");
   CallLater("Reset", ResetDelay);
 }
