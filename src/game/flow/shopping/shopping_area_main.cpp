@@ -288,7 +288,8 @@ void ShoppingAreaMain::HandleGiftsShown(MultipleGiftsPopup& popup) {
   // the town's popups and comes up there, its pack still to open.
   popup.OnShowStickerSystemPopup.Subscribe(this, [this](MultipleGiftsPopup& shown, PopupBase& wheel) {
     shown.OnShowStickerSystemPopup.UnsubscribeAll(this);
-    if (const auto queue = PopupsManager::Instance()) queue->PutAway(*wheel.GetPopup());
+    const auto queue = PopupsManager::Instance();
+    if (const Ref<Popup> shown = wheel.GetPopup(); queue && shown) queue->PutAway(*shown);
   });
 }
 
