@@ -11,7 +11,7 @@ target_precompile_headers(test-support REUSE_FROM precompiled-tests)
 add_custom_target(unit-tests)
 
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/*.cpp)
-list(FILTER test_sources EXCLUDE REGEX "^tests/(support|fuzz|drive)/")
+list(FILTER test_sources EXCLUDE REGEX "^tests/(support|fuzz|drive|sanitizers)/")
 foreach(source IN LISTS test_sources)
   vostrel_module_of(${source} module)
   string(REGEX MATCH "^[^-]+" layer ${module})
@@ -40,6 +40,18 @@ add_dependencies(test-drive baked-content)
 add_dependencies(unit-tests test-drive)
 add_test(NAME drive COMMAND test-drive --gtest_brief=1)
 set_tests_properties(drive PROPERTIES LABELS unit TIMEOUT 600)
+
+# The leak checker's own scan, of the thread-locals of a library that no program links.
+if(VOSTREL_SANITIZERS MATCHES "address")
+  add_library(late-thread-locals MODULE tests/sanitizers/late_thread_locals.cpp)
+  add_executable(test-sanitizers tests/sanitizers/leak_checker.cpp)
+  target_link_libraries(test-sanitizers PRIVATE GTest::gtest_main)
+  target_compile_definitions(test-sanitizers PRIVATE LATE_THREAD_LOCALS="$<TARGET_FILE:late-thread-locals>")
+  add_dependencies(test-sanitizers late-thread-locals)
+  add_dependencies(unit-tests test-sanitizers)
+  add_test(NAME sanitizers COMMAND test-sanitizers --gtest_brief=1)
+  set_tests_properties(sanitizers PROPERTIES LABELS unit TIMEOUT 600)
+endif()
 
 # The window's test stands in for a window manager.
 target_link_libraries(test-engine-platform PRIVATE X11)

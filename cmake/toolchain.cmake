@@ -15,6 +15,10 @@ endif()
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers
                     "SHELL:-Xclang -fno-pch-timestamp" -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+# Clang 19 reports a deprecated call that libstdc++ 12 makes itself; the header takes it back, and nothing else.
+if(CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 19)
+  add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/cmake/temporary_buffer.h")
+endif()
 add_link_options(-fuse-ld=mold)
 include_directories(src)
 
