@@ -99,6 +99,12 @@ void PopupsManager::PutAway(Popup& popup) {
   ShowNext();
 }
 
+void PopupsManager::CloseThoseOutsideTheQueue() {
+  for (const Ref<Popup>& popup : Scenes::FindComponents<Popup>()) {
+    if (popup->IsVisible() && KindOf(*popup) == Kind::IgnoreQueueing) popup->Hide();
+  }
+}
+
 void PopupsManager::HideAndDestroyAllPopupsInstantly() {
   for (const Ref<Popup>& popup : std::exchange(_popupsQueueList, {})) {
     if (popup) Discard(*popup);

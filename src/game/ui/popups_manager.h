@@ -48,6 +48,8 @@ class PopupsManager : public Engine::Behaviour {
   void PutAway(Engine::Popup& popup);
   /// Queued, and waiting for the game view to be entered again.
   bool IsPutAway(const Engine::Popup& popup) const { return std::ranges::count(_putAway, &popup) > 0; }
+  /// Closes every visible popup that bypasses the queue: having no turn to wait for, none can be put away.
+  void CloseThoseOutsideTheQueue();
   void HideAndDestroyAllPopupsInstantly();
   void HideAndDestroyAllPopups();
   void HidePopup(Engine::Popup& popup) { popup.Hide(); }

@@ -93,6 +93,23 @@ void UIViewsHandler::ShowNoUIView(bool instant) { Show(NoUIView, UIViewType::NoU
 
 void UIViewsHandler::HideAllViews(bool instant) { HideViewsBut(nullptr, instant); }
 
+void UIViewsHandler::ShowCurrentViewAgain(bool instant) {
+  const Ref<View> view = ViewOf(CurrentView);
+  if (view && !view->IsActiveAndEnabled()) Show(view, CurrentView, instant, "");
+}
+
+Ref<View> UIViewsHandler::ViewOf(UIViewType kind) const {
+  switch (kind) {
+    case UIViewType::SplashView: return SplashUIView;
+    case UIViewType::GameView: return GameUIView;
+    case UIViewType::SkinsView: return SkinsView;
+    case UIViewType::NoUI: return NoUIView;
+    case UIViewType::SceneView:
+    case UIViewType::PopUpView: return nullptr;
+  }
+  return nullptr;
+}
+
 void UIViewsHandler::HideViewsBut(Ref<View> kept, bool instant) {
   for (const Ref<View>& view : {SplashUIView, GameUIView, SkinsView, NoUIView}) {
     if (view && view != kept && view->IsActiveAndEnabled()) view->Hide(instant);

@@ -34,6 +34,9 @@ class UIViewsHandler : public Engine::Behaviour {
   void ShowNoUIView(bool instant = false);
   /// Leaves `CurrentView` as it is.
   void HideAllViews(bool instant = false);
+  /// Shows the current view again if something hid it, as `HideAllViews` does, and announces it as if it were entered
+  /// anew. A scene over the town has no view of its own here: its unload brings the town's back.
+  void ShowCurrentViewAgain(bool instant = false);
 
   // These do nothing while the screen is fading.
   void FadeToSplashView() { FadeTo(&UIViewsHandler::ShowSplashView); }
@@ -44,6 +47,7 @@ class UIViewsHandler : public Engine::Behaviour {
   void OnCreate() override;
   void OnFirstFrame() override;
   void Show(Engine::Ref<Engine::View> view, UIViewType kind, bool instant, std::string_view warningIfUnset);
+  Engine::Ref<Engine::View> ViewOf(UIViewType kind) const;
   void HideViewsBut(Engine::Ref<Engine::View> kept, bool instant);
   void SetUIView(UIViewType kind, const std::string& screenName);
   void FadeTo(void (UIViewsHandler::*show)(bool));

@@ -1,6 +1,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/pointers.h"
 #include "engine/ui/popup.h"
+#include "framework/core/app/fade_to_black.h"
 #include "framework/core/drag/draggable.h"
 #include "framework/core/input/collider_swipe_detector.h"
 #include "game/actors/actor.h"
@@ -13,6 +14,7 @@
 #include "game/flow/shopping/shopping_area_main.h"
 #include "game/flow/shopping/shopping_area_shop.h"
 #include "game/stickers_test.h"
+#include "game/ui/ui_views_handler.h"
 #include "services/analytics/local_analytics.h"
 
 namespace Game {
@@ -23,8 +25,9 @@ using namespace Engine;
 /// The shipped car in a bare yard, with the fade that takes it to the shops and the gift popups there.
 class Trip : public Testing::StickersTest {
  protected:
-  /// `pets` are more of the yard, such as pets near the car or far from it; `fadeSeconds` is each half of the fade.
-  void LaunchYard(std::string_view pets, float fadeSeconds = 0.3f) {
+  /// `pets` are more of the yard, such as pets near the car or far from it; `fadeSeconds` is each half of the fade;
+  /// `town` is more of the town's scene.
+  void LaunchYard(std::string_view pets, float fadeSeconds = 0.3f, std::string_view town = "") {
     SetRoom(fmt::format(R"(
 - {{name: Registry, ActorManager: {{_totalSleepTime: 10}}}}
 - {{template: town/pet_grounds}}
@@ -34,8 +37,8 @@ class Trip : public Testing::StickersTest {
                         pets));
     LaunchStickers(
         fmt::format("- {{template: app/fade, FadeToBlack: {{_fadeInDuration: {0}, _fadeOutDuration: {0}}}}}\n"
-                    "- {{name: PopupCanvas, Canvas: {{order: 1000}}}}",
-                    fadeSeconds));
+                    "- {{name: PopupCanvas, Canvas: {{order: 1000}}}}\n{1}",
+                    fadeSeconds, town));
     Wait(1);
   }
 
@@ -222,6 +225,80 @@ TEST_F(Trip, LeavingTheStreetIsFreeAndLeavingAShopPaysTheTripOnce) {
     EXPECT_EQ(spent, inside ? 1 : 0) << inside;
     Wait(2);
   }
+}
+
+/// The car under the town's views, with a popup that waits in the queue and one that bypasses it.
+class TripFromTheTown : public Trip {
+ protected:
+  TripFromTheTown() {
+    for (const auto& [name, kind] : {std::pair("Queued", "Default"), {"Free", "IgnoreQueueing"}}) {
+      AddFile(
+          fmt::format("templates/popups/test_{}.yaml", name),
+          fmt::format("{{name: {}, Popup: {{}}, GenericPopup: {{}}, PopupIdentifier: {{PopupType: {}}}}}", name, kind));
+    }
+  }
+
+  void LaunchTown(float fadeSeconds = 0.3f) {
+    LaunchYard("- {template: pets/pet, position: [40, 0.5]}", fadeSeconds, R"(
+- {name: Views, UIViewsHandler: {GameUIView: Game View, SkinsView: Skins}}
+- {name: Skins Canvas, Canvas: {}, children: [{name: Skins, View: {}}]})");
+    Views().ShowGameView(true);
+    Wait(1.1f);
+  }
+
+  static UIViewsHandler& Views() { return *UIViewsHandler::Instance(); }
+  Ref<Popup> Open(std::string_view name) {
+    const Ref<Popup> popup = Service<Popups>().Show(name);
+    Step(2);
+    return popup;
+  }
+  [[nodiscard]] bool GoesAgain() {
+    AskForTheCar();
+    return AtTheShops();
+  }
+};
+
+TEST_F(TripFromTheTown, AskedForJustBeforeTheSkinsViewOpenedTheCarStaysBehindIt) {
+  LaunchTown();
+  Fuel().SetValue(Cost());
+  // The fuel gauge's trip starts half a second after its tap, and the chest opens its view at once.
+  AskForTheCar();
+  Views().ShowSkinsView(true);
+  EXPECT_FALSE(StepUntil([this] { return Car().IsDeparting(); }, 2));
+  EXPECT_EQ(Views().CurrentView, UIViewsHandler::UIViewType::SkinsView);
+  EXPECT_TRUE(Find("Skins").ActiveInHierarchy());
+  EXPECT_TRUE(Service<Pointers>().Enabled());
+
+  Views().ShowGameView(false);
+  Wait(0.5);
+  EXPECT_TRUE(GoesAgain());
+}
+
+TEST_F(TripFromTheTown, ACarBackWithoutItsStreetGivesTheTownItsViewAndWhatItPutAway) {
+  // Fade halves long enough that one begun as the car sets off still runs when it has gone, and drops the street.
+  LaunchTown(3);
+  Fuel().SetValue(Cost());
+  const Ref<Popup> queued = Open("Queued");
+  const Ref<Popup> free = Open("Free");
+  AskForTheCar();
+  ASSERT_TRUE(StepUntil([this] { return Car().IsDeparting(); }, 2));
+  Framework::Core::FadeToBlack::Instance->Fade({});
+  Step(2);
+  EXPECT_FALSE(queued->IsVisible());
+  EXPECT_TRUE(!free || free->IsClosing());
+  EXPECT_FALSE(Find("Game View").ActiveInHierarchy());
+
+  ASSERT_TRUE(StepUntil([this] { return !Car().IsDeparting(); }, 8));
+  EXPECT_FALSE(Shops());
+  EXPECT_TRUE(Find("Game View").ActiveInHierarchy());
+  EXPECT_TRUE(Service<Pointers>().Enabled());
+  ASSERT_TRUE(StepUntil([&] { return queued && queued->IsVisible(); }, 1.5f));
+  EXPECT_FALSE(Service<Popups>().FindLive("Free"));
+  EXPECT_EQ(Fuel().Value(), Cost());
+
+  queued->Hide();
+  Wait(4);
+  EXPECT_TRUE(GoesAgain());
 }
 
 /// The belt alone, turned by hand.

@@ -30,11 +30,11 @@ using Managers::FindManager;
 
 namespace {
 
-/// The interface shows a scene over the town, such as the stickers book, or the dressing room.
-bool SceneOverTheTown() {
-  using View = UIViewsHandler::UIViewType;
+/// Another view than the town's own is up: the skins view, the title, a gift's tour, or a scene over the town such as
+/// the stickers book or the dressing room.
+bool AnotherViewIsUp() {
   const Ref<UIViewsHandler> views = UIViewsHandler::Instance();
-  return views && (views->CurrentView == View::SceneView || views->CurrentView == View::SkinsView);
+  return views && !views->InGameView();
 }
 
 }  // namespace
@@ -145,12 +145,21 @@ void FrontyardVehicleHandler::BeginVehicleAnimation(bool moveInstantly) {
     if (input && !gameOn) input->ToggleInputs(true, true);
     return;
   }
+  // A trip asked for by the fuel gauge starts half a second later, and the skins chest tapped meanwhile has opened its
+  // view: hiding that would leave the town without a button once the car is back. The view the child opened last
+  // stays, and is left by its own button; the car can go again from the town.
+  if (AnotherViewIsUp()) return;
   _departing = true;
   ListenToSocket(false);
   if (const auto views = UIViewsHandler::Instance()) views->HideAllViews(true);
   // The town's popups go with its views, and its UI takes no touch until the street has opened: a game tapped in a
   // popup that was opening as the car was asked for would load while the car leaves, and the street over it.
-  if (const auto popups = PopupsManager::Instance()) popups->HideAllPopups();
+  // Those that bypass the queue, such as the HUD's coin shop tapped in that half second, close with the HUD: there is
+  // no turn to put them away for, and they would stand over the street.
+  if (const auto popups = PopupsManager::Instance()) {
+    popups->HideAllPopups();
+    popups->CloseThoseOutsideTheQueue();
+  }
   HoldUITouches(true);
   // The town's UI is gone but its view is still the game's, so back would bring up the title, and then the exit
   // popup, behind the car, and the street would open over them. The car holds back until the street takes it.
@@ -344,9 +353,9 @@ void FrontyardVehicleHandler::HandleVehicleGone() {
   Service<VehicleRiders>().departed = GetRideActors();
   const auto fade = FadeToBlack::Instance;
   // A fade that is already running drops the request, and then no street comes to take back from the car. Nor does
-  // one come over a scene that opened as the car left (the book, from the shelf tapped just after the fuel gauge): it
-  // would be drawn over that scene while the scene took every touch, and the car comes back instead.
-  const bool sceneOver = SceneOverTheTown();
+  // one come over another view that came up as the car left (the book, from the shelf tapped just after the fuel
+  // gauge): it would be drawn over that scene while the scene took every touch, and the car comes back instead.
+  const bool sceneOver = AnotherViewIsUp();
   _streetOnItsWay = fade && !fade->InTransition() && !sceneOver;
   if (fade && !sceneOver) fade->LoadSceneWithFade(std::string(ShoppingAreaSceneName));
   CancelCalls("Reset");
@@ -401,8 +410,14 @@ void FrontyardVehicleHandler::Reset() {
   _departing = false;
   _vehicleAnimation->ResetVehicle();
   if (const auto input = FindManager<Managers::InputManager>()) input->ToggleInputs(true, true);
-  // Without a street to take over, the town has its touches back now.
-  if (!_streetOnItsWay) HoldUITouches(false);
+  // Without a street to take over, the town has its touches back now, and the view that the car hid with its HUD:
+  // nothing else would show it again, nor bring back the popups put away as the car left, which wait for the town's
+  // view to be entered again. A scene that came up over the town gives the view back when it closes.
+  if (!_streetOnItsWay) {
+    HoldUITouches(false);
+    const auto views = UIViewsHandler::Instance();
+    if (views && !Scenes::Find(ShoppingAreaSceneName)) views->ShowCurrentViewAgain(true);
+  }
   ListenToSocket(true);
 }
 
